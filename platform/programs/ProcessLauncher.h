@@ -1,0 +1,48 @@
+#pragma once
+// The seam through which every outside program is started: argument lists and
+// a working folder, never a shell string. Names are the specified ones; the
+// launcher maps them through the program-name helper.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vorn::programs {
+
+struct LaunchRequest {
+    QString program;          // specified name, for example "./7z/7z.exe"
+    QStringList arguments;
+    QString workingDirectory; // empty: the caller's
+    QByteArray standardInput; // written, then the input is closed
+};
+
+struct LaunchResult {
+    bool started = false;  // false: the program could not be started at all
+    bool finished = false; // false: still running at the time-out (then killed)
+    bool crashed = false;
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+    QString errorText;     // why it did not start or finish
+
+    bool succeeded() const { return started && finished && !crashed && exitCode == 0; }
+};
+
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+
+    // Starts the program and waits for it; timeoutMs < 0 waits without a limit.
+    // A program still running at the time-out is killed.
+    virtual LaunchResult run(const LaunchRequest& request, int timeoutMs) = 0;
+
+    // Starts the program and does not wait for it.
+    virtual bool startDetached(const LaunchRequest& request) = 0;
+};
+
+// The launcher the programs use: the real one unless a test installs another.
+ProcessLauncher& launcher();
+// Installs a launcher (nullptr restores the real one). Not owned.
+void setLauncher(ProcessLauncher* launcher);
+
+} // namespace vorn::programs

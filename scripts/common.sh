@@ -1,0 +1,15 @@
+# Shared by the scripts: where things are, and one configure-and-build step.
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build"
+stage="$build/stage"
+
+configure_and_build() {
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_INSTALL_PREFIX="$stage" >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+stage_installation() {
+  rm -rf "$stage"
+  cmake --install "$build" >/dev/null
+}

@@ -1,0 +1,124 @@
+#include "programs/ProcessLauncher.h"
+#include "programs/RecordingProcessLauncher.h"
+#include "support/StubProgram.h"
+#include "support/TempInstallation.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace vorn::programs;
+using vorn::test::StubBehaviour;
+using vorn::test::StubProgram;
+using vorn::test::TempInstallation;
+
+class ProcessLauncherTest : public ::testing::Test {
+protected:
+    TempInstallation install;
+};
+
+TEST_F(ProcessLauncherTest, RunsTheMappedProgramWithItsArgumentsFolderAndInput)
+{
+    StubProgram stub(install.filePath("7z/7z"), {StubBehaviour{"Everything is Ok\n", "", 0, 0}},
+                     StubProgram::Input::Recorded);
+    QDir().mkpath(install.filePath("pkg"));
+
+    const LaunchResult result = launcher().run(
+        {"./7z/7z.exe", {"x", "name with spaces.7z", "-o./pkg", "$(id)"}, install.filePath("pkg"), "yes\n"},
+        5000);
+
+    ASSERT_TRUE(result.succeeded()) << result.errorText.toStdString();
+    EXPECT_EQ(result.standardOutput, "Everything is Ok\n");
+    const auto runs = stub.runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].arguments, (QStringList{"x", "name with spaces.7z", "-o./pkg", "$(id)"}));
+    EXPECT_EQ(QDir(runs[0].workingDirectory).canonicalPath(), QDir(install.filePath("pkg")).canonicalPath());
+    EXPECT_EQ(runs[0].standardInput, "yes\n");
+}
+
+TEST_F(ProcessLauncherTest, ReportsExitCodesAndErrorOutputPerRun)
+{
+    StubProgram stub(install.filePath("function/MCU/stm32flash"),
+                     {StubBehaviour{"", "Failed to init device.\n", 1, 0}, StubBehaviour{"done\n", "", 0, 0}});
+
+    const LaunchRequest request{"./function/MCU/stm32flash.exe", {"-w", "a.bin"}, {}, {}};
+    const LaunchResult first = launcher().run(request, 5000);
+    const LaunchResult second = launcher().run(request, 5000);
+
+    EXPECT_TRUE(first.started);
+    EXPECT_TRUE(first.finished);
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.standardError, "Failed to init device.\n");
+    EXPECT_FALSE(first.succeeded());
+    EXPECT_TRUE(second.succeeded());
+    EXPECT_EQ(second.standardOutput, "done\n");
+}
+
+TEST_F(ProcessLauncherTest, ScriptHostRunsTheShellScript)
+{
+    StubProgram script(install.filePath("restart.sh"), {StubBehaviour{"restarting\n", "", 3, 0}});
+
+    const LaunchResult result = launcher().run({"cmd.exe", {"/c", "./restart.bat", "now"}, {}, {}}, 5000);
+
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, 3);
+    ASSERT_EQ(script.runs().size(), 1);
+    EXPECT_EQ(script.runs()[0].arguments, QStringList{"now"});
+}
+
+TEST_F(ProcessLauncherTest, TimeOutKillsTheProgram)
+{
+    StubProgram stub(install.filePath("slow"), {StubBehaviour{"", "", 0, 30}});
+
+    QElapsedTimer timer;
+    timer.start();
+    const LaunchResult result = launcher().run({"./slow", {}, {}, {}}, 300);
+
+    EXPECT_TRUE(result.started);
+    EXPECT_FALSE(result.finished);
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST_F(ProcessLauncherTest, MissingProgramIsNotStarted)
+{
+    const LaunchResult result = launcher().run({"./absent.exe", {}, {}, {}}, 1000);
+    EXPECT_FALSE(result.started);
+    EXPECT_FALSE(result.errorText.isEmpty());
+    EXPECT_FALSE(launcher().startDetached({"./absent.exe", {}, {}, {}}));
+}
+
+TEST_F(ProcessLauncherTest, DetachedStartDoesNotWait)
+{
+    StubProgram stub(install.filePath("restart.sh"));
+    ASSERT_TRUE(launcher().startDetached({"restart.bat", {"x"}, install.path(), {}}));
+    QElapsedTimer timer;
+    timer.start();
+    while (stub.runs().isEmpty() && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    ASSERT_EQ(stub.runs().size(), 1);
+    EXPECT_EQ(stub.runs()[0].arguments, QStringList{"x"});
+}
+
+TEST(RecordingProcessLauncher, RecordsCallsAndHandsOutScriptedResults)
+{
+    RecordingProcessLauncher fake;
+    setLauncher(&fake);
+    fake.queueResult(RecordingProcessLauncher::exited(2, "out"));
+    fake.queueResult(RecordingProcessLauncher::notStarted());
+
+    EXPECT_EQ(launcher().run({"a.exe", {"1"}, "/w", {}}, 30000).exitCode, 2);
+    EXPECT_FALSE(launcher().run({"b.exe", {}, {}, {}}, -1).started);
+    EXPECT_TRUE(launcher().run({"c.exe", {}, {}, {}}, 10).succeeded());
+    fake.setDetachedStarts(false);
+    EXPECT_FALSE(launcher().startDetached({"d.bat", {}, {}, {}}));
+
+    const auto calls = fake.calls();
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_EQ(calls[0].request.program, "a.exe");
+    EXPECT_EQ(calls[0].request.workingDirectory, "/w");
+    EXPECT_EQ(calls[0].timeoutMs, 30000);
+    EXPECT_TRUE(calls[3].detached);
+    setLauncher(nullptr);
+}
