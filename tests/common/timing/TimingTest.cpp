@@ -1,37 +1,25 @@
 #include "timing/Timing.h"
 
 #include <QProcess>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace vorn::timing;
 
 namespace {
 
-// The scale is read once per process, so each environment value gets a child process.
+// The scale is read once per process, so each environment value gets a process.
 QString scaledInChild(const QByteArray& scaleText)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORN_TIME_SCALE"), QString::fromLatin1(scaleText));
-    env.insert(QStringLiteral("TIMING_TEST_PRINT_SCALED"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=TimingChild.PrintScaled")});
+    child.start(QStringLiteral(TIMING_PROBE), {});
     child.waitForFinished();
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const int at = out.indexOf(QStringLiteral("SCALED:"));
-    return at < 0 ? QString() : out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
 } // namespace
-
-TEST(TimingChild, PrintScaled)
-{
-    if (qEnvironmentVariableIsEmpty("TIMING_TEST_PRINT_SCALED"))
-        GTEST_SKIP() << "runs only as the child of TimingScale";
-    printf("SCALED:%d,%d,%d,%d\n", scaled(0), scaled(5), scaled(500), scaled(300000));
-}
 
 TEST(TimingScale, EnvironmentFactorAppliesToEveryNamedWait)
 {
