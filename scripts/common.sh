@@ -11,5 +11,6 @@ configure_and_build() {
 
 stage_installation() {
   rm -rf "$stage"
+  mkdir -p "$stage"
   cmake --install "$build" >/dev/null
 }
