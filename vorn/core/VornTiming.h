@@ -4,4 +4,21 @@
 
 namespace vorn::core::timing {
 
+// Pipe client: connection, start-up queries, replies and the setting reset.
+inline constexpr int pipeReconnectIntervalMs = 5000;
+inline constexpr int pipeConnectWaitMs = 1000;
+inline constexpr int pipeInitInfosFirstWaitMs = 2000;
+inline constexpr int pipeInitInfosStepWaitMs = 500;
+inline constexpr int pipeFirstPowerModeRetryWaitMs = 30000;
+inline constexpr int pipeSettingResetMs = 20000;
+inline constexpr int pipeMcuLeaveRestartWaitMs = 1000;
+inline constexpr int pipeEcUpdateRestartWaitMs = 300000;
+// The send queue's pause: 500 ms, 10 ms once a Zuno LED level is sent.
+inline constexpr int pipeSendIntervalMs = 500;
+inline constexpr int pipeZunoLedSendIntervalMs = 10;
+// Seconds the system waits before it restarts, handed to the system as they are.
+inline constexpr int restartDelaySeconds = 3;
+// Longest slice of an event-processing wait.
+inline constexpr int eventWaitSliceMs = 100;
+
 } // namespace vorn::core::timing
