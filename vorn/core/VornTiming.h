@@ -18,7 +18,5 @@ inline constexpr int pipeSendIntervalMs = 500;
 inline constexpr int pipeZunoLedSendIntervalMs = 10;
 // Seconds the system waits before it restarts, handed to the system as they are.
 inline constexpr int restartDelaySeconds = 3;
-// Longest slice of an event-processing wait.
-inline constexpr int eventWaitSliceMs = 100;
 
 } // namespace vorn::core::timing

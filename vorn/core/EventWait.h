@@ -1,0 +1,13 @@
+#pragma once
+// A wait on the user-interface thread that keeps the program responsive: the
+// application's events are processed while it lasts (scaled by the timing
+// helper), so other handlers may run inside it.
+
+namespace vorn::core {
+
+// Returns true when the whole wait has passed, false when the application
+// was told to quit meanwhile: a step that was to follow the wait is then
+// left out rather than run on the way out.
+bool waitProcessingEvents(int specifiedMs);
+
+} // namespace vorn::core
