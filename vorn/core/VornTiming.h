@@ -19,4 +19,11 @@ inline constexpr int pipeZunoLedSendIntervalMs = 10;
 // Seconds the system waits before it restarts, handed to the system as they are.
 inline constexpr int restartDelaySeconds = 3;
 
+// Power manager: the poll of the power status and the sleep-button action,
+// and the display wake-up after the adapter comes back (a wait, then two
+// Caps Lock taps this far apart).
+inline constexpr int powerPollIntervalMs = 1000;
+inline constexpr int powerDisplayWakeWaitMs = 2000;
+inline constexpr int powerCapsLockTapGapMs = 50;
+
 } // namespace vorn::core::timing
