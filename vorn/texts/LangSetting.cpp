@@ -1,0 +1,6 @@
+#include "LangSetting.h"
+
+LangSetting::LangSetting(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,59 @@
+#include "cnLetter.h"
+
+#include "PinyinInitials.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
+
+namespace {
+
+constexpr char16_t firstIdeograph = 0x4E00;
+
+} // namespace
+
+cnLetter* cnLetter::instance()
+{
+    static std::atomic<cnLetter*> letters{nullptr};
+    static QMutex mutex;
+    cnLetter* existing = letters.load(std::memory_order_acquire);
+    if (existing)
+        return existing;
+    QMutexLocker locker(&mutex);
+    existing = letters.load(std::memory_order_relaxed);
+    if (!existing) {
+        existing = new cnLetter;
+        letters.store(existing, std::memory_order_release);
+    }
+    return existing;
+}
+
+cnLetter::cnLetter()
+{
+    for (std::size_t i = 0; i < vorn::texts::pinyinInitialRowCount; ++i)
+        initials << QString::fromLatin1(vorn::texts::pinyinInitialRows[i]);
+}
+
+QString cnLetter::cnToEL(const QString& cnstr)
+{
+    const QString table = initials.join(QString());
+    if (cnstr.isEmpty())
+        return cnstr;
+    QString result;
+    for (const QChar c : cnstr) {
+        const char16_t unit = c.unicode();
+        if ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'))
+            result += c.toUpper();
+        else if (unit >= u'0' && unit <= u'9')
+            result += c;
+        else if (unit >= firstIdeograph && unit - firstIdeograph < table.size())
+            result += table.at(unit - firstIdeograph);
+    }
+    return result;
+}
+
+QString cnLetter::cnToFL(const QString& cnstr)
+{
+    return cnToEL(cnstr.left(1));
+}
