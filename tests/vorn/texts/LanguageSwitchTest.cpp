@@ -27,6 +27,7 @@ TEST(LanguageSwitch, AStartNameGivesItsTableAndStaysTheLanguageName)
     } cases[] = {
         {"Chinese", "Chinese"}, {"Armenian", "English"}, {"Korean", "Korean"},
         {"Japanese", "Japanese"}, {"English", "English"}, {"Korean ", "English"},
+        {"chinese", "English"}, {"", "English"},
     };
     for (const auto& c : cases) {
         AppInfo info(c.language);

@@ -179,20 +179,3 @@ TEST(LanguageTables, KoreanTextsCarryNoChineseCharacters)
     EXPECT_EQ(text(*korean, "resendAfterSeconds"), QStringLiteral("다시 보내기(%1s)"));
     EXPECT_EQ(text(*korean, "cancelFeedbackText"), QStringLiteral("입력된 모든 정보가 삭제됩니다."));
 }
-
-TEST(LanguageTables, ANameGivesItsTable)
-{
-    const struct {
-        const char* language;
-        const char* table;
-    } cases[] = {
-        {"Chinese", "Chinese"}, {"Korean", "Korean"},   {"Japanese", "Japanese"},
-        {"English", "English"}, {"Armenian", "English"}, {"French", "English"},
-        {"chinese", "English"}, {"", "English"},
-    };
-    for (const auto& c : cases) {
-        const std::unique_ptr<LangSetting> t(vorn::texts::createLangSetting(c.language));
-        EXPECT_EQ(t->objectName(), c.table) << c.language;
-        EXPECT_EQ(t->parent(), nullptr);
-    }
-}

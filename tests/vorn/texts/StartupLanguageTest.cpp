@@ -53,6 +53,8 @@ TEST(StartupLanguage, TheSystemLocaleChoosesTheStartValues)
          "Vorn Graphics is connected" + blanks(12), "English"},
         {"fr_FR.UTF-8", "Armenian", 120, "English", "Vorn Dock is connected" + blanks(10),
          "Vorn Graphics is connected" + blanks(12), "English"},
+        {"C", "Armenian", 120, "English", "Vorn Dock is connected" + blanks(10),
+         "Vorn Graphics is connected" + blanks(12), "English"},
     };
     for (const auto& c : cases) {
         const QJsonObject chosen = chooseUnder(c.locale);
