@@ -26,4 +26,21 @@ inline constexpr int powerPollIntervalMs = 1000;
 inline constexpr int powerDisplayWakeWaitMs = 2000;
 inline constexpr int powerCapsLockTapGapMs = 50;
 
+// Tray: the tooltip and menu-leave polls, and how long the low-battery
+// balloon stays (a duration handed to the notification area as it is).
+inline constexpr int trayHoverIntervalMs = 100;
+inline constexpr int trayMenuLeaveIntervalMs = 100;
+inline constexpr int trayBalloonDisplayMs = 10000;
+
+// Accessory pop-up: the check after an attachment and how long it stays.
+inline constexpr int accessoryCheckIntervalMs = 1000;
+inline constexpr int accessoryPopupHideMs = 5000;
+
+// Location report: the wait for one position and the report's transfer time-out.
+inline constexpr int locationUpdateTimeoutMs = 60000;
+inline constexpr int locationReportTransferTimeoutMs = 5000;
+
+// Stored credentials: the pause before a read pair goes to the sign-in screen.
+inline constexpr int credentialReadWaitMs = 2000;
+
 } // namespace vorn::core::timing
