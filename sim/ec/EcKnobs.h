@@ -1,0 +1,32 @@
+#pragma once
+// Fault knobs and timing of the simulated EC: how its host interface and its
+// registers misbehave when a scenario asks them to.
+
+#include <cstdint>
+
+namespace vorn::ecsim {
+
+// A count that never runs out.
+inline constexpr int kForever = -1;
+
+struct NoAnswerKnob {
+    bool active = false;
+    bool allAddresses = false;
+    std::uint16_t address = 0;
+    int remaining = kForever; // xdata reads left without an answer
+};
+
+struct EcKnobs {
+    int takePolls = 0;         // status polls before a written byte is taken
+    int obfPolls = 0;          // status polls before an output byte shows OBF
+    bool ibfStuck = false;     // IBF stays set, bytes are never taken
+    bool dead = false;         // every read gives 0xFF, writes vanish
+    NoAnswerKnob noAnswer;     // xdata reads that produce no output byte
+    int powerLimitOffset = 0;  // read-back registers = limit + offset
+    bool controlStuck = false; // writes to the power-limit control are ignored
+    int commandBusyReads = 0;  // reads of the application command that still show the code
+    int eepromBusyReads = 0;   // reads of eep_status that still show busy
+    int eepromErrorStatus = -1; // status an EEPROM operation ends with; -1 for success
+};
+
+} // namespace vorn::ecsim

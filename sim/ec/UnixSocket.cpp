@@ -1,0 +1,93 @@
+#include "ec/UnixSocket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace vorn::ecsim::net {
+
+bool fitsSocketAddress(const std::string& path)
+{
+    return !path.empty() && path.size() < sizeof(sockaddr_un::sun_path);
+}
+
+int connectTo(const std::string& path)
+{
+    if (!fitsSocketAddress(path))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const void* data, std::size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::send(fd, bytes, size, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool SocketReader::fill()
+{
+    for (;;) {
+        const ssize_t got = ::recv(m_fd, m_buffer, sizeof m_buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        m_begin = 0;
+        m_end = static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+bool SocketReader::readByte(std::uint8_t& value)
+{
+    if (m_begin == m_end && !fill())
+        return false;
+    value = static_cast<std::uint8_t>(m_buffer[m_begin++]);
+    return true;
+}
+
+bool SocketReader::readExact(void* data, std::size_t size)
+{
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!readByte(bytes[i]))
+            return false;
+    }
+    return true;
+}
+
+bool SocketReader::readLine(std::string& line, std::size_t maxLength)
+{
+    line.clear();
+    for (std::uint8_t byte = 0; readByte(byte);) {
+        if (byte == '\n')
+            return true;
+        if (line.size() == maxLength)
+            return false;
+        line.push_back(static_cast<char>(byte));
+    }
+    return false;
+}
+
+} // namespace vorn::ecsim::net

@@ -1,0 +1,88 @@
+#pragma once
+// The EC's 64 KiB extended data space with the register semantics the
+// service relies on: events that queue and clear, power limits with their
+// read-back, application commands that run and complete, the EEPROM window,
+// the accessory link and the values of the attached accessory. Registers
+// without a meaning of their own are plain storage.
+
+#include "ec/AccessoryState.h"
+#include "ec/EcKnobs.h"
+#include "ec/EcObservation.h"
+#include "ec/EepromWindow.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace vorn::ecsim {
+
+struct AppEvent {
+    std::uint8_t code = 0;
+    std::uint8_t data = 0;
+};
+
+class XdataSpace {
+public:
+    XdataSpace(const EcKnobs& knobs, EcObservation& observation);
+
+    // The host's view through the xdata commands, with every side effect.
+    std::uint8_t hostRead(std::uint16_t address);
+    void hostWrite(std::uint16_t address, std::uint8_t value);
+
+    // The scenario's view: the value a register holds, without side effects.
+    std::uint8_t peek(std::uint16_t address) const;
+    // Sets what a register shows; false for a read-back register, whose value
+    // follows its limit.
+    bool poke(std::uint16_t address, std::uint8_t value);
+    // Whether the register is plain storage (saved and restored byte for byte).
+    static bool isPlainStorage(std::uint16_t address);
+
+    void attach(std::uint8_t code);
+    void detach();
+    std::uint8_t attachedCode() const { return m_attached; }
+    AccessoryState& accessory(std::uint8_t code) { return m_accessories[code]; }
+    // What an accessory keeps; the state of a new one when it was never seen.
+    AccessoryState accessoryState(std::uint8_t code) const
+    {
+        const auto it = m_accessories.find(code);
+        return it == m_accessories.end() ? AccessoryState{} : it->second;
+    }
+    const std::map<std::uint8_t, AccessoryState>& accessories() const { return m_accessories; }
+
+    // An event appears at once when the register is clear, else after the ones before it.
+    void queueEvent(std::uint8_t code, std::uint8_t data);
+    AppEvent currentEvent() const { return m_event; }
+    const std::deque<AppEvent>& queuedEvents() const { return m_queuedEvents; }
+
+    // The product power-mode preset; without one the EC ignores writes to it.
+    void setPreset(bool present, std::uint8_t value);
+    bool hasPreset() const { return m_hasPreset; }
+
+    EepromWindow& eeprom() { return m_eeprom; }
+    const EepromWindow& eeprom() const { return m_eeprom; }
+
+    void reset();
+
+private:
+    AccessoryState* attachedAccessory();
+    const AccessoryState* attachedAccessory() const;
+    std::uint8_t readBack(std::uint16_t limitAddress) const;
+    void runApplicationCommand(std::uint8_t code);
+    bool pokeAccessory(std::uint16_t address, std::uint8_t value);
+
+    const EcKnobs& m_knobs;
+    EcObservation& m_observation;
+    std::vector<std::uint8_t> m_raw;
+    EepromWindow m_eeprom;
+    std::map<std::uint8_t, AccessoryState> m_accessories;
+    std::uint8_t m_attached = 0;
+    std::uint8_t m_linkStatus = 0;
+    AppEvent m_event;
+    std::deque<AppEvent> m_queuedEvents;
+    std::uint8_t m_appCommand = 0;
+    int m_appCommandBusyReads = 0;
+    bool m_hasPreset = false;
+};
+
+} // namespace vorn::ecsim

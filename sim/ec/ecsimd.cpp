@@ -1,0 +1,83 @@
+// ecsimd: serves one simulated embedded controller on a Unix socket, so that
+// every program sees one EC whose state outlives their restarts.
+//   ecsimd [--socket PATH] [--state FILE]
+// The socket defaults to $VORN_ECSIM_SOCKET; FILE is a scenario run at start.
+#include "ec/EcModel.h"
+#include "ec/EcSimServer.h"
+#include "ec/ScenarioState.h"
+#include "ec/WireProtocol.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE]\n"
+                 "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* fromEnvironment = std::getenv(vorn::ecsim::wire::kSocketVariable);
+    std::string socketPath = fromEnvironment ? fromEnvironment : "";
+    std::string statePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if ((option == "--socket" || option == "--state") && i + 1 < argc)
+            (option == "--socket" ? socketPath : statePath) = argv[++i];
+        else
+            return usage();
+    }
+    if (socketPath.empty())
+        return usage();
+
+    vorn::ecsim::EcModel model;
+    if (!statePath.empty()) {
+        std::ifstream state(statePath);
+        if (!state) {
+            std::cerr << "ecsimd: cannot read " << statePath << "\n";
+            return 1;
+        }
+        const vorn::ecsim::VerbAnswer loaded = vorn::ecsim::runScript(model, state);
+        if (!loaded.ok) {
+            std::cerr << "ecsimd: " << statePath << ": " << loaded.lines.front() << "\n";
+            return 1;
+        }
+    }
+
+    // The stop signals are taken by one thread, so that the socket file is removed on the way out.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    vorn::ecsim::EcSimServer server(model);
+    std::string error;
+    if (!server.listen(socketPath, error)) {
+        std::cerr << "ecsimd: " << error << "\n";
+        return 1;
+    }
+    std::thread([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+    }).detach();
+
+    std::cout << "ecsimd: serving " << socketPath << std::endl;
+    server.run();
+    return 0;
+}

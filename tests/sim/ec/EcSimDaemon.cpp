@@ -1,0 +1,61 @@
+#include "EcSimDaemon.h"
+
+#include <QDeadlineTimer>
+
+namespace vorn::ecsim::test {
+
+namespace {
+// Only a daemon that never starts waits this long: it is a failure, not a pace.
+constexpr int kStartLimitMs = 20000;
+}
+
+EcSimDaemon::EcSimDaemon() = default;
+
+EcSimDaemon::~EcSimDaemon()
+{
+    stop();
+}
+
+QString EcSimDaemon::ecsimdPath()
+{
+    return QStringLiteral(ECSIMD_PATH);
+}
+
+QString EcSimDaemon::ecsimctlPath()
+{
+    return QStringLiteral(ECSIMCTL_PATH);
+}
+
+bool EcSimDaemon::start(const QStringList& arguments)
+{
+    m_process.start(ecsimdPath(), QStringList{QStringLiteral("--socket"), socketPath()} + arguments);
+    QByteArray output;
+    const QDeadlineTimer deadline(kStartLimitMs);
+    while (!output.contains("serving") && running() && !deadline.hasExpired()) {
+        m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        output += m_process.readAllStandardOutput();
+    }
+    return output.contains("serving");
+}
+
+void EcSimDaemon::stop()
+{
+    if (!running())
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(kStartLimitMs))
+        m_process.kill();
+    m_process.waitForFinished();
+}
+
+CtlRun EcSimDaemon::ctl(const QStringList& arguments) const
+{
+    QProcess process;
+    process.start(ecsimctlPath(), QStringList{QStringLiteral("--socket"), socketPath()} + arguments);
+    process.waitForFinished(kStartLimitMs);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace vorn::ecsim::test

@@ -1,0 +1,113 @@
+// ecsimd and ecsimctl as scripts and tests use them: verbs over the socket,
+// state saved and loaded as a file, and a socket that is private, never
+// stolen from a live daemon and gone when the daemon stops.
+#include "EcSimDaemon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using vorn::ecsim::test::EcSimDaemon;
+
+TEST(EcSimDaemon, VerbsGoThroughEcsimctl)
+{
+    EcSimDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    EXPECT_EQ(daemon.ctl({"attach", "4", "1", "0", "5"}).exitCode, 0);
+    const auto model = daemon.ctl({"get", "0x06A6"});
+    EXPECT_EQ(model.exitCode, 0);
+    EXPECT_EQ(model.output, "4\n");
+    EXPECT_EQ(daemon.ctl({"accessory", "4", "versions"}).output, "1 0 5\n");
+
+    const auto refused = daemon.ctl({"set", "0x04AB", "1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.output.isEmpty());
+    EXPECT_TRUE(refused.error.contains("cannot be set")) << refused.error.toStdString();
+    EXPECT_EQ(daemon.ctl({}).exitCode, 2);
+
+    daemon.stop();
+    const auto unreachable = daemon.ctl({"get", "0x06A6"});
+    EXPECT_EQ(unreachable.exitCode, 2);
+    EXPECT_TRUE(unreachable.error.contains("does not answer"));
+}
+
+TEST(EcSimDaemon, StateSurvivesARestartThroughAFile)
+{
+    EcSimDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    for (const QStringList& verb : {QStringList{"pc", "battery", "33"}, QStringList{"eeprom", "0x33", "0"},
+                                    QStringList{"attach", "1"}, QStringList{"accessory", "1", "led", "1"}})
+        ASSERT_EQ(daemon.ctl(verb).exitCode, 0) << verb.join(' ').toStdString();
+    const QString file = daemon.folder() + "/saved.ecsim";
+    ASSERT_EQ(daemon.ctl({"save", file}).exitCode, 0);
+    const QString saved = daemon.ctl({"state"}).output;
+    daemon.stop();
+
+    // Loaded at start by the daemon, or afterwards by ecsimctl over whatever the EC held.
+    ASSERT_TRUE(daemon.start({"--state", file}));
+    EXPECT_EQ(daemon.ctl({"state"}).output, saved);
+    ASSERT_EQ(daemon.ctl({"detach"}).exitCode, 0);
+    ASSERT_EQ(daemon.ctl({"load", file}).exitCode, 0);
+    EXPECT_EQ(daemon.ctl({"state"}).output, saved);
+    EXPECT_EQ(daemon.ctl({"get", "0x050F"}).output, "33\n");
+
+    QFile bad(daemon.folder() + "/bad.ecsim");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("pc battery 1\nattach twelve\n");
+    bad.close();
+    const auto refused = daemon.ctl({"load", bad.fileName()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.error.contains(":2:")) << refused.error.toStdString();
+    daemon.stop();
+    EXPECT_FALSE(daemon.start({"--state", bad.fileName()}));
+}
+
+TEST(EcSimDaemon, SocketIsPrivateAndNeverTakenFromALiveDaemon)
+{
+    EcSimDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    const QFileInfo socket(daemon.socketPath());
+    EXPECT_EQ(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+
+    QProcess second;
+    second.start(EcSimDaemon::ecsimdPath(), {"--socket", daemon.socketPath()});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("another simulated EC"));
+    EXPECT_EQ(daemon.ctl({"get", "0x046E"}).exitCode, 0);
+
+    daemon.stop();
+    EXPECT_FALSE(QFileInfo::exists(daemon.socketPath()));
+}
+
+TEST(EcSimDaemon, LeftoverSocketIsReplacedButOtherFilesAreNot)
+{
+    EcSimDaemon daemon;
+    // A socket file whose daemon is gone.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(daemon.socketPath());
+    std::memcpy(address.sun_path, path.constData(), path.size() + 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(daemon.socketPath()));
+    ASSERT_TRUE(daemon.start());
+    EXPECT_EQ(daemon.ctl({"get", "0x046E"}).exitCode, 0);
+    daemon.stop();
+
+    QFile plain(daemon.socketPath());
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("keep me");
+    plain.close();
+    EXPECT_FALSE(daemon.start());
+    EXPECT_TRUE(daemon.errorOutput().contains("not a socket"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), "keep me");
+}
