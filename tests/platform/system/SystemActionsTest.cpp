@@ -1,0 +1,55 @@
+#include "programs/RecordingProcessLauncher.h"
+#include "system/DisplayPower.h"
+#include "system/ShellPages.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorn::system;
+using vorn::programs::RecordingProcessLauncher;
+
+namespace {
+
+class WithRecordingLauncher : public ::testing::Test {
+protected:
+    void SetUp() override { vorn::programs::setLauncher(&launcher); }
+    void TearDown() override { vorn::programs::setLauncher(nullptr); }
+    RecordingProcessLauncher launcher;
+};
+
+} // namespace
+
+TEST(DisplayPower, WithoutTheInstallationsSwitchNothingIsSwitched)
+{
+    ASSERT_FALSE(systemPowerAllowed());
+    EXPECT_NE(dynamic_cast<RecordingDisplayPower*>(&displayPower()), nullptr);
+
+    RecordingDisplayPower recorder;
+    recorder.setDisplayPower(DisplayState::Off);
+    recorder.setDisplayPower(DisplayState::On);
+    EXPECT_EQ(recorder.requests(), (QList<DisplayState>{DisplayState::Off, DisplayState::On}));
+}
+
+TEST_F(WithRecordingLauncher, XsetForcesTheDisplaysOnOrOff)
+{
+    XsetDisplayPower xset;
+    xset.setDisplayPower(DisplayState::Off);
+    xset.setDisplayPower(DisplayState::On);
+    const auto calls = launcher.calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].request.program, "xset");
+    EXPECT_EQ(calls[0].request.arguments, (QStringList{"dpms", "force", "off"}));
+    EXPECT_EQ(calls[1].request.arguments, (QStringList{"dpms", "force", "on"}));
+    EXPECT_TRUE(calls[1].detached);
+}
+
+TEST_F(WithRecordingLauncher, ShellPagesOpenWithTheDesktopsHandler)
+{
+    EXPECT_TRUE(openShellPage("ms-settings:display"));
+    launcher.setDetachedStarts(false);
+    EXPECT_FALSE(openShellPage("ms-settings:privacy-webcam"));
+    const auto calls = launcher.calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].request.program, "xdg-open");
+    EXPECT_EQ(calls[0].request.arguments, QStringList{"ms-settings:display"});
+    EXPECT_TRUE(calls[0].detached);
+}
