@@ -1,0 +1,141 @@
+#include "credentials/SecretServiceCredentialStore.h"
+
+#include "credentials/SecretWipe.h"
+
+#include <QDataStream>
+#include <QEventLoop>
+#include <QIODevice>
+
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+namespace vorn::credentials {
+
+namespace {
+
+const QString serviceName = QStringLiteral("Vorn");
+// Marks the layout of the record's data, so that data of another layout or
+// another program under the same key is not taken for a credential.
+constexpr quint32 recordFormat = 0x566e4301;
+
+CredentialStatus statusOf(QKeychain::Error error)
+{
+    switch (error) {
+    case QKeychain::NoError:
+        return CredentialStatus::Ok;
+    case QKeychain::EntryNotFound:
+        return CredentialStatus::NotFound;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return CredentialStatus::AccessDenied;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return CredentialStatus::Unavailable;
+    default:
+        return CredentialStatus::Failed;
+    }
+}
+
+// Runs the job to its end while the calling thread's events keep flowing (the
+// store answers over D-Bus). False when the program's quit ended the wait
+// first: the job then finishes and deletes itself later.
+bool runToEnd(QKeychain::Job* job, const QString& targetName)
+{
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(targetName);
+    bool finished = false;
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished)
+        job->setAutoDelete(true);
+    return finished;
+}
+
+// Releases a job that did not finish: it deletes itself when it does.
+template <typename Job>
+CredentialStatus finish(std::unique_ptr<Job>& job, const QString& targetName)
+{
+    if (!runToEnd(job.get(), targetName)) {
+        job.release();
+        return CredentialStatus::Failed;
+    }
+    return statusOf(job->error());
+}
+
+QByteArray encode(const QString& userName, const QString& secret)
+{
+    QByteArray data;
+    // Room for everything up front, so that no partial copy of the secret is
+    // left behind in a buffer that grew.
+    data.reserve(64 + 2 * (userName.size() + secret.size()));
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << recordFormat << userName << secret;
+    return data;
+}
+
+bool decode(const QByteArray& data, StoredCredential& credential)
+{
+    QDataStream in(data);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 format = 0;
+    in >> format;
+    if (format != recordFormat)
+        return false;
+    in >> credential.userName >> credential.secret;
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+CredentialStatus SecretServiceCredentialStore::write(const QString& targetName,
+                                                     const QString& userName, const QString& secret)
+{
+    QByteArray data = encode(userName, secret);
+    std::unique_ptr<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(serviceName));
+    job->setBinaryData(data);
+    wipe(data);
+    return finish(job, targetName);
+}
+
+CredentialStatus SecretServiceCredentialStore::read(const QString& targetName,
+                                                    StoredCredential& credential)
+{
+    std::unique_ptr<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(serviceName));
+    const CredentialStatus status = finish(job, targetName);
+    if (status != CredentialStatus::Ok)
+        return status;
+    QByteArray data = job->binaryData();
+    job.reset();
+    StoredCredential decoded;
+    const bool valid = decode(data, decoded);
+    wipe(data);
+    if (!valid) {
+        wipe(decoded.secret);
+        return CredentialStatus::Failed;
+    }
+    credential = std::move(decoded);
+    return CredentialStatus::Ok;
+}
+
+CredentialStatus SecretServiceCredentialStore::remove(const QString& targetName)
+{
+    // The Secret Service reports success for a record that is not there.
+    StoredCredential existing;
+    const CredentialStatus found = read(targetName, existing);
+    wipe(existing.secret);
+    if (found != CredentialStatus::Ok)
+        return found;
+    std::unique_ptr<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(serviceName));
+    return finish(job, targetName);
+}
+
+} // namespace vorn::credentials

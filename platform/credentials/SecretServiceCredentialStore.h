@@ -1,0 +1,20 @@
+#pragma once
+// The credential store of the user's desktop session: the Secret Service
+// (gnome-keyring, KWallet) through qtkeychain. Records live under the service
+// name "Vorn" with the target name as their key; user name and secret travel
+// together as the record's secret data. There is no plain-text fallback: when
+// no store answers, every operation fails.
+
+#include "credentials/CredentialStore.h"
+
+namespace vorn::credentials {
+
+class SecretServiceCredentialStore final : public CredentialStore {
+public:
+    CredentialStatus write(const QString& targetName, const QString& userName,
+                           const QString& secret) override;
+    CredentialStatus read(const QString& targetName, StoredCredential& credential) override;
+    CredentialStatus remove(const QString& targetName) override;
+};
+
+} // namespace vorn::credentials

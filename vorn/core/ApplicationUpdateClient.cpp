@@ -1,0 +1,3 @@
+#include "core/ApplicationUpdateClient.h"
+
+ApplicationUpdateClient::~ApplicationUpdateClient() = default;
