@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
@@ -153,18 +154,23 @@ TEST_F(DeviceInfosTest, WallpaperOfALoadableImageWithTheFitOfItsModel)
     EXPECT_EQ(requests[1].fit, std::nullopt) << "model 7 leaves the fit alone";
 }
 
+// Written the way the pipe client writes it, through the settings class.
 TEST_F(DeviceInfosTest, StoredEcPowerMode)
 {
     DeviceInfos info;
     EXPECT_EQ(info.getEcPowerModeFromConfig(), 1) << "no file";
     const struct {
-        const char* content;
+        QVariant stored;
         int mode;
-    } cases[] = {{"[General]\necPowerMode=2\n", 2}, {"[General]\necPowerMode=0\n", 0},
-                 {"[General]\necPowerMode=fast\n", 0}, {"[General]\nother=2\n", 1}};
+    } cases[] = {{2, 2}, {0, 0}, {"fast", 0}, {QVariant(), 1}};
     for (const auto& c : cases) {
-        install.writeFile("ecPowerMode_config.ini", c.content);
-        EXPECT_EQ(info.getEcPowerModeFromConfig(), c.mode) << c.content;
+        QSettings config("./ecPowerMode_config.ini", QSettings::IniFormat);
+        if (c.stored.isValid())
+            config.setValue("ecPowerMode", c.stored);
+        else
+            config.remove("ecPowerMode");
+        config.sync();
+        EXPECT_EQ(info.getEcPowerModeFromConfig(), c.mode) << c.stored.toString().toStdString();
     }
 }
 

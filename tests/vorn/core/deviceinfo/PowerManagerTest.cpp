@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
@@ -66,6 +67,17 @@ protected:
                                                                                         : "Discharging\n");
             install.writeFile("sys/class/power_supply/BAT0/capacity", QByteArray::number(qMax(percent, 0)) + "\n");
         }
+    }
+
+    // Parks a value the way the power manager does, through the settings
+    // class (which caches what it read of the file); an invalid value parks
+    // the file without the key.
+    void park(const QVariant& value) const
+    {
+        QSettings parked(install.filePath("noPowerMode.ini"), QSettings::IniFormat);
+        parked.clear();
+        parked.setValue(value.isValid() ? "noPowerPreviousMode" : "other", value.isValid() ? value : 1);
+        parked.sync();
     }
 
     void store(const QByteArray& lines) { install.writeFile("function/powrprof-store.ini", lines); }
@@ -272,7 +284,7 @@ TEST_F(PowerManagerTest, ParksRestoresAndDeletesTheChoice)
 TEST_F(PowerManagerTest, AFailedRestoreKeepsTheParkedChoiceForTheNextTry)
 {
     PowerManager& power = start();
-    install.writeFile("noPowerMode.ini", "[General]\nnoPowerPreviousMode=1\n");
+    park(1);
     store("fail.PowerSetActiveScheme=5\n" + QByteArray(balanced) + ".dc=0\n");
 
     power.getNoPowerModeFromLocal();
@@ -287,27 +299,28 @@ TEST_F(PowerManagerTest, AFailedRestoreKeepsTheParkedChoiceForTheNextTry)
 TEST_F(PowerManagerTest, WhatAParkedFileHoldsDecidesTheRestore)
 {
     const struct {
-        const char* content;
+        QVariant parked;
         const char* values;
     } cases[] = {
-        {"[General]\nnoPowerPreviousMode=3\n", "3 3 3 3 3 3"},
-        {"[General]\nother=1\n", "0 0 0 0 0 0"},
-        {"[General]\nnoPowerPreviousMode=7\n", "2 2 2 2 2 2"},
-        {"[General]\nnoPowerPreviousMode=-1\n", "2 2 2 2 2 2"},
+        {3, "3 3 3 3 3 3"},
+        {QVariant(), "0 0 0 0 0 0"},
+        {7, "2 2 2 2 2 2"},
+        {-1, "2 2 2 2 2 2"},
+        {"sleep", "0 0 0 0 0 0"},
     };
     PowerManager& power = start();
     for (const auto& c : cases) {
         ASSERT_TRUE(power.setPowerManager(2));
-        install.writeFile("noPowerMode.ini", c.content);
+        park(c.parked);
         power.getNoPowerModeFromLocal();
-        EXPECT_EQ(schemeValues(), c.values) << c.content;
-        EXPECT_FALSE(QFile::exists(install.filePath("noPowerMode.ini"))) << c.content;
+        EXPECT_EQ(schemeValues(), c.values) << c.parked.toString().toStdString();
+        EXPECT_FALSE(QFile::exists(install.filePath("noPowerMode.ini"))) << c.parked.toString().toStdString();
     }
 }
 
 TEST_F(PowerManagerTest, ConstructionRestoresAChoiceParkedBeforeARestartAndStartsFromIt)
 {
-    install.writeFile("noPowerMode.ini", "[General]\nnoPowerPreviousMode=2\n");
+    park(2);
     store(QByteArray(powerSaver) + ".dc=0\n");
     PowerManager& power = start();
     EXPECT_EQ(schemeValues(), "2 2 2 2 2 2");
@@ -346,7 +359,7 @@ TEST_F(PowerManagerTest, WithoutThePowerLibraryEveryOperationFailsQuietly)
         QFile::remove(install.filePath("function/libpowrprof.so"));
         if (c.library)
             QFile::copy(QString::fromLatin1(c.library), install.filePath("function/libpowrprof.so"));
-        install.writeFile("noPowerMode.ini", "[General]\nnoPowerPreviousMode=1\n");
+        park(1);
         events.clear();
         PowerManager& power = start();
 
