@@ -19,10 +19,11 @@ function(vorn_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# vorn_add_test(NAME name SOURCES ... [LIBS ...] [LABEL unit|integration|qml] [QTTEST] [ENV ...])
-# GoogleTest cases are registered one by one; a QtTest executable is one CTest test.
+# vorn_add_test(NAME name SOURCES ... [LIBS ...] [LABEL unit|integration|qml] [GUI] [QTTEST] [ENV ...])
+# GoogleTest cases are registered one by one (GUI: with a widget application);
+# a QtTest executable is one CTest test.
 function(vorn_add_test)
-  cmake_parse_arguments(T "QTTEST" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "QTTEST;GUI" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -38,9 +39,26 @@ function(vorn_add_test)
     set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
                          ENVIRONMENT "${env}")
   else()
-    target_link_libraries(${T_NAME} PRIVATE vorn_test_support GTest::gtest GTest::gmock)
+    # The test discovery script cannot carry a list of variables to each test,
+    # so the environment is compiled into the test and set by its main.
+    if(T_GUI)
+      set(test_main vorn_test_gui_main)
+    else()
+      set(test_main vorn_test_main)
+    endif()
+    set(env_items "")
+    foreach(item IN LISTS env)
+      string(REPLACE "\\" "\\\\" item "${item}")
+      string(REPLACE "\"" "\\\"" item "${item}")
+      string(APPEND env_items "    \"${item}\",\n")
+    endforeach()
+    set(env_source "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cpp")
+    file(GENERATE OUTPUT "${env_source}" CONTENT
+"// Generated: the environment this test runs with.\nextern const char* const vornTestEnvironment[];\nconst char* const vornTestEnvironment[] = {\n${env_items}    nullptr,\n};\n")
+    target_sources(${T_NAME} PRIVATE "${env_source}")
+    target_link_libraries(${T_NAME} PRIVATE ${test_main} GTest::gtest GTest::gmock)
     gtest_discover_tests(${T_NAME}
-      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}"
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
