@@ -1,0 +1,119 @@
+#include "sendqueue/SendQueueThread.h"
+
+#include "timing/Timing.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+SendQueueThread::SendQueueThread(SendQueueSettings settings)
+    : m_settings(std::move(settings))
+    , m_sendInterval(m_settings.pauseMs)
+{
+}
+
+SendQueueThread::~SendQueueThread()
+{
+    if (m_settings.destroyLog)
+        qDebug() << m_settings.destroyLog;
+    setRunning(false);
+    // A thread object must not go while its thread runs: at most one pause more.
+    wait();
+}
+
+SendQueueThread* SendQueueThread::instanceWith(SendQueueSettings (*settings)())
+{
+    static QMutex creation;
+    static std::atomic<SendQueueThread*> created{nullptr};
+    if (SendQueueThread* existing = created.load())
+        return existing;
+    const QMutexLocker lock(&creation);
+    if (!created.load()) {
+        created = new SendQueueThread(settings());
+        qDebug() << "SendQueueThread is creat!";
+    }
+    return created.load();
+}
+
+void SendQueueThread::enqueueMessage(const QString& message)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_queue.append(message);
+    m_wake.wakeOne();
+}
+
+void SendQueueThread::stopSending()
+{
+    qDebug() << "send Thread is quit!";
+    const QMutexLocker lock(&m_mutex);
+    m_stopRequested = true;
+    m_wake.wakeAll();
+}
+
+void SendQueueThread::startSending()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stopRequested = false;
+    m_running = true;
+    const bool returning = m_returning;
+    m_wake.wakeAll();
+    lock.unlock();
+    // A run that has decided to end cannot be called back: let it end, then start anew.
+    if (returning)
+        wait();
+    start();
+}
+
+void SendQueueThread::setRunning(bool running)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_running = running;
+    m_wake.wakeAll();
+}
+
+void SendQueueThread::setStopRequested(bool stopRequested)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_stopRequested = stopRequested;
+    m_wake.wakeAll();
+}
+
+bool SendQueueThread::takeMessage(QString& message)
+{
+    QMutexLocker lock(&m_mutex);
+    for (;;) {
+        if (!m_running) {
+            m_returning = true;
+            return false;
+        }
+        if (m_stopRequested) {
+            // Stopped until sending resumes: messages stay queued, in order.
+            m_wake.wait(&m_mutex);
+            continue;
+        }
+        if (!m_queue.isEmpty()) {
+            message = m_queue.takeFirst();
+            return true;
+        }
+        if (m_settings.waitLog)
+            qDebug() << m_settings.waitLog;
+        m_wake.wait(&m_mutex);
+    }
+}
+
+void SendQueueThread::run()
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_returning = false;
+    }
+    if (m_settings.startLog)
+        qDebug() << m_settings.startLog;
+    for (QString message; takeMessage(message);) {
+        if (m_settings.takenLog)
+            qDebug().noquote() << m_settings.takenLog << message;
+        vorn::timing::sleep(m_sendInterval);
+        // An empty message (an empty reply) takes its slot and writes nothing.
+        if (m_settings.write && !message.isEmpty())
+            m_settings.write(message);
+    }
+}

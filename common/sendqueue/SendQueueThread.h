@@ -1,0 +1,66 @@
+#pragma once
+// The paced first-in, first-out sender of pipe messages, one in each program:
+// it takes one message, pauses, and hands it to the program's write
+// operation. Pipe messages have no delimiter: the pause is what keeps two of
+// them apart on the socket. The two programs differ only in the settings.
+//
+// A program whose peer comes and goes holds messages back with stopSending()
+// and sends again with startSending(): the thread stays alive in between, so
+// a reconnection can never meet a thread that is just ending.
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+struct SendQueueSettings {
+    int pauseMs = 500;                          // the pause before each write, as specified
+    std::function<void(const QString&)> write;  // runs on the send thread
+    const char* startLog = nullptr;             // when run starts
+    const char* waitLog = nullptr;              // before each wait for a message
+    const char* takenLog = nullptr;             // followed by each message taken
+    const char* destroyLog = nullptr;
+};
+
+class SendQueueThread : public QThread {
+public:
+    explicit SendQueueThread(SendQueueSettings settings);
+    ~SendQueueThread() override;
+
+    // The program's one instance, created on first use (not started). Each
+    // program defines it with its settings through instanceWith().
+    static SendQueueThread* instance();
+
+    // Callable from any thread.
+    void enqueueMessage(const QString& message);
+    // Holds messages back: the one already taken is still written after its pause.
+    void stopSending();
+    // Clears the stop and starts the thread if it is not running, also when its
+    // run is just returning.
+    void startSending();
+    void setRunning(bool running);
+    void setStopRequested(bool stopRequested);
+    void setSendInterval(int pauseMs) { m_sendInterval = pauseMs; }
+    int sendInterval() const { return m_sendInterval; }
+
+protected:
+    void run() override;
+    // The accessor's body: the first call creates the instance with the settings.
+    static SendQueueThread* instanceWith(SendQueueSettings (*settings)());
+
+private:
+    bool takeMessage(QString& message);
+
+    const SendQueueSettings m_settings;
+    std::atomic<int> m_sendInterval;
+    std::atomic<bool> m_running{true};
+    QList<QString> m_queue;
+    QMutex m_mutex; // guards m_queue, m_stopRequested, m_returning
+    QWaitCondition m_wake;
+    bool m_stopRequested = false;
+    bool m_returning = false; // run has decided to end
+};

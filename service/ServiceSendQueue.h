@@ -1,0 +1,19 @@
+#pragma once
+// The service's send queue: the shared SendQueueThread with a fixed 500 ms
+// pause and the service's log texts. It hands each message to the client
+// writer that the pipe server registers; until then, as while no client is
+// connected, a message is lost when its turn comes.
+
+#include "sendqueue/SendQueueThread.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vornPipeServer {
+
+using SendQueueThread = ::SendQueueThread;
+
+void setClientWriter(std::function<void(const QString&)> writer);
+
+} // namespace vornPipeServer
