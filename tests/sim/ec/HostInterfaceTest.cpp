@@ -207,3 +207,30 @@ TEST(HostInterface, ResetReturnsToPowerOn)
     EXPECT_EQ(model.observation().errors.total(), 0u);
     EXPECT_EQ(model.observation().ports.entries().size(), 1u);
 }
+
+TEST(HostInterface, FurtherCommandProtocolsReceiveTheirBytes)
+{
+    // A stand-in for a later command set: 0xDC takes one byte and answers its complement.
+    class Complement final : public EcCommandProtocol {
+    public:
+        Step startCommand(std::uint8_t command, EcOutput&) override
+        {
+            return command == 0xDC ? Step::MoreData : Step::NotMine;
+        }
+        Step dataByte(std::uint8_t value, EcOutput& output) override
+        {
+            output.put(static_cast<std::uint8_t>(~value));
+            return Step::Done;
+        }
+    };
+    EcModel model;
+    model.addCommandProtocol(std::make_unique<Complement>());
+    test::HostSequence host(model);
+    ASSERT_EQ(host.sendCommandByte(0xDC), 0);
+    ASSERT_EQ(host.sendDataByte(0x0F), 0);
+    std::uint8_t answer = 0;
+    ASSERT_EQ(host.readDataByte(answer), 0);
+    EXPECT_EQ(answer, 0xF0);
+    EXPECT_EQ(host.read(ec::XEC_MCU_LINK_STATUS), 0); // the xdata commands still answer
+    EXPECT_EQ(model.observation().errors.total(), 0u);
+}
