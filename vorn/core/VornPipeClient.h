@@ -5,6 +5,7 @@
 // handler of its command, and sends every request through the send queue.
 // Requests return at once; their answers arrive as signals.
 
+#include "core/AccessoryTypeSource.h"
 #include "core/PipeClientPeers.h"
 #include "core/PipeMessageFramer.h"
 
@@ -20,7 +21,7 @@
 class QLocalSocket;
 class SendQueueThread;
 
-class VornPipeClient : public QObject {
+class VornPipeClient : public QObject, public vorn::core::AccessoryTypeSource {
     Q_OBJECT
 
 public:
@@ -35,6 +36,9 @@ public:
 
     // The objects whose steps the reply handlers call.
     void setPeers(const vorn::core::PipeClientPeers& peers);
+
+    // The accessory type word for the accessory pop-up (getConnectModelLink).
+    QString accessoryType() override;
 
     Q_INVOKABLE void getAccessoryTypeShow();
     void getMcuUpdateParameters();
