@@ -43,4 +43,7 @@ inline constexpr int locationReportTransferTimeoutMs = 5000;
 // Stored credentials: the pause before a read pair goes to the sign-in screen.
 inline constexpr int credentialReadWaitMs = 2000;
 
+// Orientation sensor: the poll while the screen follows the Zuno's orientation.
+inline constexpr int sensorPollIntervalMs = 1000;
+
 } // namespace vorn::core::timing
