@@ -112,9 +112,18 @@ void Location::getlocation()
         source, &QGeoPositionInfoSource::positionUpdated, source,
         [this, source](const QGeoPositionInfo& info) {
             release(source);
-            const QGeoCoordinate coordinate = info.coordinate();
-            emit sendQmlLocation(true);
-            sendlocation(coordinate.latitude(), coordinate.longitude());
+            const double latitude = info.coordinate().latitude();
+            const double longitude = info.coordinate().longitude();
+            // A source may answer inside requestUpdate (a replayed file does);
+            // the report waits with events flowing, which must not happen
+            // inside the source's own call, nor delete it under its feet.
+            QMetaObject::invokeMethod(
+                this,
+                [this, latitude, longitude] {
+                    emit sendQmlLocation(true);
+                    sendlocation(latitude, longitude);
+                },
+                Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     connect(

@@ -298,8 +298,8 @@ void TrayIconController::onShowZunoBetteryLow()
     const Balloon balloon = lowBatteryBalloonFor(language);
     trayIcon->setIcon(QIcon(plainIconPath));
     trayIcon->setToolTip(tooltipText);
-    if (!QSystemTrayIcon::supportsMessages())
-        qWarning().noquote() << "System tray messages are not available; not shown:" << balloon.title;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        qWarning().noquote() << "System tray is not available; message not shown:" << balloon.title;
     trayIcon->showMessage(balloon.title, balloon.message, QSystemTrayIcon::Information,
                           vorn::core::timing::trayBalloonDisplayMs);
 }
