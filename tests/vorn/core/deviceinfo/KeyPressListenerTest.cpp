@@ -1,7 +1,7 @@
 #include "core/FramelessWindow.h"
 #include "core/KeyPressListener.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "keyboard/Keyboard.h"
 
 #include <QQmlApplicationEngine>

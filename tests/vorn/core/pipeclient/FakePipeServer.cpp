@@ -1,30 +1,9 @@
 #include "FakePipeServer.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QLocalSocket>
-#include <QThread>
 
 namespace vorn::test {
-
-namespace {
-
-const int giveUpMs = 30000;
-
-} // namespace
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(giveUpMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 FakePipeServer::FakePipeServer(const QString& socketPath)
     : m_path(socketPath)

@@ -5,6 +5,7 @@
 // bytes a test gives it.
 
 #include "core/PipeMessageFramer.h"
+#include "support/EventWaits.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 
 namespace vorn::test {
 
@@ -59,9 +59,5 @@ private:
     int m_connections = 0;
     QElapsedTimer m_clock;
 };
-
-// Processes events until the condition holds; false when it never did
-// within a generous limit (a hang, not a timing requirement).
-bool waitUntil(const std::function<bool()>& condition);
 
 } // namespace vorn::test

@@ -6,7 +6,7 @@
 #include "credentials/CredentialStore.h"
 #include "credentials/MemoryCredentialStore.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

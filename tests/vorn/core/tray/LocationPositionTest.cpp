@@ -4,9 +4,9 @@
 #include "core/Location.h"
 #include "core/VornTiming.h"
 
-#include "EventWaits.h"
+#include "support/EventWaits.h"
 #include "LocationFakes.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "NmeaFixture.h"
 #include "support/TempInstallation.h"
 

@@ -7,7 +7,7 @@
 #include "programs/RecordingProcessLauncher.h"
 
 #include "LocationFakes.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

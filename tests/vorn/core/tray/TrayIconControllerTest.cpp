@@ -8,8 +8,8 @@
 #include "core/VornTiming.h"
 #include "texts/SharedTexts.h"
 
-#include "EventWaits.h"
-#include "LogCapture.h"
+#include "support/EventWaits.h"
+#include "support/LogCapture.h"
 #include "RootWindowFixture.h"
 #include "support/TempInstallation.h"
 

@@ -1,6 +1,6 @@
 #include "ZunoFixture.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "UrlRecorder.h"
 #include "keyboard/Keyboard.h"
 #include "programs/RecordingProcessLauncher.h"

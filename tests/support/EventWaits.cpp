@@ -1,4 +1,4 @@
-#include "EventWaits.h"
+#include "support/EventWaits.h"
 
 #include "timing/Timing.h"
 

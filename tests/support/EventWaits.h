@@ -6,8 +6,9 @@
 
 namespace vorn::test {
 
-// True as soon as the condition holds; false after limitMs of real time.
-bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000);
+// True as soon as the condition holds; false after limitMs of real time (a
+// hang guard, not a timing requirement).
+bool waitUntil(const std::function<bool()>& condition, int limitMs = 30000);
 
 // Processes events for the specified wait as this run scales it.
 void processEventsFor(int specifiedMs);
