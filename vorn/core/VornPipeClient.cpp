@@ -8,6 +8,7 @@
 #include "pipe/PeerCredentials.h"
 #include "pipe/PipePath.h"
 #include "sendqueue/SendQueueThread.h"
+#include "system/MachineRestart.h"
 #include "timing/Timing.h"
 
 #include <QJsonDocument>
@@ -23,12 +24,15 @@ namespace {
 
 // The program's device information and power manager, taken when a reply
 // first needs them, so that the client does not create them ahead of the
-// start-up's order.
-class ProgramParts final : public vorn::core::AccessoryCodeStore, public vorn::core::PowerSettingRestore {
+// start-up's order; and the machine's restart.
+class ProgramParts final : public vorn::core::AccessoryCodeStore,
+                           public vorn::core::PowerSettingRestore,
+                           public vorn::core::SystemRestart {
 public:
     void setAccessoryCodeForQml(quint8 code) override { DeviceInfos::instance()->setAccessoryCodeForQml(code); }
     QString getAccessoryCodeForQml() const override { return DeviceInfos::instance()->getAccessoryCodeForQml(); }
     void getNoPowerModeFromLocal() override { PowerManager::instance()->getNoPowerModeFromLocal(); }
+    bool restart(int delaySeconds) override { return vorn::system::machineRestart().restart(delaySeconds); }
 };
 
 } // namespace
@@ -42,7 +46,7 @@ VornPipeClient* VornPipeClient::instance()
         if (!client) {
             static ProgramParts parts;
             client = new VornPipeClient(vorn::pipe::pipeSocketPath(), SendQueueThread::instance());
-            client->setPeers({nullptr, &parts, &parts, nullptr});
+            client->setPeers({nullptr, &parts, &parts, &parts});
         }
     }
     return client;

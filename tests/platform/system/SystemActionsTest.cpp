@@ -1,5 +1,6 @@
 #include "programs/RecordingProcessLauncher.h"
 #include "system/DisplayPower.h"
+#include "system/MachineRestart.h"
 #include "system/ShellPages.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,31 @@ TEST_F(WithRecordingLauncher, ShellPagesOpenWithTheDesktopsHandler)
     EXPECT_EQ(calls[0].request.program, "xdg-open");
     EXPECT_EQ(calls[0].request.arguments, QStringList{"ms-settings:display"});
     EXPECT_TRUE(calls[0].detached);
+}
+
+TEST(MachineRestart, WithoutTheInstallationsSwitchARestartIsOnlyRecorded)
+{
+    ASSERT_FALSE(systemPowerAllowed());
+    auto* recorder = dynamic_cast<RecordingMachineRestart*>(&machineRestart());
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(machineRestart().restart(3));
+    EXPECT_EQ(recorder->requests(), QList<int>{3});
+}
+
+TEST_F(WithRecordingLauncher, ShutdownCountsTheDelayInWholeMinutes)
+{
+    ShutdownMachineRestart shutdown;
+    for (int seconds : {3, 29, 30, 300})
+        EXPECT_TRUE(shutdown.restart(seconds));
+    launcher.setDetachedStarts(false);
+    EXPECT_FALSE(shutdown.restart(3));
+
+    QStringList minutes;
+    for (const auto& call : launcher.calls()) {
+        EXPECT_EQ(call.request.program, "shutdown");
+        EXPECT_TRUE(call.detached);
+        EXPECT_EQ(call.request.arguments.value(0), "-r");
+        minutes.append(call.request.arguments.value(1));
+    }
+    EXPECT_EQ(minutes, (QStringList{"+0", "+0", "+1", "+5", "+0"}));
 }
