@@ -1,0 +1,402 @@
+#include "scm/FakeServiceManager.h"
+
+#include "scm/ScmTiming.h"
+#include "scm/ServiceErrors.h"
+#include "scm/ServiceRules.h"
+#include "timing/Timing.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <thread>
+
+namespace vorn::scm {
+
+namespace {
+
+QDeadlineTimer deadlineAfter(int specifiedMs)
+{
+    return QDeadlineTimer(vorn::timing::scaled(specifiedMs));
+}
+
+} // namespace
+
+void FakeServiceManager::setAdministrator(bool administrator)
+{
+    QMutexLocker lock(&m_mutex);
+    m_administrator = administrator;
+}
+
+void FakeServiceManager::failRegistrations(int count, quint32 error)
+{
+    QMutexLocker lock(&m_mutex);
+    m_registrationFailures = count;
+    m_registrationError = error;
+}
+
+void FakeServiceManager::setServiceRunning(const QString& name, quint32 controlsAccepted)
+{
+    QMutexLocker lock(&m_mutex);
+    ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return;
+    m_standIns.insert(record->config.serviceName);
+    ServiceStatus status;
+    status.serviceType = record->config.serviceType;
+    status.currentState = SERVICE_RUNNING;
+    status.controlsAccepted = controlsAccepted;
+    status.processId = QCoreApplication::applicationPid();
+    record->status = status;
+}
+
+void FakeServiceManager::endServiceProcess()
+{
+    QMutexLocker lock(&m_mutex);
+    if (ServiceRecord* record = m_database.find(m_dispatched);
+        record && record->status.currentState != SERVICE_STOPPED) {
+        // Not a report of the service's: only the manager's record changes.
+        record->status.currentState = SERVICE_STOPPED;
+        record->status.processId = 0;
+        record->status.win32ExitCode = ERROR_PROCESS_ABORTED;
+        m_database.removeIfMarked(m_dispatched);
+        m_changed.wakeAll();
+    }
+}
+
+QList<ServiceStatus> FakeServiceManager::reportedStatuses(const QString& name) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_reported.begin(); it != m_reported.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+QList<FakeServiceManager::DeliveredControl> FakeServiceManager::deliveredControls(const QString& name) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_delivered.begin(); it != m_delivered.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+int FakeServiceManager::registrationAttempts() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_registrationAttempts;
+}
+
+bool FakeServiceManager::isDispatching() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_dispatching;
+}
+
+ServiceRecord* FakeServiceManager::writable(const QString& name, quint32* error)
+{
+    ServiceRecord* record = m_database.find(name);
+    *error = !m_administrator ? ERROR_ACCESS_DENIED
+           : !record          ? ERROR_SERVICE_DOES_NOT_EXIST
+           : record->markedForDelete ? ERROR_SERVICE_MARKED_FOR_DELETE
+                                     : NO_ERROR;
+    return *error ? nullptr : record;
+}
+
+void FakeServiceManager::report(ServiceRecord& record, const ServiceStatus& status)
+{
+    const QString name = record.config.serviceName;
+    ServiceStatus reported = status;
+    reported.processId = status.currentState == SERVICE_STOPPED ? 0 : record.status.processId;
+    record.status = reported;
+    m_reported[name].append(reported);
+    if (status.currentState == SERVICE_STOPPED) {
+        m_standIns.remove(name);
+        m_database.removeIfMarked(name);
+    }
+    m_changed.wakeAll();
+}
+
+quint32 FakeServiceManager::openManager(Access access)
+{
+    QMutexLocker lock(&m_mutex);
+    return access == Access::All && !m_administrator ? ERROR_ACCESS_DENIED : NO_ERROR;
+}
+
+quint32 FakeServiceManager::openService(const QString& name, Access access)
+{
+    QMutexLocker lock(&m_mutex);
+    if (access == Access::All && !m_administrator)
+        return ERROR_ACCESS_DENIED;
+    return m_database.find(name) ? NO_ERROR : ERROR_SERVICE_DOES_NOT_EXIST;
+}
+
+quint32 FakeServiceManager::createService(const ServiceConfig& config)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_administrator ? m_database.create(config) : ERROR_ACCESS_DENIED;
+}
+
+quint32 FakeServiceManager::deleteService(const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_administrator)
+        return ERROR_ACCESS_DENIED;
+    const ServiceRecord* record = m_database.find(name);
+    return m_database.remove(name, record && record->status.currentState != SERVICE_STOPPED);
+}
+
+quint32 FakeServiceManager::queryServiceStatus(const QString& name, ServiceStatus* status)
+{
+    QMutexLocker lock(&m_mutex);
+    const ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    *status = record->status;
+    return NO_ERROR;
+}
+
+quint32 FakeServiceManager::queryServiceConfig(const QString& name, ServiceConfig* config)
+{
+    QMutexLocker lock(&m_mutex);
+    const ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    *config = record->config;
+    return NO_ERROR;
+}
+
+quint32 FakeServiceManager::queryServiceDescription(const QString& name, QString* description)
+{
+    QMutexLocker lock(&m_mutex);
+    const ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    *description = record->description;
+    return NO_ERROR;
+}
+
+quint32 FakeServiceManager::changeServiceDescription(const QString& name, const QString& description)
+{
+    QMutexLocker lock(&m_mutex);
+    quint32 error;
+    if (ServiceRecord* record = writable(name, &error))
+        record->description = description;
+    return error;
+}
+
+quint32 FakeServiceManager::queryFailureActions(const QString& name, FailureActions* actions)
+{
+    QMutexLocker lock(&m_mutex);
+    const ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    *actions = record->failureActions;
+    return NO_ERROR;
+}
+
+quint32 FakeServiceManager::changeFailureActions(const QString& name, const FailureActions& actions)
+{
+    QMutexLocker lock(&m_mutex);
+    quint32 error;
+    if (ServiceRecord* record = writable(name, &error))
+        record->failureActions = actions;
+    return error;
+}
+
+quint32 FakeServiceManager::startService(const QString& name, const QStringList& arguments)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_administrator)
+        return ERROR_ACCESS_DENIED;
+    ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    if (const quint32 error = checkStart(*record, false))
+        return error;
+    const QString canonical = record->config.serviceName;
+    ServiceStatus pending;
+    pending.serviceType = record->config.serviceType;
+    pending.currentState = SERVICE_START_PENDING;
+    pending.processId = QCoreApplication::applicationPid();
+    record->status = pending;
+    m_awaitingDispatcher = canonical;
+    m_startArguments = arguments;
+
+    const QDeadlineTimer deadline = deadlineAfter(timing::startTimeoutMs);
+    while (m_dispatched != canonical) {
+        if (!m_changed.wait(&m_mutex, deadline)) {
+            m_awaitingDispatcher.clear();
+            if (ServiceRecord* r = m_database.find(canonical)) {
+                r->status.currentState = SERVICE_STOPPED;
+                r->status.processId = 0;
+                r->status.win32ExitCode = ERROR_SERVICE_REQUEST_TIMEOUT;
+            }
+            return ERROR_SERVICE_REQUEST_TIMEOUT;
+        }
+    }
+    return NO_ERROR;
+}
+
+void FakeServiceManager::runStandIn(ServiceRecord& record, quint32 control)
+{
+    ServiceStatus status = record.status;
+    switch (control) {
+    case SERVICE_CONTROL_STOP:
+    case SERVICE_CONTROL_SHUTDOWN: status.currentState = SERVICE_STOPPED; break;
+    case SERVICE_CONTROL_PAUSE: status.currentState = SERVICE_PAUSED; break;
+    case SERVICE_CONTROL_CONTINUE: status.currentState = SERVICE_RUNNING; break;
+    default: break;
+    }
+    report(record, status);
+}
+
+quint32 FakeServiceManager::deliver(const QString& name, quint32 control, quint32 eventType,
+                                    ControlSource source, ServiceStatus* status)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_administrator && control != SERVICE_CONTROL_INTERROGATE)
+        return ERROR_ACCESS_DENIED;
+    ServiceRecord* record = m_database.find(name);
+    if (!record)
+        return ERROR_SERVICE_DOES_NOT_EXIST;
+    const QString canonical = record->config.serviceName;
+    quint32 error = checkControl(control, source, record->status);
+    quint32 result = NO_ERROR;
+    if (!error && m_standIns.contains(canonical)) {
+        runStandIn(*record, control);
+    } else if (!error && m_dispatched == canonical) {
+        auto pending = std::make_shared<PendingControl>();
+        pending->control = control;
+        pending->eventType = eventType;
+        m_controls.append(pending);
+        m_changed.wakeAll();
+        const QDeadlineTimer deadline = deadlineAfter(timing::controlTimeoutMs);
+        while (!pending->done && m_changed.wait(&m_mutex, deadline)) {
+        }
+        if (!pending->done) {
+            m_controls.removeOne(pending);
+            error = ERROR_SERVICE_REQUEST_TIMEOUT;
+        }
+        result = pending->result;
+    } else if (!error) {
+        error = ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
+    }
+    if (!error)
+        m_delivered[canonical].append({control, eventType, result});
+    // The record may be gone: a service marked for deletion goes when it stops.
+    if (const ServiceRecord* current = m_database.find(canonical); current && status)
+        *status = current->status;
+    return error ? error : result;
+}
+
+quint32 FakeServiceManager::controlService(const QString& name, quint32 control, ServiceStatus* status)
+{
+    return deliver(name, control, 0, ControlSource::Caller, status);
+}
+
+quint32 FakeServiceManager::notifyShutdown(const QString& name, ServiceStatus* status)
+{
+    quint32 control;
+    {
+        QMutexLocker lock(&m_mutex);
+        const ServiceRecord* record = m_database.find(name);
+        if (!record)
+            return ERROR_SERVICE_DOES_NOT_EXIST;
+        control = shutdownControlFor(record->status.controlsAccepted);
+    }
+    return control ? deliver(name, control, 0, ControlSource::System, status)
+                   : ERROR_INVALID_SERVICE_CONTROL;
+}
+
+quint32 FakeServiceManager::notifyPowerEvent(const QString& name, quint32 eventType, ServiceStatus* status)
+{
+    return deliver(name, SERVICE_CONTROL_POWEREVENT, eventType, ControlSource::System, status);
+}
+
+bool FakeServiceManager::dispatchedServiceStopped() const
+{
+    const ServiceRecord* record = m_database.find(m_dispatched);
+    return !record || record->status.currentState == SERVICE_STOPPED;
+}
+
+quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, ServiceMainFunction serviceMain)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_awaitingDispatcher.isEmpty() || !m_dispatched.isEmpty())
+        return ERROR_FAILED_SERVICE_CONTROLLER_CONNECT;
+    m_dispatched = m_awaitingDispatcher;
+    m_awaitingDispatcher.clear();
+    m_dispatching = true;
+    m_changed.wakeAll();
+    std::thread entry(serviceMain, QStringList{name} + m_startArguments);
+
+    while (!dispatchedServiceStopped()) {
+        if (m_controls.isEmpty()) {
+            m_changed.wait(&m_mutex);
+            continue;
+        }
+        const std::shared_ptr<PendingControl> pending = m_controls.takeFirst();
+        const HandlerFunction handler = m_handler;
+        void* const context = m_context;
+        lock.unlock();
+        const quint32 result = handler ? handler(pending->control, pending->eventType, nullptr, context)
+                                       : ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
+        lock.relock();
+        pending->result = result;
+        pending->done = true;
+        m_changed.wakeAll();
+    }
+    // Controls that the stopped service will never see are answered as it stands.
+    for (const std::shared_ptr<PendingControl>& pending : std::as_const(m_controls))
+        pending->done = true;
+    m_controls.clear();
+    m_dispatched.clear();
+    m_handler = nullptr;
+    m_handle = 0;
+    m_changed.wakeAll();
+    lock.unlock();
+    entry.join();
+    lock.relock();
+    m_dispatching = false;
+    return NO_ERROR;
+}
+
+StatusHandle FakeServiceManager::registerServiceCtrlHandlerEx(const QString&, HandlerFunction handler,
+                                                              void* context, quint32* error)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_registrationAttempts;
+    quint32 failure = m_dispatched.isEmpty() ? ERROR_SERVICE_NOT_IN_EXE
+                    : !handler               ? ERROR_INVALID_PARAMETER
+                                             : NO_ERROR;
+    if (!failure && m_registrationFailures > 0) {
+        --m_registrationFailures;
+        failure = m_registrationError;
+    }
+    if (failure) {
+        if (error)
+            *error = failure;
+        return 0;
+    }
+    m_handler = handler;
+    m_context = context;
+    m_handle = ++m_lastHandle;
+    return m_handle;
+}
+
+quint32 FakeServiceManager::setServiceStatus(StatusHandle handle, const ServiceStatus& status)
+{
+    QMutexLocker lock(&m_mutex);
+    ServiceRecord* record = m_database.find(m_dispatched);
+    if (handle == 0 || handle != m_handle || !record)
+        return ERROR_INVALID_HANDLE;
+    if (status.currentState == SERVICE_STOPPED)
+        m_handle = 0;
+    report(*record, status);
+    return NO_ERROR;
+}
+
+} // namespace vorn::scm

@@ -1,0 +1,47 @@
+#include "servicekit/QtServiceControllerHandler.h"
+
+#include "servicekit/QtServiceBasePrivate.h"
+#include "servicekit/QtServiceSysPrivate.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int startEvent = QEvent::User + 256;
+constexpr int stopEvent = QEvent::User + 1;
+constexpr int pauseEvent = QEvent::User + 2;
+constexpr int resumeEvent = QEvent::User + 3;
+constexpr int firstCommandEvent = QEvent::User + 128;
+constexpr int lastCommandEvent = QEvent::User + 255;
+
+} // namespace
+
+QtServiceControllerHandler::QtServiceControllerHandler(QtServiceSysPrivate* sys)
+    : m_sys(sys)
+{
+}
+
+void QtServiceControllerHandler::customEvent(QEvent* event)
+{
+    auto* control = dynamic_cast<ControlEvent*>(event);
+    if (!control)
+        return;
+    QtServiceBase* service = m_sys->service->q;
+    const int type = event->type();
+    if (type == stopEvent) {
+        service->stop();
+        QCoreApplication::quit();
+    } else if (type == pauseEvent) {
+        service->pause();
+    } else if (type == resumeEvent) {
+        service->resume();
+    } else if (type == startEvent) {
+        service->start();
+    } else if (type >= firstCommandEvent && type <= lastCommandEvent) {
+        service->processCommand(type - firstCommandEvent);
+    }
+    QMutexLocker lock(&m_sys->mutex);
+    *control->handled = true;
+    m_sys->condition.wakeAll();
+}
