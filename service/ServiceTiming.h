@@ -26,4 +26,17 @@ inline constexpr int productPowerModeReadBackWaitMs = 10;
 // Pipe send thread: the pause before each message.
 inline constexpr int sendQueuePauseMs = 500;
 
+// Application commands of the EC: the step between a command's writes and
+// reads, and the re-reads of the command register of the dock's LED and of
+// the graphics dock's lighting.
+inline constexpr int appCommandStepWaitMs = 10;
+inline constexpr int dockLedCommandReReadWaitMs = 10;
+inline constexpr int graphicsRgbCommandReReadWaitMs = 50;
+inline constexpr int graphicsRgbGreenReadWaitMs = 30;
+
+// Pipe server: smart charging turned back on after 5 days; how long a socket
+// file left behind may take to answer before it counts as stale.
+inline constexpr int smartChargingResetMs = 432000000;
+inline constexpr int pipeStaleSocketProbeMs = 1000;
+
 } // namespace vornDeviceInfos::timing

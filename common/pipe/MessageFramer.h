@@ -1,0 +1,24 @@
+#pragma once
+// Cuts a byte stream of "vornPipe" into messages. Messages carry no length
+// and no delimiter, but they are flat JSON objects whose values hold no brace,
+// so a message runs from a "{" to the next "}"; bytes in front of that "{" go
+// with it, and an object whose "}" has not arrived yet waits for it.
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace vorn::pipe {
+
+class MessageFramer {
+public:
+    void append(const QByteArray& bytes) { m_buffer.append(bytes); }
+
+    // Removes the next whole message from the buffer.
+    std::optional<QByteArray> takeMessage();
+
+private:
+    QByteArray m_buffer;
+};
+
+} // namespace vorn::pipe

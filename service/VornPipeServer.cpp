@@ -1,0 +1,249 @@
+#include "VornPipeServer.h"
+
+#include "EcDirverReader.h"
+#include "EcPowerModeManager.h"
+#include "PipeListener.h"
+#include "ServiceTiming.h"
+#include "ServiceVersion.h"
+#include "pipe/ClientAccess.h"
+#include "pipe/PeerCredentials.h"
+#include "pipe/PipePath.h"
+#include "timing/Timing.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPromise>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+namespace vornPipeServer {
+
+namespace {
+
+QMutex replyMutex;
+
+template <typename Task>
+QFuture<QString> runOnPool(Task task)
+{
+    auto promise = std::make_shared<QPromise<QString>>();
+    QFuture<QString> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, task = std::move(task)]() mutable {
+        promise->addResult(task());
+        promise->finish();
+    });
+    return future;
+}
+
+void logThread(const char* what)
+{
+    qDebug() << what << QThread::currentThreadId();
+}
+
+} // namespace
+
+VornPipeServer* VornPipeServer::instance()
+{
+    static QMutex creation;
+    static std::atomic<VornPipeServer*> created{nullptr};
+    if (VornPipeServer* existing = created.load())
+        return existing;
+    const QMutexLocker lock(&creation);
+    if (!created.load())
+        created = new VornPipeServer;
+    return created.load();
+}
+
+VornPipeServer::VornPipeServer()
+    : m_server(new QLocalServer(this))
+    , m_smartChargingTimer(new QTimer(this))
+{
+    logThread("VornPipeServer ThreadID(): ");
+    m_commands = buildCommandTable(*this);
+    connect(m_server, &QLocalServer::newConnection, this, &VornPipeServer::handleConnection);
+    QString groupError;
+    m_group = vorn::pipe::pipeGroup(&groupError);
+    if (!groupError.isEmpty())
+        qWarning().noquote() << "vornPipe is opened to no group:" << groupError;
+    listenOnPipe(*m_server, vorn::pipe::pipeSocketPath(), m_group);
+
+    m_smartChargingTimer->setSingleShot(true);
+    connect(m_smartChargingTimer, &QTimer::timeout, this, &VornPipeServer::resetSmartCharging);
+    connect(this, &VornPipeServer::startChangingTimer, this, &VornPipeServer::startSmartChargingTimer);
+    connect(this, &VornPipeServer::stopChangingTimer, this, &VornPipeServer::stopSmartChargingTimer);
+
+    // The send thread's writes come back to this thread: a socket is used by its own thread only.
+    setClientWriter([this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { sendDataToClient(message); }, Qt::BlockingQueuedConnection);
+    });
+}
+
+VornPipeServer::~VornPipeServer()
+{
+    qDebug() << "Destory server resource!";
+    setClientWriter(nullptr);
+    m_server->close();
+    if (m_clientSocket)
+        m_clientSocket->abort();
+}
+
+void VornPipeServer::handleConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection())
+        acceptClient(socket);
+}
+
+void VornPipeServer::acceptClient(QLocalSocket* socket)
+{
+    if (!vorn::pipe::isAllowedClient(socket->socketDescriptor(), m_group)) {
+        const vorn::pipe::PeerCredentials peer = vorn::pipe::peerCredentials(socket->socketDescriptor());
+        qWarning().nospace() << "Refused a vornPipe client: uid " << peer.uid << ", gid " << peer.gid << ", pid "
+                             << peer.pid;
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    qDebug() << "is connection!";
+    qDebug() << "Vorn Service version is " << vornDeviceInfos::serviceVersion;
+    // An earlier socket stays open: whichever socket delivers data becomes the current one.
+    m_receiveBuffers.insert(socket, {});
+    connect(socket, &QLocalSocket::readyRead, this, &VornPipeServer::readDataFromClient);
+    connect(socket, &QLocalSocket::disconnected, this, &VornPipeServer::handleDisconnection);
+    makeCurrent(socket);
+    logThread("handleConnection ThreadID(): ");
+}
+
+void VornPipeServer::makeCurrent(QLocalSocket* socket)
+{
+    m_clientSocket = socket;
+    if (m_clientConnected)
+        return;
+    // Also an older client that speaks again after the current one left gets its replies.
+    m_sendThread = SendQueueThread::instance();
+    m_sendThread->startSending();
+    m_clientConnected = true;
+}
+
+void VornPipeServer::handleDisconnection()
+{
+    auto* socket = qobject_cast<QLocalSocket*>(sender());
+    if (!socket)
+        return;
+    m_receiveBuffers.remove(socket);
+    socket->close();
+    socket->deleteLater();
+    if (socket != m_clientSocket)
+        return;
+    m_clientSocket = nullptr;
+    m_clientConnected = false;
+    qDebug() << "Vorn pipe client is exit!";
+    // Held back, not ended: what is queued goes to the next client, oldest first.
+    m_sendThread->stopSending();
+}
+
+void VornPipeServer::readDataFromClient()
+{
+    auto* socket = qobject_cast<QLocalSocket*>(sender());
+    if (!socket)
+        return;
+    logThread("readDataFromClient ThreadID(): ");
+    makeCurrent(socket);
+    const QByteArray bytes = socket->readAll();
+    qDebug() << "Received from client:" << bytes;
+    // Reads and messages need not line up: a read may hold several messages or part of one.
+    vorn::pipe::MessageFramer& buffer = m_receiveBuffers[socket];
+    buffer.append(bytes);
+    while (const std::optional<QByteArray> message = buffer.takeMessage())
+        startDispatch(*message);
+}
+
+void VornPipeServer::startDispatch(const QByteArray& message)
+{
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { enqueueReply(watcher); });
+    watcher->setFuture(runOnPool([this, message] { return dispatchCommand(message); }));
+}
+
+QString VornPipeServer::dispatchCommand(const QByteArray& request)
+{
+    logThread("dispatchCommand ThreadID(): ");
+    QJsonObject object = QJsonDocument::fromJson(request).object();
+    const QJsonValue command = object.value(QStringLiteral("cmd"));
+    if (!command.isString()) {
+        qDebug() << "cmd is not a string.";
+        return QString();
+    }
+    const QString name = command.toString();
+    qDebug().noquote() << "Command:" << name;
+    const auto handler = m_commands.constFind(name);
+    if (handler == m_commands.constEnd()) {
+        qDebug().noquote() << "Unknown command: " << name;
+        return QString();
+    }
+    return (*handler)(object);
+}
+
+void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher)
+{
+    // An empty reply is queued too: it takes one pause and writes nothing.
+    if (m_clientSocket) {
+        const QMutexLocker lock(&replyMutex);
+        m_sendThread->enqueueMessage(watcher->result());
+    }
+    watcher->deleteLater();
+}
+
+void VornPipeServer::sendDataToClient(const QString& message)
+{
+    const QByteArray bytes = message.toUtf8();
+    if (!m_clientConnected) {
+        qDebug() << "vorn client is exit!";
+        return;
+    }
+    if (!m_clientSocket || !m_clientSocket->isOpen()) {
+        qDebug() << "clientSocket isn't online";
+        return;
+    }
+    qDebug() << "send" << bytes;
+    m_clientSocket->write(bytes);
+    m_clientSocket->flush();
+}
+
+void VornPipeServer::startSmartChargingTimer()
+{
+    if (m_smartChargingTimer->isActive()) {
+        qDebug() << "smart changing timer is active already.";
+        return;
+    }
+    m_smartChargingTimer->start(vorn::timing::scaled(vornDeviceInfos::timing::smartChargingResetMs));
+    qDebug() << "begin smart changing timer.";
+    qDebug() << "smart changing timer started? " << m_smartChargingTimer->isActive();
+}
+
+void VornPipeServer::stopSmartChargingTimer()
+{
+    if (m_smartChargingTimer->isActive()) {
+        m_smartChargingTimer->stop();
+        qDebug() << "smart changing timer is active, now stop it.";
+    } else {
+        qDebug() << "smart changing timer is not active.";
+    }
+    qDebug() << "stop smart changing timer.";
+}
+
+void VornPipeServer::resetSmartCharging()
+{
+    qDebug() << "After 5 days, reset smart changing to ON.";
+    if (!vornAccessoryManager::EcPowerModeManager::instance()->setSmartChargingStatus(true))
+        return;
+    SendQueueThread::instance()->enqueueMessage(
+        vornDeviceInfos::EcDirverReader::buildPipeMessage(QStringLiteral("getSmartChargingStatus"), QStringLiteral("ON")));
+}
+
+} // namespace vornPipeServer
