@@ -148,62 +148,55 @@ quint32 FakeServiceManager::deleteService(const QString& name)
     return m_database.remove(name, record && record->status.currentState != SERVICE_STOPPED);
 }
 
-quint32 FakeServiceManager::queryServiceStatus(const QString& name, ServiceStatus* status)
+template <typename T>
+quint32 FakeServiceManager::read(const QString& name, T ServiceRecord::*member, T* value) const
 {
     QMutexLocker lock(&m_mutex);
     const ServiceRecord* record = m_database.find(name);
     if (!record)
         return ERROR_SERVICE_DOES_NOT_EXIST;
-    *status = record->status;
+    *value = record->*member;
     return NO_ERROR;
+}
+
+template <typename T>
+quint32 FakeServiceManager::write(const QString& name, T ServiceRecord::*member, const T& value)
+{
+    QMutexLocker lock(&m_mutex);
+    quint32 error;
+    if (ServiceRecord* record = writable(name, &error))
+        record->*member = value;
+    return error;
+}
+
+quint32 FakeServiceManager::queryServiceStatus(const QString& name, ServiceStatus* status)
+{
+    return read(name, &ServiceRecord::status, status);
 }
 
 quint32 FakeServiceManager::queryServiceConfig(const QString& name, ServiceConfig* config)
 {
-    QMutexLocker lock(&m_mutex);
-    const ServiceRecord* record = m_database.find(name);
-    if (!record)
-        return ERROR_SERVICE_DOES_NOT_EXIST;
-    *config = record->config;
-    return NO_ERROR;
+    return read(name, &ServiceRecord::config, config);
 }
 
 quint32 FakeServiceManager::queryServiceDescription(const QString& name, QString* description)
 {
-    QMutexLocker lock(&m_mutex);
-    const ServiceRecord* record = m_database.find(name);
-    if (!record)
-        return ERROR_SERVICE_DOES_NOT_EXIST;
-    *description = record->description;
-    return NO_ERROR;
+    return read(name, &ServiceRecord::description, description);
 }
 
 quint32 FakeServiceManager::changeServiceDescription(const QString& name, const QString& description)
 {
-    QMutexLocker lock(&m_mutex);
-    quint32 error;
-    if (ServiceRecord* record = writable(name, &error))
-        record->description = description;
-    return error;
+    return write(name, &ServiceRecord::description, description);
 }
 
 quint32 FakeServiceManager::queryFailureActions(const QString& name, FailureActions* actions)
 {
-    QMutexLocker lock(&m_mutex);
-    const ServiceRecord* record = m_database.find(name);
-    if (!record)
-        return ERROR_SERVICE_DOES_NOT_EXIST;
-    *actions = record->failureActions;
-    return NO_ERROR;
+    return read(name, &ServiceRecord::failureActions, actions);
 }
 
 quint32 FakeServiceManager::changeFailureActions(const QString& name, const FailureActions& actions)
 {
-    QMutexLocker lock(&m_mutex);
-    quint32 error;
-    if (ServiceRecord* record = writable(name, &error))
-        record->failureActions = actions;
-    return error;
+    return write(name, &ServiceRecord::failureActions, actions);
 }
 
 quint32 FakeServiceManager::startService(const QString& name, const QStringList& arguments)
@@ -339,11 +332,9 @@ quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, Serv
             continue;
         }
         const std::shared_ptr<PendingControl> pending = m_controls.takeFirst();
-        const HandlerFunction handler = m_handler;
-        void* const context = m_context;
+        const RegisteredHandler handler = m_registration.handler();
         lock.unlock();
-        const quint32 result = handler ? handler(pending->control, pending->eventType, nullptr, context)
-                                       : ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
+        const quint32 result = handler.call(pending->control, pending->eventType);
         lock.relock();
         pending->result = result;
         pending->done = true;
@@ -354,8 +345,7 @@ quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, Serv
         pending->done = true;
     m_controls.clear();
     m_dispatched.clear();
-    m_handler = nullptr;
-    m_handle = 0;
+    m_registration.clear();
     m_changed.wakeAll();
     lock.unlock();
     entry.join();
@@ -369,9 +359,7 @@ StatusHandle FakeServiceManager::registerServiceCtrlHandlerEx(const QString&, Ha
 {
     QMutexLocker lock(&m_mutex);
     ++m_registrationAttempts;
-    quint32 failure = m_dispatched.isEmpty() ? ERROR_SERVICE_NOT_IN_EXE
-                    : !handler               ? ERROR_INVALID_PARAMETER
-                                             : NO_ERROR;
+    quint32 failure = HandlerRegistration::check(!m_dispatched.isEmpty(), handler);
     if (!failure && m_registrationFailures > 0) {
         --m_registrationFailures;
         failure = m_registrationError;
@@ -381,20 +369,17 @@ StatusHandle FakeServiceManager::registerServiceCtrlHandlerEx(const QString&, Ha
             *error = failure;
         return 0;
     }
-    m_handler = handler;
-    m_context = context;
-    m_handle = ++m_lastHandle;
-    return m_handle;
+    return m_registration.add(handler, context);
 }
 
 quint32 FakeServiceManager::setServiceStatus(StatusHandle handle, const ServiceStatus& status)
 {
     QMutexLocker lock(&m_mutex);
     ServiceRecord* record = m_database.find(m_dispatched);
-    if (handle == 0 || handle != m_handle || !record)
+    if (!m_registration.isCurrent(handle) || !record)
         return ERROR_INVALID_HANDLE;
     if (status.currentState == SERVICE_STOPPED)
-        m_handle = 0;
+        m_registration.endHandle();
     report(*record, status);
     return NO_ERROR;
 }

@@ -6,6 +6,7 @@
 // service can also be set running without any process, with a stand-in
 // handler that answers stop, pause and continue. Everything is recorded.
 
+#include "scm/HandlerRegistration.h"
 #include "scm/ServiceDatabase.h"
 #include "scm/ServiceManager.h"
 #include "scm/ServiceRules.h"
@@ -73,6 +74,11 @@ private:
         quint32 result = 0;
     };
 
+    template <typename T>
+    quint32 read(const QString& name, T ServiceRecord::*member, T* value) const;
+    template <typename T>
+    quint32 write(const QString& name, T ServiceRecord::*member, const T& value);
+
     // Callers hold m_mutex for these.
     ServiceRecord* writable(const QString& name, quint32* error);
     void report(ServiceRecord& record, const ServiceStatus& status);
@@ -98,10 +104,7 @@ private:
     QString m_dispatched;
     bool m_dispatching = false;
     int m_registrationAttempts = 0;
-    HandlerFunction m_handler = nullptr;
-    void* m_context = nullptr;
-    StatusHandle m_handle = 0;
-    StatusHandle m_lastHandle = 0;
+    HandlerRegistration m_registration;
     QList<std::shared_ptr<PendingControl>> m_controls;
 };
 

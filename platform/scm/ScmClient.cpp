@@ -22,19 +22,24 @@ QJsonObject request(const char* op, const QString& name = {})
     return r;
 }
 
+QJsonObject request(const char* op, const QString& name, const char* key, const QJsonValue& value)
+{
+    QJsonObject r = request(op, name);
+    r.insert(QLatin1String(key), value);
+    return r;
+}
+
 QString accessName(Access access)
 {
     return access == Access::All ? QStringLiteral("all") : QStringLiteral("query");
 }
 
-} // namespace
-
-quint32 ScmClient::call(const QJsonObject& message, int managerWaitMs, QJsonObject* reply)
+// Sends one request and waits for its reply at most the manager's own limit
+// (managerWaitMs, unscaled) plus a margin.
+quint32 call(const QJsonObject& message, int managerWaitMs, QJsonObject* reply)
 {
     LineSocket socket;
-    if (!socket.connectTo(scmSocketPath()))
-        return RPC_S_SERVER_UNAVAILABLE;
-    if (!socket.write(protocol::encode(message)))
+    if (!socket.connectTo(scmSocketPath()) || !socket.write(protocol::encode(message)))
         return RPC_S_SERVER_UNAVAILABLE;
     QByteArray line;
     const int waitMs = vorn::timing::scaled(managerWaitMs + timing::replyMarginMs);
@@ -44,12 +49,28 @@ quint32 ScmClient::call(const QJsonObject& message, int managerWaitMs, QJsonObje
     case LineSocket::ReadResult::Line: break;
     }
     *reply = protocol::decode(line);
-    if (!reply->contains("error"))
-        return RPC_S_SERVER_UNAVAILABLE;
     return uintValue(*reply, "error", RPC_S_SERVER_UNAVAILABLE);
 }
 
-quint32 ScmClient::callWithStatus(const QJsonObject& message, ServiceStatus* status)
+quint32 call(const QJsonObject& message, int managerWaitMs = 0)
+{
+    QJsonObject reply;
+    return call(message, managerWaitMs, &reply);
+}
+
+// A request whose reply carries a value under key.
+template <typename T, typename Parse>
+quint32 query(const QJsonObject& message, const char* key, T* value, Parse parse)
+{
+    QJsonObject reply;
+    const quint32 error = call(message, 0, &reply);
+    if (!error && value)
+        *value = parse(reply.value(QLatin1String(key)));
+    return error;
+}
+
+// A control, whose reply carries the service's status also when it failed.
+quint32 control(const QJsonObject& message, ServiceStatus* status)
 {
     QJsonObject reply;
     const quint32 error = call(message, timing::controlTimeoutMs, &reply);
@@ -58,113 +79,97 @@ quint32 ScmClient::callWithStatus(const QJsonObject& message, ServiceStatus* sta
     return error;
 }
 
+ServiceStatus statusOf(const QJsonValue& v)
+{
+    return statusFromJson(v.toObject());
+}
+
+ServiceConfig configOf(const QJsonValue& v)
+{
+    return configFromJson(v.toObject());
+}
+
+FailureActions failureActionsOf(const QJsonValue& v)
+{
+    return failureActionsFromJson(v.toObject());
+}
+
+QString textOf(const QJsonValue& v)
+{
+    return v.toString();
+}
+
+} // namespace
+
 quint32 ScmClient::openManager(Access access)
 {
-    QJsonObject r = request(protocol::openManager);
-    r.insert("access", accessName(access));
-    QJsonObject reply;
-    return call(r, 0, &reply);
+    return call(request(protocol::openManager, {}, "access", accessName(access)));
 }
 
 quint32 ScmClient::openService(const QString& name, Access access)
 {
-    QJsonObject r = request(protocol::openService, name);
-    r.insert("access", accessName(access));
-    QJsonObject reply;
-    return call(r, 0, &reply);
+    return call(request(protocol::openService, name, "access", accessName(access)));
 }
 
 quint32 ScmClient::createService(const ServiceConfig& config)
 {
-    QJsonObject r = request(protocol::create);
-    r.insert("config", toJson(config));
-    QJsonObject reply;
-    return call(r, 0, &reply);
+    return call(request(protocol::create, {}, "config", toJson(config)));
 }
 
 quint32 ScmClient::deleteService(const QString& name)
 {
-    QJsonObject reply;
-    return call(request(protocol::remove, name), 0, &reply);
+    return call(request(protocol::remove, name));
 }
 
 quint32 ScmClient::queryServiceStatus(const QString& name, ServiceStatus* status)
 {
-    QJsonObject reply;
-    const quint32 error = call(request(protocol::queryStatus, name), 0, &reply);
-    if (!error && status)
-        *status = statusFromJson(reply.value("status").toObject());
-    return error;
+    return query(request(protocol::queryStatus, name), "status", status, statusOf);
 }
 
 quint32 ScmClient::queryServiceConfig(const QString& name, ServiceConfig* config)
 {
-    QJsonObject reply;
-    const quint32 error = call(request(protocol::queryConfig, name), 0, &reply);
-    if (!error && config)
-        *config = configFromJson(reply.value("config").toObject());
-    return error;
+    return query(request(protocol::queryConfig, name), "config", config, configOf);
 }
 
 quint32 ScmClient::queryServiceDescription(const QString& name, QString* description)
 {
-    QJsonObject reply;
-    const quint32 error = call(request(protocol::queryDescription, name), 0, &reply);
-    if (!error && description)
-        *description = reply.value("description").toString();
-    return error;
+    return query(request(protocol::queryDescription, name), "description", description, textOf);
 }
 
 quint32 ScmClient::changeServiceDescription(const QString& name, const QString& description)
 {
-    QJsonObject r = request(protocol::changeDescription, name);
-    r.insert("description", description);
-    QJsonObject reply;
-    return call(r, 0, &reply);
+    return call(request(protocol::changeDescription, name, "description", description));
 }
 
 quint32 ScmClient::queryFailureActions(const QString& name, FailureActions* actions)
 {
-    QJsonObject reply;
-    const quint32 error = call(request(protocol::queryFailureActions, name), 0, &reply);
-    if (!error && actions)
-        *actions = failureActionsFromJson(reply.value("failureActions").toObject());
-    return error;
+    return query(request(protocol::queryFailureActions, name), "failureActions", actions, failureActionsOf);
 }
 
 quint32 ScmClient::changeFailureActions(const QString& name, const FailureActions& actions)
 {
-    QJsonObject r = request(protocol::changeFailureActions, name);
-    r.insert("failureActions", toJson(actions));
-    QJsonObject reply;
-    return call(r, 0, &reply);
+    return call(request(protocol::changeFailureActions, name, "failureActions", toJson(actions)));
 }
 
 quint32 ScmClient::startService(const QString& name, const QStringList& arguments)
 {
-    QJsonObject r = request(protocol::start, name);
-    r.insert("arguments", QJsonArray::fromStringList(arguments));
-    QJsonObject reply;
-    return call(r, timing::startTimeoutMs, &reply);
+    return call(request(protocol::start, name, "arguments", QJsonArray::fromStringList(arguments)),
+                timing::startTimeoutMs);
 }
 
-quint32 ScmClient::controlService(const QString& name, quint32 control, ServiceStatus* status)
+quint32 ScmClient::controlService(const QString& name, quint32 code, ServiceStatus* status)
 {
-    QJsonObject r = request(protocol::control, name);
-    r.insert("control", double(control));
-    return callWithStatus(r, status);
+    return control(request(protocol::control, name, "control", double(code)), status);
 }
 
 quint32 ScmClient::notifyShutdown(const QString& name, ServiceStatus* status)
 {
-    return callWithStatus(request(protocol::shutdown, name), status);
+    return control(request(protocol::shutdown, name), status);
 }
 
 quint32 ScmClient::notifyPowerEvent(const QString& name, quint32 eventType, ServiceStatus* status)
 {
-    QJsonObject r = request(protocol::power, name);
-    r.insert("eventType", double(eventType));
-    return callWithStatus(r, status);
+    return control(request(protocol::power, name, "eventType", double(eventType)), status);
 }
 
 } // namespace vorn::scm

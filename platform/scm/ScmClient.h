@@ -4,8 +4,6 @@
 
 #include "scm/ServiceManager.h"
 
-#include <QJsonObject>
-
 namespace vorn::scm {
 
 class ScmClient final : public ServiceManager {
@@ -24,12 +22,6 @@ public:
     quint32 controlService(const QString& name, quint32 control, ServiceStatus* status) override;
     quint32 notifyShutdown(const QString& name, ServiceStatus* status) override;
     quint32 notifyPowerEvent(const QString& name, quint32 eventType, ServiceStatus* status) override;
-
-private:
-    // Sends one request and waits for its reply at most the manager's own
-    // limit (managerWaitMs, unscaled) plus a margin.
-    static quint32 call(const QJsonObject& request, int managerWaitMs, QJsonObject* reply);
-    static quint32 callWithStatus(const QJsonObject& request, ServiceStatus* status);
 };
 
 } // namespace vorn::scm

@@ -62,8 +62,12 @@ quint32 ScmDispatcher::startServiceCtrlDispatcher(const QString& name, ServiceMa
             entry = std::thread(serviceMain, arguments);
             send(protocol::encode({{"op", QLatin1String(protocol::started)}}));
         } else if (op == QLatin1String(protocol::control)) {
-            const quint32 result = callHandler(uintValue(message, "control"),
-                                               uintValue(message, "eventType"));
+            RegisteredHandler handler;
+            {
+                QMutexLocker lock(&m_mutex);
+                handler = m_registration.handler();
+            }
+            const quint32 result = handler.call(uintValue(message, "control"), uintValue(message, "eventType"));
             send(protocol::encode({{"op", QLatin1String(protocol::controlled)},
                                    {"id", message.value("id")},
                                    {"result", double(result)}}));
@@ -73,24 +77,11 @@ quint32 ScmDispatcher::startServiceCtrlDispatcher(const QString& name, ServiceMa
     {
         QMutexLocker lock(&m_mutex);
         m_socket = nullptr;
-        m_handler = nullptr;
-        m_handle = 0;
+        m_registration.clear();
     }
     if (entry.joinable())
         entry.join();
     return NO_ERROR;
-}
-
-quint32 ScmDispatcher::callHandler(quint32 control, quint32 eventType)
-{
-    HandlerFunction handler;
-    void* context;
-    {
-        QMutexLocker lock(&m_mutex);
-        handler = m_handler;
-        context = m_context;
-    }
-    return handler ? handler(control, eventType, nullptr, context) : ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
 }
 
 StatusHandle ScmDispatcher::registerServiceCtrlHandlerEx(const QString&, HandlerFunction handler,
@@ -99,21 +90,18 @@ StatusHandle ScmDispatcher::registerServiceCtrlHandlerEx(const QString&, Handler
     // One service per process: as for any own-process service, the name is
     // not checked against the manager's.
     QMutexLocker lock(&m_mutex);
-    if (!m_socket || !handler) {
+    if (const quint32 failure = HandlerRegistration::check(m_socket != nullptr, handler)) {
         if (error)
-            *error = m_socket ? ERROR_INVALID_PARAMETER : ERROR_SERVICE_NOT_IN_EXE;
+            *error = failure;
         return 0;
     }
-    m_handler = handler;
-    m_context = context;
-    m_handle = ++m_lastHandle;
-    return m_handle;
+    return m_registration.add(handler, context);
 }
 
 quint32 ScmDispatcher::setServiceStatus(StatusHandle handle, const ServiceStatus& status)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_socket || handle == 0 || handle != m_handle)
+    if (!m_socket || !m_registration.isCurrent(handle))
         return ERROR_INVALID_HANDLE;
     const QByteArray line = protocol::encode(
         {{"op", QLatin1String(protocol::status)}, {"status", toJson(status)}});
@@ -121,7 +109,7 @@ quint32 ScmDispatcher::setServiceStatus(StatusHandle handle, const ServiceStatus
         return ERROR_INVALID_HANDLE;
     // Stopped is the last word: the dispatcher ends and the handle with it.
     if (status.currentState == SERVICE_STOPPED) {
-        m_handle = 0;
+        m_registration.endHandle();
         m_socket->shutdown();
     }
     return NO_ERROR;

@@ -4,6 +4,7 @@
 // when scmd sends the start, calls the registered handler for each control on
 // the dispatcher's thread, and reports the service's status.
 
+#include "scm/HandlerRegistration.h"
 #include "scm/ServiceManager.h"
 
 #include <QMutex>
@@ -21,14 +22,10 @@ public:
 
 private:
     bool send(const QByteArray& line);
-    quint32 callHandler(quint32 control, quint32 eventType);
 
     QMutex m_mutex;
     LineSocket* m_socket = nullptr; // while dispatching
-    HandlerFunction m_handler = nullptr;
-    void* m_context = nullptr;
-    StatusHandle m_handle = 0;
-    StatusHandle m_lastHandle = 0;
+    HandlerRegistration m_registration;
 };
 
 } // namespace vorn::scm

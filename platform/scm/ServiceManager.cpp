@@ -12,13 +12,19 @@ namespace {
 std::atomic<ServiceManager*> installedManager{nullptr};
 std::atomic<ServiceDispatcher*> installedDispatcher{nullptr};
 
+template <typename T>
+T& installedOr(const std::atomic<T*>& installed, T& fallback)
+{
+    T* chosen = installed.load();
+    return chosen ? *chosen : fallback;
+}
+
 } // namespace
 
 ServiceManager& manager()
 {
     static ScmClient client;
-    ServiceManager* m = installedManager.load();
-    return m ? *m : client;
+    return installedOr<ServiceManager>(installedManager, client);
 }
 
 void setManager(ServiceManager* m)
@@ -29,8 +35,7 @@ void setManager(ServiceManager* m)
 ServiceDispatcher& dispatcher()
 {
     static ScmDispatcher socketDispatcher;
-    ServiceDispatcher* d = installedDispatcher.load();
-    return d ? *d : socketDispatcher;
+    return installedOr<ServiceDispatcher>(installedDispatcher, socketDispatcher);
 }
 
 void setDispatcher(ServiceDispatcher* d)

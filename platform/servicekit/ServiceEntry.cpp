@@ -25,6 +25,17 @@ bool isUserCode(quint32 code)
     return code >= SERVICE_USER_CONTROL_FIRST && code <= SERVICE_USER_CONTROL_LAST;
 }
 
+// Reports the pending state (0: none), has the main thread handle the code's
+// event and reports the state it leads to (0: none). The caller holds the mutex.
+void handOver(QtServiceSysPrivate& sys, quint32 pendingState, quint32 code, quint32 finalState)
+{
+    if (pendingState)
+        sys.setStatus(pendingState);
+    sys.postAndWait(eventFor(code));
+    if (finalState)
+        sys.setStatus(finalState);
+}
+
 void notifyReceiver(QtServiceSysPrivate& sys, const char* slot)
 {
     QMutexLocker lock(&sys.mutex);
@@ -54,9 +65,7 @@ void serviceMain(const QStringList& arguments)
 
     QMutexLocker lock(&sys->mutex);
     sys->statusHandle = handle;
-    sys->setStatus(SERVICE_START_PENDING);
-    sys->postAndWait(eventFor(startupCode));
-    sys->setStatus(SERVICE_RUNNING);
+    handOver(*sys, SERVICE_START_PENDING, startupCode, SERVICE_RUNNING);
     sys->reportUnlessStopped();
 }
 
@@ -81,30 +90,23 @@ quint32 serviceControlHandler(quint32 control, quint32 eventType, void*, void*)
     QMutexLocker lock(&sys->mutex);
     switch (control) {
     case SERVICE_CONTROL_STOP:
-        sys->setStatus(SERVICE_STOP_PENDING);
-        sys->postAndWait(eventFor(control));
+        handOver(*sys, SERVICE_STOP_PENDING, control, 0);
         break;
     case SERVICE_CONTROL_PAUSE:
-        sys->setStatus(SERVICE_PAUSE_PENDING);
-        sys->postAndWait(eventFor(control));
-        sys->setStatus(SERVICE_PAUSED);
+        handOver(*sys, SERVICE_PAUSE_PENDING, control, SERVICE_PAUSED);
         break;
     case SERVICE_CONTROL_CONTINUE:
-        sys->setStatus(SERVICE_CONTINUE_PENDING);
-        sys->postAndWait(eventFor(control));
-        sys->setStatus(SERVICE_RUNNING);
+        handOver(*sys, SERVICE_CONTINUE_PENDING, control, SERVICE_RUNNING);
         break;
     case SERVICE_CONTROL_SHUTDOWN:
-        sys->postAndWait(eventFor(SERVICE_CONTROL_STOP));
+        handOver(*sys, 0, SERVICE_CONTROL_STOP, 0);
         break;
     case startupCode:
-        sys->setStatus(SERVICE_START_PENDING);
-        sys->postAndWait(eventFor(control));
-        sys->setStatus(SERVICE_RUNNING);
+        handOver(*sys, SERVICE_START_PENDING, control, SERVICE_RUNNING);
         break;
     default:
         if (isUserCode(control))
-            sys->postAndWait(eventFor(control));
+            handOver(*sys, 0, control, 0);
         break;
     }
     sys->reportUnlessStopped();

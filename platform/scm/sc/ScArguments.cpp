@@ -2,6 +2,17 @@
 
 namespace vorn::scm {
 
+namespace {
+
+template <typename T>
+std::optional<T> lookUp(const QHash<QString, T>& words, const QString& word)
+{
+    const auto it = words.constFind(word.toLower());
+    return it == words.cend() ? std::nullopt : std::optional<T>(*it);
+}
+
+} // namespace
+
 QString serviceNameArgument(const QString& argument)
 {
     if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
@@ -37,8 +48,7 @@ std::optional<quint32> startTypeFromWord(const QString& word)
         {QStringLiteral("auto"), SERVICE_AUTO_START},
         {QStringLiteral("demand"), SERVICE_DEMAND_START},
         {QStringLiteral("disabled"), SERVICE_DISABLED}};
-    const auto it = words.constFind(word.toLower());
-    return it == words.cend() ? std::nullopt : std::optional<quint32>(*it);
+    return lookUp(words, word);
 }
 
 std::optional<quint32> errorControlFromWord(const QString& word)
@@ -48,8 +58,7 @@ std::optional<quint32> errorControlFromWord(const QString& word)
         {QStringLiteral("normal"), SERVICE_ERROR_NORMAL},
         {QStringLiteral("severe"), SERVICE_ERROR_SEVERE},
         {QStringLiteral("critical"), SERVICE_ERROR_CRITICAL}};
-    const auto it = words.constFind(word.toLower());
-    return it == words.cend() ? std::nullopt : std::optional<quint32>(*it);
+    return lookUp(words, word);
 }
 
 std::optional<QList<FailureAction>> failureActionsFromText(const QString& text)
@@ -66,9 +75,9 @@ std::optional<QList<FailureAction>> failureActionsFromText(const QString& text)
         return std::nullopt;
     QList<FailureAction> actions;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const auto type = words.constFind(parts.at(i).toLower());
+        const std::optional<FailureAction::Type> type = lookUp(words, parts.at(i));
         const std::optional<quint32> delay = numberFromText(parts.at(i + 1));
-        if (type == words.cend() || !delay)
+        if (!type || !delay)
             return std::nullopt;
         actions.append({*type, *delay});
     }
@@ -89,8 +98,8 @@ std::optional<quint32> powerEventFromWord(const QString& word)
         {QStringLiteral("resume"), PBT_APMRESUMESUSPEND},
         {QStringLiteral("resumeautomatic"), PBT_APMRESUMEAUTOMATIC},
         {QStringLiteral("powerstatuschange"), PBT_APMPOWERSTATUSCHANGE}};
-    const auto it = words.constFind(word.toLower());
-    return it != words.cend() ? std::optional<quint32>(*it) : numberFromText(word);
+    const std::optional<quint32> named = lookUp(words, word);
+    return named ? named : numberFromText(word);
 }
 
 } // namespace vorn::scm

@@ -57,6 +57,9 @@ private:
     // The record the request names, or nullptr after answering why not.
     ServiceRecord* recordFor(ClientConnection* c, const QJsonObject& request);
     ServiceRecord* writableRecordFor(ClientConnection* c, const QJsonObject& request);
+    // Changes the record the request names, keeps the change and answers.
+    void changeRecord(ClientConnection* c, const QJsonObject& request,
+                      const std::function<void(ServiceRecord&)>& change);
     bool isAdministrator(ClientConnection* c);
     void reply(ClientConnection* c, quint32 error, QJsonObject fields = {});
     void replyWithStatus(ClientConnection* c, quint32 error, const QString& name);

@@ -143,13 +143,19 @@ void ScmDaemon::queryDescriptionRequest(ClientConnection* c, const QJsonObject& 
         reply(c, NO_ERROR, {{"description", record->description}});
 }
 
-void ScmDaemon::changeDescriptionRequest(ClientConnection* c, const QJsonObject& request)
+void ScmDaemon::changeRecord(ClientConnection* c, const QJsonObject& request,
+                             const std::function<void(ServiceRecord&)>& change)
 {
     if (ServiceRecord* record = writableRecordFor(c, request)) {
-        record->description = request.value("description").toString();
+        change(*record);
         save();
         reply(c, NO_ERROR);
     }
+}
+
+void ScmDaemon::changeDescriptionRequest(ClientConnection* c, const QJsonObject& request)
+{
+    changeRecord(c, request, [&](ServiceRecord& r) { r.description = request.value("description").toString(); });
 }
 
 void ScmDaemon::queryFailureActionsRequest(ClientConnection* c, const QJsonObject& request)
@@ -160,11 +166,9 @@ void ScmDaemon::queryFailureActionsRequest(ClientConnection* c, const QJsonObjec
 
 void ScmDaemon::changeFailureActionsRequest(ClientConnection* c, const QJsonObject& request)
 {
-    if (ServiceRecord* record = writableRecordFor(c, request)) {
-        record->failureActions = failureActionsFromJson(request.value("failureActions").toObject());
-        save();
-        reply(c, NO_ERROR);
-    }
+    changeRecord(c, request, [&](ServiceRecord& r) {
+        r.failureActions = failureActionsFromJson(request.value("failureActions").toObject());
+    });
 }
 
 void ScmDaemon::startRequest(ClientConnection* c, const QJsonObject& request)

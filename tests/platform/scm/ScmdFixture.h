@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iomanip>
+#include <ostream>
+
+// Texts as texts in failure messages (lists of them follow).
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << std::quoted(text.toStdString());
+}
 
 namespace vorn::test {
 
