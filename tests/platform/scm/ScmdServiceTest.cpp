@@ -169,7 +169,7 @@ TEST_F(ScmdServiceTest, ProcessThatNeverConnectsDidNotStartInTime)
     EXPECT_EQ(scm.countInLog(QStringLiteral("start")), 0);
 }
 
-class RecoveryTest : public ScmdServiceTest {
+class ScmdRecoveryTest : public ScmdServiceTest {
 protected:
     void SetUp() override
     {
@@ -184,7 +184,7 @@ protected:
 
 };
 
-TEST_F(RecoveryTest, ProcessThatEndsWhileRunningIsRestartedAndAStoppedOneIsNot)
+TEST_F(ScmdRecoveryTest, ProcessThatEndsWhileRunningIsRestartedAndAStoppedOneIsNot)
 {
     ASSERT_NO_FATAL_FAILURE(startTestService());
     scm.sc({QStringLiteral("stop"), name});
@@ -206,7 +206,7 @@ TEST_F(RecoveryTest, ProcessThatEndsWhileRunningIsRestartedAndAStoppedOneIsNot)
     EXPECT_EQ(scm.status(name).currentState, SERVICE_STOPPED);
 }
 
-TEST_F(RecoveryTest, ServiceThatFailsInItsStartIsRestartedUntilTheActionsRunOut)
+TEST_F(ScmdRecoveryTest, ServiceThatFailsInItsStartIsRestartedUntilTheActionsRunOut)
 {
     scm.configureService(QStringLiteral("mode"), QStringLiteral("crash-in-start"));
     EXPECT_EQ(scm.sc({QStringLiteral("start"), name}).exitCode, 0);

@@ -241,7 +241,7 @@ TEST(ServiceHandlerTest, StartArgumentsReachTheKitAndDoNotChangeTheStart)
     }
 }
 
-class EarlyLogTest : public ::testing::Test {
+class KitEarlyLogTest : public ::testing::Test {
 protected:
     void TearDown() override { qunsetenv("VORN_SERVICE_EARLY_LOG_DIR"); }
 
@@ -267,7 +267,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(EarlyLogTest, EachFailedRegistrationAppendsOneLine)
+TEST_F(KitEarlyLogTest, EachFailedRegistrationAppendsOneLine)
 {
     for (int attempt = 1; attempt <= 2; ++attempt)
         runWithFailedRegistration(dir.path(), attempt);
@@ -278,7 +278,7 @@ TEST_F(EarlyLogTest, EachFailedRegistrationAppendsOneLine)
     EXPECT_EQ(earlyServiceLogPath(), dir.filePath(QStringLiteral("EarlyServiceLog.txt")));
 }
 
-TEST_F(EarlyLogTest, NothingIsWrittenWhenTheFolderDoesNotExist)
+TEST_F(KitEarlyLogTest, NothingIsWrittenWhenTheFolderDoesNotExist)
 {
     const QString missing = dir.filePath(QStringLiteral("missing"));
     qputenv("VORN_SERVICE_EARLY_LOG_DIR", QFile::encodeName(missing));
