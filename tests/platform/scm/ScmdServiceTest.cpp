@@ -98,6 +98,9 @@ TEST_F(ScmdServiceTest, AcceptedControlsReachTheServiceAndReportTheirState)
         {{QStringLiteral("interrogate")}, QStringLiteral("7  PAUSED"), {}},
         {{QStringLiteral("continue")}, QStringLiteral("4  RUNNING"), {QStringLiteral("resume")}},
         {{QStringLiteral("control"), QStringLiteral("131")}, QStringLiteral("4  RUNNING"), {QStringLiteral("command 3")}},
+        // The service finds sc, and sc finds the manager, as the service's own self-check needs.
+        {{QStringLiteral("control"), QString::number(128 + vorn::test::selfCheckCommand)}, QStringLiteral("4  RUNNING"),
+         {QStringLiteral("command 4"), QStringLiteral("self-check running")}},
         {{QStringLiteral("control"), QStringLiteral("power"), QStringLiteral("suspend")}, QStringLiteral("4  RUNNING"),
          {QStringLiteral("prepareForSuspend")}},
         {{QStringLiteral("control"), QStringLiteral("power"), QStringLiteral("resume")}, QStringLiteral("4  RUNNING"),

@@ -1,5 +1,7 @@
 #include "RecordingService.h"
 
+#include "programs/ProcessLauncher.h"
+
 #include <cstdlib>
 
 namespace vorn::test {
@@ -41,6 +43,14 @@ void RecordingService::processCommand(int code)
         std::abort();
     if (code == exitCommand)
         std::_Exit(3);
+    if (code == selfCheckCommand) {
+        const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
+            {QStringLiteral("sc"), {QStringLiteral("query"), QLatin1Char('"') + serviceName() + QLatin1Char('"')}, {}, {}},
+            30000);
+        m_record(QString::fromLocal8Bit(result.standardOutput).contains(QStringLiteral("RUNNING"))
+                     ? QStringLiteral("self-check running")
+                     : QStringLiteral("self-check not running"));
+    }
 }
 
 void RecordingService::createApplication(int& argc, char** argv)

@@ -16,6 +16,9 @@ using RecordLine = std::function<void(const QString& line)>;
 // User commands that end the process without the service stopping.
 inline constexpr int crashCommand = 1; // aborts, as a fatal error does
 inline constexpr int exitCommand = 2;  // exits with 3
+// Runs the service's self-check: "sc query" with its quoted name, as the
+// service's host does, and records whether it reads "RUNNING".
+inline constexpr int selfCheckCommand = 4;
 
 class RecordingService final : public QtService<QCoreApplication> {
 public:
