@@ -6,6 +6,13 @@
 
 namespace vorn::test {
 
+namespace {
+
+// What the service's host gives its self-check.
+constexpr int selfCheckLimitMs = 30000;
+
+} // namespace
+
 RecordingService::RecordingService(int argc, char** argv, const QString& name, RecordLine record,
                                    bool crashInStart)
     : QtService<QCoreApplication>(argc, argv, name)
@@ -46,7 +53,7 @@ void RecordingService::processCommand(int code)
     if (code == selfCheckCommand) {
         const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
             {QStringLiteral("sc"), {QStringLiteral("query"), QLatin1Char('"') + serviceName() + QLatin1Char('"')}, {}, {}},
-            30000);
+            selfCheckLimitMs);
         m_record(QString::fromLocal8Bit(result.standardOutput).contains(QStringLiteral("RUNNING"))
                      ? QStringLiteral("self-check running")
                      : QStringLiteral("self-check not running"));
