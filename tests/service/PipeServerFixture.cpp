@@ -1,0 +1,68 @@
+#include "PipeServerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace vorn::service::test {
+
+namespace {
+
+// One socket folder for the process: the server is made once and keeps it.
+void useProcessPipeFolder()
+{
+    static QTemporaryDir* const dir = [] {
+        auto* made = new QTemporaryDir;
+        // Traversable by a client of another user, as /run is.
+        QFile::setPermissions(made->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        qputenv("VORN_PIPE_DIR", QFile::encodeName(made->filePath(QStringLiteral("pipe"))));
+        return made;
+    }();
+    (void)dir;
+}
+
+} // namespace
+
+void PipeServerFixture::SetUp()
+{
+    EcAccessFixture::SetUp();
+    vorn::timing::setClock(nullptr);
+    useProcessPipeFolder();
+    server = vornPipeServer::VornPipeServer::instance();
+    ASSERT_TRUE(server->isListening());
+}
+
+QByteArray PipeServerFixture::request(const char* command, const char* data)
+{
+    const QJsonObject object{{QStringLiteral("cmd"), QString::fromUtf8(command)},
+                             {QStringLiteral("data"), QString::fromUtf8(data)}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray PipeServerFixture::exchange(PipeTestClient& client, const QByteArray& bytes)
+{
+    const int before = client.messages().size();
+    client.write(bytes);
+    const QList<QByteArray> messages = client.waitForMessages(before + 1);
+    return messages.size() > before ? messages.at(before) : QByteArray();
+}
+
+QList<QByteArray> PipeServerFixture::unanswered(PipeTestClient& client, const QByteArray& bytes)
+{
+    const int before = client.messages().size();
+    // Marked apart from every other, so that only its own reply ends the wait.
+    static int sentinels = 0;
+    const QByteArray mark = QByteArray::number(++sentinels);
+    client.write(bytes);
+    client.write(R"({"cmd":"getzunoModeKey","data":"","mark":")" + mark + R"("})");
+    const QByteArray answer = R"({"cmd":"getzunoModeKey","data":"0","mark":")" + mark + R"("})";
+    QList<QByteArray> messages = client.waitForMessage(answer).mid(before);
+    messages.removeAll(answer);
+    return messages;
+}
+
+} // namespace vorn::service::test

@@ -1,0 +1,176 @@
+// The pipe server in the test process with real clients on its socket: the
+// pace of replies, messages cut from the stream whatever the reads, requests
+// it does not answer, pushes that wait for a client, and which of several
+// clients is the current one.
+#include "PipeServerFixture.h"
+
+#include "service/EcDirverReader.h"
+#include "service/ServiceSendQueue.h"
+
+#include "support/EventWaits.h"
+
+#include <algorithm>
+
+using namespace vorn::service::test;
+using vornDeviceInfos::EcDirverReader;
+
+namespace {
+
+class PipeServer : public PipeServerFixture {
+protected:
+    void SetUp() override
+    {
+        PipeServerFixture::SetUp();
+        reader.mcuLinkModel = 4;
+        reader.vornBatteryNum = 76;
+        reader.zunoBatteryNum = EcDirverReader::kNotReadYet;
+    }
+    static void push(const char* command, const char* data)
+    {
+        SendQueueThread::instance()->enqueueMessage(
+            EcDirverReader::buildPipeMessage(QString::fromUtf8(command), QString::fromUtf8(data)));
+    }
+    // Waits until the server has seen `count` connections (or disconnections) in all.
+    bool serverLogged(const char* line, int count)
+    {
+        return vorn::test::waitUntil([&] { return log.lines().count(QString::fromUtf8(line)) >= count; });
+    }
+
+    EcDirverReader& reader = *EcDirverReader::instance();
+};
+
+const QByteArray batteryReply = R"({"cmd":"getVornBatteryNum","data":"76"})";
+const QByteArray zunoBatteryReply = R"({"cmd":"getZunoBatteryNum","data":"251"})";
+
+} // namespace
+
+TEST_F(PipeServer, ReplyIsTheRequestWithDataAfterOnePause)
+{
+    PipeTestClient client;
+    ASSERT_TRUE(client.connectToService());
+    EXPECT_EQ(exchange(client, R"({"cmd":"getAccessoryType","data":"","extra":"kept"})"),
+              R"({"cmd":"getAccessoryType","data":"zuno","extra":"kept"})");
+    // The send thread pauses before each write: that pause keeps messages apart.
+    EXPECT_GE(client.delayOf(0), vorn::timing::scaled(500));
+    EXPECT_TRUE(log.contains("is connection!"));
+}
+
+TEST_F(PipeServer, MessagesAreCutFromTheStreamWhateverTheReads)
+{
+    struct Case {
+        const char* name;
+        QList<QByteArray> writes; // each one a read of its own
+        QList<QByteArray> replies;
+    };
+    const QByteArray battery = request("getVornBatteryNum");
+    const QByteArray zunoBattery = request("getZunoBatteryNum");
+    const Case cases[] = {
+        {"two in one write", {battery + zunoBattery}, {batteryReply, zunoBatteryReply}},
+        {"one split over two writes", {battery.left(10), battery.mid(10)}, {batteryReply}},
+        {"split and followed by the next", {battery.left(10), battery.mid(10) + zunoBattery.left(5), zunoBattery.mid(5)},
+         {batteryReply, zunoBatteryReply}},
+        {"bytes before the first brace", {"\r\n" + battery}, {batteryReply}},
+    };
+    PipeTestClient client;
+    ASSERT_TRUE(client.connectToService());
+    int received = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QByteArray& bytes : c.writes) {
+            client.write(bytes);
+            // Long enough for the server to take these bytes as one read.
+            vorn::test::processEventsFor(100);
+        }
+        received += int(c.replies.size());
+        QList<QByteArray> replies = client.waitForMessages(received).mid(received - int(c.replies.size()));
+        // Replies leave in the order their tasks finish.
+        std::sort(replies.begin(), replies.end());
+        QList<QByteArray> expected = c.replies;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(replies, expected);
+    }
+}
+
+TEST_F(PipeServer, RequestsWithoutAKnownCommandAreLoggedAndGetNoBytes)
+{
+    struct Case {
+        QByteArray request;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"noSuchCommand","data":""})", "Unknown command:  noSuchCommand"},
+        {R"({"cmd":5,"data":""})", "cmd is not a string."},
+        {R"({"data":"no command"})", "cmd is not a string."},
+        {"{not json}", "cmd is not a string."},
+    };
+    PipeTestClient client;
+    ASSERT_TRUE(client.connectToService());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.toStdString());
+        log.clear();
+        EXPECT_TRUE(unanswered(client, c.request).isEmpty());
+        EXPECT_TRUE(log.contains(c.logLine));
+    }
+}
+
+TEST_F(PipeServer, PushesWaitForTheNextClient)
+{
+    // Before any client: the first detection's values.
+    push("getVornBatteryNum", "76");
+    push("getVornChargingStatus", "1");
+    {
+        PipeTestClient first;
+        ASSERT_TRUE(first.connectToService());
+        EXPECT_EQ(first.waitForMessages(2), (QList<QByteArray>{batteryReply, R"({"cmd":"getVornChargingStatus","data":"1"})"}));
+        // 500 ms apart: the second one waited its own pause.
+        EXPECT_GE(first.delayOf(1) - first.delayOf(0), vorn::timing::scaled(500));
+    }
+    ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
+
+    // Between two clients: kept, in order, for the next one.
+    push("changeAccessoryType", "dock");
+    push("changeAccessoryType", "disconnected");
+    vorn::test::processEventsFor(1000);
+    PipeTestClient second;
+    ASSERT_TRUE(second.connectToService());
+    EXPECT_EQ(second.waitForMessages(2), (QList<QByteArray>{R"({"cmd":"changeAccessoryType","data":"dock"})",
+                                                            R"({"cmd":"changeAccessoryType","data":"disconnected"})"}));
+}
+
+TEST_F(PipeServer, LatestClientIsCurrentUntilAnotherSpeaks)
+{
+    PipeTestClient first;
+    ASSERT_TRUE(first.connectToService());
+    ASSERT_TRUE(serverLogged("is connection!", 1));
+    auto second = std::make_unique<PipeTestClient>();
+    ASSERT_TRUE(second->connectToService());
+    ASSERT_TRUE(serverLogged("is connection!", 2));
+
+    push("getZunoLedLight", "3");
+    EXPECT_EQ(second->waitForMessages(1), (QList<QByteArray>{R"({"cmd":"getZunoLedLight","data":"3"})"}));
+
+    // The first one speaks: it is current again, for its reply and for pushes.
+    EXPECT_EQ(exchange(first, request("getVornBatteryNum")), batteryReply);
+    push("getZunoLedLight", "4");
+    EXPECT_EQ(first.waitForMessages(2).last(), R"({"cmd":"getZunoLedLight","data":"4"})");
+
+    // A connection that is not the current one leaving changes nothing.
+    second.reset();
+    push("getZunoLedLight", "5");
+    EXPECT_EQ(first.waitForMessages(3).last(), R"({"cmd":"getZunoLedLight","data":"5"})");
+    EXPECT_EQ(first.messages().size(), 3);
+}
+
+TEST_F(PipeServer, OlderClientThatSpeaksAfterTheCurrentLeftIsAnswered)
+{
+    PipeTestClient first;
+    ASSERT_TRUE(first.connectToService());
+    ASSERT_TRUE(serverLogged("is connection!", 1));
+    {
+        PipeTestClient second;
+        ASSERT_TRUE(second.connectToService());
+        ASSERT_TRUE(serverLogged("is connection!", 2));
+    }
+    ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
+    EXPECT_EQ(exchange(first, request("getVornBatteryNum")), batteryReply);
+}
