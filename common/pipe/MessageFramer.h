@@ -14,8 +14,11 @@ class MessageFramer {
 public:
     void append(const QByteArray& bytes) { m_buffer.append(bytes); }
 
-    // Removes the next whole message from the buffer.
+    // Removes the next whole message from the buffer, before it is handled,
+    // so that a read nested inside a handler's wait never sees it again.
     std::optional<QByteArray> takeMessage();
+
+    const QByteArray& buffer() const { return m_buffer; }
 
 private:
     QByteArray m_buffer;

@@ -7,7 +7,7 @@
 
 #include "core/AccessoryTypeSource.h"
 #include "core/PipeClientPeers.h"
-#include "core/PipeMessageFramer.h"
+#include "pipe/MessageFramer.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -187,6 +187,6 @@ private:
     QTimer reconnectTimer;
     QTimer resetTimer;
     bool m_powerModeTypeFlag = true;
-    vorn::core::PipeMessageFramer receiveBuffer;
+    vorn::pipe::MessageFramer receiveBuffer;
     vorn::core::PipeClientPeers m_peers;
 };

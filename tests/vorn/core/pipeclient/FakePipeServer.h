@@ -4,7 +4,7 @@
 // sends (cut at braces, as messages carry no delimiter) and writes whatever
 // bytes a test gives it.
 
-#include "core/PipeMessageFramer.h"
+#include "pipe/MessageFramer.h"
 #include "support/EventWaits.h"
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ private:
     QString m_path;
     QLocalServer m_server;
     QPointer<QLocalSocket> m_client;
-    vorn::core::PipeMessageFramer m_framer;
+    vorn::pipe::MessageFramer m_framer;
     QList<Request> m_requests;
     int m_connections = 0;
     QElapsedTimer m_clock;
