@@ -3,9 +3,6 @@
 // the dock's LED, the graphics dock's light and the Zuno accessory.
 #include "PipeServerFixture.h"
 
-#include "ec/InProcessPorts.h"
-#include "ec/ScenarioVerbs.h"
-
 #include "service/EcDirverReader.h"
 
 #include <QFile>
@@ -30,12 +27,6 @@ protected:
     {
         PipeServerFixture::SetUp();
         ASSERT_TRUE(client.connectToService());
-    }
-    std::string ask(const char* line)
-    {
-        const auto lock = vorn::ecsim::lockInProcessModel();
-        const vorn::ecsim::VerbAnswer answer = vorn::ecsim::runVerb(model, line);
-        return answer.lines.empty() ? std::string() : answer.lines.front();
     }
     void runTable(const std::vector<Case>& cases)
     {

@@ -29,7 +29,7 @@ void useProcessPipeFolder()
 
 void PipeServerFixture::SetUp()
 {
-    EcAccessFixture::SetUp();
+    AccessoryManagerFixture::SetUp();
     vorn::timing::setClock(nullptr);
     useProcessPipeFolder();
     server = vornPipeServer::VornPipeServer::instance();

@@ -4,14 +4,14 @@
 // The socket lives in a folder of this process, which a client of another
 // user can reach.
 
-#include "EcAccessFixture.h"
+#include "AccessoryManagerFixture.h"
 #include "PipeTestClient.h"
 
 #include "service/VornPipeServer.h"
 
 namespace vorn::service::test {
 
-class PipeServerFixture : public EcAccessFixture {
+class PipeServerFixture : public AccessoryManagerFixture {
 protected:
     void SetUp() override;
 

@@ -3,9 +3,6 @@
 // charging on again and pushed.
 #include "PipeServerFixture.h"
 
-#include "ec/InProcessPorts.h"
-#include "ec/ScenarioVerbs.h"
-
 #include "support/EventWaits.h"
 
 using namespace vorn::service::test;
@@ -53,6 +50,5 @@ TEST_F(SmartChargingTimer, AtItsEndSmartChargingIsOnAgainAndPushed)
     EXPECT_TRUE(messages.contains(R"({"cmd":"getSmartChargingStatus","data":"ON"})"));
     vorn::timing::setScale(scale);
     EXPECT_TRUE(log.inOrder({"begin smart changing timer.", "After 5 days, reset smart changing to ON."}));
-    const auto lock = vorn::ecsim::lockInProcessModel();
-    EXPECT_EQ(vorn::ecsim::runVerb(model, "eeprom 0x33").lines, std::vector<std::string>{"80"});
+    EXPECT_EQ(ask("eeprom 0x33"), "80");
 }
