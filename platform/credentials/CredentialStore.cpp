@@ -1,24 +1,25 @@
 #include "credentials/CredentialStore.h"
 
 #include "credentials/SecretServiceCredentialStore.h"
+#include "replaceable/Replaceable.h"
 
 namespace vorn::credentials {
 
 namespace {
 
-CredentialStore* installed = nullptr;
+vorn::Replaceable<CredentialStore> installed;
 
 } // namespace
 
 CredentialStore& credentialStore()
 {
     static SecretServiceCredentialStore secretService;
-    return installed ? *installed : secretService;
+    return installed.orElse(secretService);
 }
 
 void setCredentialStore(CredentialStore* store)
 {
-    installed = store;
+    installed.replace(store);
 }
 
 } // namespace vorn::credentials

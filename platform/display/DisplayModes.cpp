@@ -2,26 +2,25 @@
 
 #include "display/SimulatedDisplayModes.h"
 
-#include <atomic>
+#include "replaceable/Replaceable.h"
 
 namespace vorn::display {
 
 namespace {
 
-std::atomic<DisplayModes*> installed{nullptr};
+vorn::Replaceable<DisplayModes> installed;
 
 } // namespace
 
 DisplayModes& displayModes()
 {
     static SimulatedDisplayModes simulated;
-    DisplayModes* modes = installed.load();
-    return modes ? *modes : simulated;
+    return installed.orElse(simulated);
 }
 
 void setDisplayModes(DisplayModes* modes)
 {
-    installed.store(modes);
+    installed.replace(modes);
 }
 
 } // namespace vorn::display

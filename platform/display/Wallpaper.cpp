@@ -3,16 +3,17 @@
 #include "display/GsettingsWallpaper.h"
 #include "display/RecordingWallpaper.h"
 
+#include "replaceable/Replaceable.h"
+
 #include <QStandardPaths>
 
-#include <atomic>
 #include <memory>
 
 namespace vorn::display {
 
 namespace {
 
-std::atomic<Wallpaper*> installed{nullptr};
+vorn::Replaceable<Wallpaper> installed;
 
 std::unique_ptr<Wallpaper> desktopWallpaper()
 {
@@ -26,13 +27,12 @@ std::unique_ptr<Wallpaper> desktopWallpaper()
 Wallpaper& wallpaper()
 {
     static const std::unique_ptr<Wallpaper> real = desktopWallpaper();
-    Wallpaper* w = installed.load();
-    return w ? *w : *real;
+    return installed.orElse(*real);
 }
 
 void setWallpaper(Wallpaper* w)
 {
-    installed.store(w);
+    installed.replace(w);
 }
 
 } // namespace vorn::display

@@ -1,24 +1,23 @@
 #include "programs/ProcessLauncher.h"
 #include "programs/QProcessLauncher.h"
 
-#include <atomic>
+#include "replaceable/Replaceable.h"
 
 namespace vorn::programs {
 
 namespace {
-std::atomic<ProcessLauncher*> installed{nullptr};
+vorn::Replaceable<ProcessLauncher> installed;
 }
 
 ProcessLauncher& launcher()
 {
     static QProcessLauncher real;
-    ProcessLauncher* l = installed.load();
-    return l ? *l : real;
+    return installed.orElse(real);
 }
 
 void setLauncher(ProcessLauncher* l)
 {
-    installed.store(l);
+    installed.replace(l);
 }
 
 } // namespace vorn::programs

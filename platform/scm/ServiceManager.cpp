@@ -3,44 +3,37 @@
 #include "scm/ScmClient.h"
 #include "scm/ScmDispatcher.h"
 
-#include <atomic>
+#include "replaceable/Replaceable.h"
 
 namespace vorn::scm {
 
 namespace {
 
-std::atomic<ServiceManager*> installedManager{nullptr};
-std::atomic<ServiceDispatcher*> installedDispatcher{nullptr};
-
-template <typename T>
-T& installedOr(const std::atomic<T*>& installed, T& fallback)
-{
-    T* chosen = installed.load();
-    return chosen ? *chosen : fallback;
-}
+vorn::Replaceable<ServiceManager> installedManager;
+vorn::Replaceable<ServiceDispatcher> installedDispatcher;
 
 } // namespace
 
 ServiceManager& manager()
 {
     static ScmClient client;
-    return installedOr<ServiceManager>(installedManager, client);
+    return installedManager.orElse(client);
 }
 
 void setManager(ServiceManager* m)
 {
-    installedManager.store(m);
+    installedManager.replace(m);
 }
 
 ServiceDispatcher& dispatcher()
 {
     static ScmDispatcher socketDispatcher;
-    return installedOr<ServiceDispatcher>(installedDispatcher, socketDispatcher);
+    return installedDispatcher.orElse(socketDispatcher);
 }
 
 void setDispatcher(ServiceDispatcher* d)
 {
-    installedDispatcher.store(d);
+    installedDispatcher.replace(d);
 }
 
 } // namespace vorn::scm

@@ -1,19 +1,19 @@
 #include "system/DisplayPower.h"
 
 #include "programs/ProcessLauncher.h"
+#include "replaceable/Replaceable.h"
 #include "settings/InstallationSettings.h"
 
 #include <QDebug>
 #include <QStandardPaths>
 
-#include <atomic>
 #include <memory>
 
 namespace vorn::system {
 
 namespace {
 
-std::atomic<DisplayPower*> installed{nullptr};
+vorn::Replaceable<DisplayPower> installed;
 
 QString stateName(DisplayState state)
 {
@@ -56,13 +56,12 @@ bool systemPowerAllowed()
 DisplayPower& displayPower()
 {
     static const std::unique_ptr<DisplayPower> real = machineDisplayPower();
-    DisplayPower* p = installed.load();
-    return p ? *p : *real;
+    return installed.orElse(*real);
 }
 
 void setDisplayPower(DisplayPower* power)
 {
-    installed.store(power);
+    installed.replace(power);
 }
 
 } // namespace vorn::system

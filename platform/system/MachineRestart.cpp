@@ -2,18 +2,18 @@
 #include "system/DisplayPower.h"
 
 #include "programs/ProcessLauncher.h"
+#include "replaceable/Replaceable.h"
 
 #include <QDebug>
 #include <QStandardPaths>
 
-#include <atomic>
 #include <memory>
 
 namespace vorn::system {
 
 namespace {
 
-std::atomic<MachineRestart*> installed{nullptr};
+vorn::Replaceable<MachineRestart> installed;
 
 std::unique_ptr<MachineRestart> realMachineRestart()
 {
@@ -48,13 +48,12 @@ bool ShutdownMachineRestart::restart(int delaySeconds)
 MachineRestart& machineRestart()
 {
     static const std::unique_ptr<MachineRestart> real = realMachineRestart();
-    MachineRestart* r = installed.load();
-    return r ? *r : *real;
+    return installed.orElse(*real);
 }
 
 void setMachineRestart(MachineRestart* restart)
 {
-    installed.store(restart);
+    installed.replace(restart);
 }
 
 } // namespace vorn::system
