@@ -39,4 +39,12 @@ inline constexpr int graphicsRgbGreenReadWaitMs = 30;
 inline constexpr int smartChargingResetMs = 432000000;
 inline constexpr int pipeStaleSocketProbeMs = 1000;
 
+// Firmware-update relays: the settling wait before the update-control
+// register is read, the wait after each of its writes, the wait after the
+// serial flasher, and the wait before a failed link check is answered.
+inline constexpr int mcuUpdateSettleWaitMs = 1000;
+inline constexpr int mcuUpdateControlWriteWaitMs = 1000;
+inline constexpr int mcuFlasherSettleWaitMs = 1000;
+inline constexpr int mcuHandshakeFailWaitMs = 2000;
+
 } // namespace vornDeviceInfos::timing
