@@ -47,4 +47,23 @@ inline constexpr int mcuUpdateControlWriteWaitMs = 1000;
 inline constexpr int mcuFlasherSettleWaitMs = 1000;
 inline constexpr int mcuHandshakeFailWaitMs = 2000;
 
+// Graphics card: the wait before an engage, after the disengage push, between
+// enabling the card and its audio, before disabling the audio and between
+// disable attempts, inside the HD-audio reset, before the ban of an accessory
+// update, before the resume engage, and the limit on the dialog started from
+// a user session.
+inline constexpr int gpuEngageStartWaitMs = 3000;
+inline constexpr int gpuDisengagePushWaitMs = 2000;
+inline constexpr int gpuEnableAudioWaitMs = 2000;
+inline constexpr int gpuDisableAudioWaitMs = 500;
+inline constexpr int gpuDisableRetryWaitMs = 500;
+inline constexpr int hdAudioResetWaitMs = 1000;
+inline constexpr int gpuMcuUpdateBanWaitMs = 3000;
+inline constexpr int gpuResumeEngageDelayMs = 2000;
+inline constexpr int serviceGuiUserSessionLimitMs = 30000;
+
+// EC polling loop: the pause between its steps, and the wait after the first detection.
+inline constexpr int pollStepWaitMs = 100;
+inline constexpr int firstDetectionSettleMs = 300;
+
 } // namespace vornDeviceInfos::timing

@@ -1,0 +1,56 @@
+#include "processes/RunningPrograms.h"
+
+#include "programs/ProgramNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorn::processes {
+
+namespace {
+
+QString programName(const QString& processFolder)
+{
+    const QString executable = QFileInfo(processFolder + QStringLiteral("/exe")).symLinkTarget();
+    if (!executable.isEmpty())
+        return QFileInfo(executable).fileName();
+    QFile comm(processFolder + QStringLiteral("/comm"));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
+
+} // namespace
+
+std::optional<QStringList> runningProgramNames(const QString& procFolder)
+{
+    const QDir folder(procFolder);
+    if (!folder.exists())
+        return std::nullopt;
+    QStringList names;
+    for (const QString& entry : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        const QString name = programName(folder.filePath(entry));
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+std::optional<bool> isProgramRunning(const QString& specifiedName, const QString& procFolder)
+{
+    const std::optional<QStringList> names = runningProgramNames(procFolder);
+    if (!names)
+        return std::nullopt;
+    for (const QString& name : *names) {
+        if (vorn::programs::isSameProgram(name, specifiedName))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vorn::processes

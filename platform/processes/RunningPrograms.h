@@ -1,0 +1,20 @@
+#pragma once
+// A snapshot of the running programs' names from ROOT/proc (ROOT normally
+// empty): the base name of each process's executable, or its command name
+// where the executable cannot be read (kernel threads, other users' processes).
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vorn::processes {
+
+// std::nullopt when the process folder cannot be read.
+std::optional<QStringList> runningProgramNames(const QString& procFolder = QStringLiteral("/proc"));
+
+// Whether a running program is the specified one ("Vorn.exe"), compared
+// case-insensitively and through the program-name mapping; nullopt as above.
+std::optional<bool> isProgramRunning(const QString& specifiedName, const QString& procFolder = QStringLiteral("/proc"));
+
+} // namespace vorn::processes
