@@ -2,7 +2,8 @@
 // The service's EC polling thread: the pause flags that keep it off the EC,
 // the values it last pushed, the code of the attached accessory, the gate
 // operation of the EC updates, and the small readers of the accessory's link,
-// code and versions. The thread's body comes with the polling loop.
+// code and versions. The thread's body is the polling loop; a stop only asks
+// it to end (requestInterruption), the object stays until the process exits.
 
 #include <QString>
 #include <QThread>
@@ -53,8 +54,18 @@ signals:
     void startZunoBatteryTimer();
     void stopZunoBatteryTimer();
 
+protected:
+    void run() override;
+
 private:
     EcDirverReader();
+    // The polling loop's steps: the first detection takes ecMutex itself, the others run with it held.
+    void getAccessoryTypeForFirst();
+    void checkAccessoryChange();
+    void pushZunoValues(bool always);
+    // Pushes the value when asked to or when it differs from the cached one, which takes it.
+    void pushValue(std::atomic<int>& cached, int value, const char* name, bool always);
+    static void push(const char* name, const QString& data);
     // One register as decimal text under ecMutex, logged with its label.
     QString readRegisterText(std::uint16_t address, const char* label);
 };
