@@ -66,8 +66,4 @@ inline constexpr int serviceGuiUserSessionLimitMs = 30000;
 inline constexpr int pollStepWaitMs = 100;
 inline constexpr int firstDetectionSettleMs = 300;
 
-// EC polling loop: the pause between its steps, and the wait after the first detection.
-inline constexpr int pollStepWaitMs = 100;
-inline constexpr int firstDetectionSettleMs = 300;
-
 } // namespace vornDeviceInfos::timing
