@@ -6,6 +6,7 @@
 #include "EcDirverControllerHal.h"
 #include "EcMutex.h"
 #include "EcPowerModeManager.h"
+#include "GraphicsAccessoryManager.h"
 #include "ServiceSendQueue.h"
 #include "ServiceTiming.h"
 #include "ZunoAccessoryManager.h"
@@ -59,7 +60,8 @@ void EcDirverReader::run()
             const QMutexLocker lock(&ecMutex);
             checkAccessoryChange();
             vorn::timing::sleep(timing::pollStepWaitMs);
-            // The graphics dock's events are the graphics-dock manager's, once it handles them here.
+            if (graphicsAttached)
+                vornAccessoryManager::GraphicsAccessoryManager::instance()->handleEcAppEvent();
             if (mcuLinkModel == ec::ACCESSORY_ZUNO)
                 pushZunoValues(false);
         }
@@ -91,8 +93,9 @@ void EcDirverReader::getAccessoryTypeForFirst()
             mcuLinkModel = kNotReadYet;
         } else {
             qDebug() << known->detectionLog;
-            // Engaging a graphics dock found at start is the graphics-dock manager's.
             graphicsAttached = isGraphicsDock(known->code);
+            if (graphicsAttached)
+                vornAccessoryManager::GraphicsAccessoryManager::instance()->gpuActiveProcessFirst();
             if (known->code == ec::ACCESSORY_ZUNO)
                 pushZunoValues(true);
         }
@@ -133,6 +136,9 @@ void EcDirverReader::checkAccessoryChange()
     qDebug() << "now Accessory is" << (code == ec::ACCESSORY_GRAPHICS_CIRRA ? "graphics cirra" : word);
     graphicsAttached = isGraphicsDock(code);
     push("changeAccessoryType", QLatin1String(word));
+    // Called here, not through the signal: the engage runs inside this pass's hold of ecMutex.
+    if (graphicsAttached)
+        vornAccessoryManager::GraphicsAccessoryManager::instance()->handleGraphicsConnectSignal();
 }
 
 void EcDirverReader::pushZunoValues(bool always)

@@ -80,12 +80,15 @@ TEST_F(PollingLoop, DockAttachAndDetachArePushedOnce)
     EXPECT_EQ(count(kDisconnected), 1);
 }
 
-TEST_F(PollingLoop, GraphicsDockIsPushedAsGraphics)
+TEST_F(PollingLoop, GraphicsDockIsPushedAsGraphicsAndEngaged)
 {
     start(2);
     run("attach 3");
     waitFor(push("changeAccessoryType", "graphics"));
     EXPECT_TRUE(reader.graphicsAttached);
+    EXPECT_TRUE(vorn::test::waitUntil([&] {
+        return log.contains("GraphicsActive_log: Received graphics connected signal, begin active process.");
+    }));
 }
 
 TEST_F(PollingLoop, ZunoAtStartPushesThePcValuesTwice)
