@@ -17,7 +17,7 @@ struct SessionScript {
     bool exitCodeFails = false;
 };
 
-class ScriptedSessions final : public UserSessions {
+class ScriptedSessions : public UserSessions {
 public:
     explicit ScriptedSessions(SessionScript script = {});
 

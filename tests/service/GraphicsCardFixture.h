@@ -1,0 +1,109 @@
+#pragma once
+// The graphics card's flows against the simulated EC, a JSON device tree, a
+// scripted session and the VornServiceGui double: what changed on which
+// device and when (virtual time, as specified waits scaled), what the EC was
+// told, which dialogs ran and whether the control centre was told first.
+
+#include "AccessoryManagerFixture.h"
+
+#include "devices/JsonDeviceTree.h"
+#include "service/GraphicsAccessoryManager.h"
+#include "session/ScriptedSessions.h"
+#include "support/StubProgram.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <atomic>
+#include <optional>
+#include <ostream>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace vorn::service::test {
+
+inline const QString kGpu = QStringLiteral("PCI\\VEN_10DE&DEV_2803\\GPU");
+inline const QString kAudio = QStringLiteral("HDAUDIO\\FUNC_01&VEN_10DE\\AUDIO");
+inline const QString kIgpu = QStringLiteral("PCI\\VEN_8086&DEV_A780\\IGPU");
+
+struct CardSetup {
+    QString description = QStringLiteral("NVIDIA GeForce RTX 4060 Ti");
+    bool started = false;
+    int problem = 0;
+    int enableFailures = 0;
+    int disableFailures = 0;
+    bool audio = true;
+    bool listUnavailable = false;
+};
+
+// Records every state change with its time since the test began, and the
+// push in the order it reached the control centre.
+class TimedDeviceTree final : public vorn::devices::DeviceManager {
+public:
+    TimedDeviceTree(const QJsonObject& tree, std::atomic<bool>& pushed, QStringList& timeline, QMutex& mutex);
+    std::optional<QList<vorn::devices::DeviceInfo>> presentDevices(vorn::devices::DeviceClass deviceClass) override;
+    bool enableNode(const QString& instanceId) override;
+    bool disableNode(const QString& instanceId) override;
+    bool changeProperty(const QString& instanceId, const vorn::devices::PropertyChange& change) override;
+    void record(const QString& call);
+
+    vorn::devices::JsonDeviceTree tree;
+    // Times count from here; unset: from the first entry.
+    std::optional<std::int64_t> start;
+    bool waitForPushBeforeDisable = false;
+    std::atomic<bool> changedOnMainThread{false};
+    std::atomic<bool> changedOffMainThread{false};
+
+private:
+    std::atomic<bool>& m_pushed;
+    QStringList& m_timeline;
+    QMutex& m_mutex;
+};
+
+// A timeline entry: "T call", T the specified wait in ms as this run scales it.
+QString at(int specifiedMs, const QString& call);
+
+// The dialog's start in the timeline, with its time.
+class TimedSessions final : public vorn::session::ScriptedSessions {
+public:
+    TimedSessions(const vorn::session::SessionScript& script, TimedDeviceTree& timeline);
+    vorn::session::UserProcessResult runAsUser(const vorn::session::UserToken& token, const QString& program,
+                                               const QStringList& arguments) override;
+
+private:
+    TimedDeviceTree& m_timeline;
+};
+
+class GraphicsCardFixture : public AccessoryManagerFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Installs the tree, the session and the dialog double answering dialogExit.
+    void prepare(const CardSetup& card, int accessoryCode, const vorn::session::SessionScript& session, int dialogExit);
+    void startControlCentre();
+    // The state bytes sent with APP_CMD_PEG_STATE, in order.
+    std::vector<int> reportedStates();
+    QStringList dialogFlags() const;
+    QStringList timeline() const;
+    bool pushed() const { return m_pushed; }
+
+    vornAccessoryManager::GraphicsAccessoryManager& manager = *vornAccessoryManager::GraphicsAccessoryManager::instance();
+    std::unique_ptr<TimedDeviceTree> devices;
+    std::unique_ptr<TimedSessions> sessions;
+    std::unique_ptr<vorn::test::StubProgram> dialog;
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_timeline;
+    std::atomic<bool> m_pushed{false};
+    QProcess m_controlCentre;
+};
+
+} // namespace vorn::service::test
