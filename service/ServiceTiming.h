@@ -66,4 +66,9 @@ inline constexpr int serviceGuiUserSessionLimitMs = 30000;
 inline constexpr int pollStepWaitMs = 100;
 inline constexpr int firstDetectionSettleMs = 300;
 
+// Service host: the wait of the program's start before the service runs, and
+// the limit on the self-check through the service manager's command line.
+inline constexpr int serviceStartWaitMs = 4000;
+inline constexpr int serviceSelfCheckLimitMs = 30000;
+
 } // namespace vornDeviceInfos::timing
