@@ -2,6 +2,7 @@
 
 #include "EcDirverReader.h"
 #include "FirmwareUpdateManager.h"
+#include "GraphicsAccessoryManager.h"
 
 #include <QDebug>
 
@@ -62,6 +63,11 @@ void addFirmwareCommands(PipeCommandTable& table)
         qDebug() << "Enter Leave Mcu Update Mode";
         FirmwareUpdateManager::instance()->leaveMcuUpdateMode();
         return replyData(request, EcDirverReader::instance()->readMcuVersion());
+    });
+    table.insert(QStringLiteral("requestBeginGraphicsMcuUpdate"), [](QJsonObject& request) {
+        qDebug() << "Ban gpu before gpu mcu update.";
+        vornAccessoryManager::GraphicsAccessoryManager::instance()->banGpuForMcuUpdate();
+        return replyText(request);
     });
     table.insert(QStringLiteral("requestStartEcUpdate"), [](QJsonObject& request) {
         // Closed until the process ends: Flasko restarts the machine after the flash.

@@ -1,7 +1,7 @@
 #pragma once
 // The pipe commands of the accessory's identity (versions, code) and of the
-// firmware updates, answered through the polling thread's readers and the
-// firmware-update relays.
+// firmware updates, answered through the polling thread's readers, the
+// firmware-update relays and, before a graphics dock's update, its manager.
 
 #include "PipeCommandTable.h"
 

@@ -88,6 +88,8 @@ TEST_F(FirmwareCommands, McuUpdates)
          R"({"cmd":"requestEnterMcuUpdateMode","data":"successed"})"},
         {"leave", {}, R"({"cmd":"requestLeaveMcuUpdateMode","data":""})",
          R"({"cmd":"requestLeaveMcuUpdateMode","data":"1.05"})"},
+        {"graphics card banned first", {}, R"({"cmd":"requestBeginGraphicsMcuUpdate","data":""})",
+         R"({"cmd":"requestBeginGraphicsMcuUpdate","data":""})"},
         {"enter without accessory", {"detach"}, R"({"cmd":"requestEnterMcuUpdateMode","data":""})",
          R"({"cmd":"requestEnterMcuUpdateMode","data":"failed"})"},
     });
