@@ -50,7 +50,8 @@ public:
 
 // "VORN_DEVICES" picks the back end: "sysfs" the machine's PCI tree (its
 // changes only where "VORN_DEVICE_CONTROL" is on), otherwise the JSON tree
-// named by "VORN_DEVICE_TREE" (none: an empty tree). A test may install
+// named by "VORN_DEVICE_TREE" (none: an empty tree; sample-device-tree.json
+// here is one for scripted runs). A test may install
 // another (nullptr restores it; not owned).
 DeviceManager& deviceManager();
 void setDeviceManager(DeviceManager* manager);

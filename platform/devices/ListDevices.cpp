@@ -16,6 +16,8 @@ int main(int argc, char** argv)
         out << "no device list\n";
         return 1;
     }
+    if (devices->isEmpty())
+        out << "no PCI display or audio functions under " << root << "\n";
     for (const vorn::devices::DeviceInfo& device : *devices) {
         out << device.instanceId << " | " << device.hardwareId << " | " << device.description << " | status 0x"
             << QString::number(device.status, 16) << " problem " << device.problem << "\n";

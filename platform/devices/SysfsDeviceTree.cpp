@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vorn::devices {
 
@@ -104,8 +105,9 @@ bool SysfsDeviceTree::writeControl(const QString& file, const QString& slot)
         qWarning().noquote() << "device change not allowed on this installation:" << file << slot;
         return false;
     }
-    // The slot must name a device of this tree, so no other file can be written.
-    if (slot.isEmpty() || slot.contains(QLatin1Char('/')) || !QFileInfo::exists(devicesFolder() + QLatin1Char('/') + slot)) {
+    // The slot must be a PCI address of this tree, so no other file can be written.
+    static const QRegularExpression pciAddress(QStringLiteral("^[0-9a-f]{4}:[0-9a-f]{2}:[0-9a-f]{2}\\.[0-7]$"));
+    if (!pciAddress.match(slot).hasMatch() || !QFileInfo::exists(devicesFolder() + QLatin1Char('/') + slot)) {
         qWarning().noquote() << "no such PCI device:" << slot;
         return false;
     }

@@ -1,0 +1,56 @@
+// The scripted device tree: its knobs and its record of calls.
+#include "devices/JsonDeviceTree.h"
+
+#include "support/TempInstallation.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace vorn::devices;
+
+namespace {
+
+const char* const kTree = R"({"devices": [
+  {"class": "display", "description": "NVIDIA GeForce RTX 4060 Ti", "instanceId": "GPU", "started": true,
+   "disableFailures": 2},
+  {"class": "display", "description": "Broken", "instanceId": "BROKEN", "statusReadable": false, "problem": 43},
+  {"class": "other", "description": "NVIDIA High Definition Audio", "instanceId": "AUDIO", "problem": 31}]})";
+
+TEST(JsonDeviceTree, KnobsAndRecord)
+{
+    vorn::test::TempInstallation folder;
+    QFile file(folder.filePath("tree.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kTree);
+    file.close();
+    JsonDeviceTree tree(JsonDeviceTree::readFile(file.fileName()));
+
+    const auto display = tree.presentDevices(DeviceClass::DisplayAdapters);
+    ASSERT_TRUE(display);
+    ASSERT_EQ(display->size(), 2);
+    EXPECT_FALSE(display->at(1).statusReadable);
+    EXPECT_EQ(display->at(1).status, DN_HAS_PROBLEM);
+    EXPECT_EQ(display->at(1).problem, 43);
+
+    // Disabling fails as often as scripted, then works.
+    EXPECT_FALSE(tree.disableNode("GPU"));
+    EXPECT_FALSE(tree.disableNode("GPU"));
+    EXPECT_TRUE(tree.disableNode("GPU"));
+    EXPECT_EQ(tree.device("GPU")->status & DN_STARTED, 0u);
+    EXPECT_TRUE(tree.changeProperty("AUDIO", PropertyChange{}));
+    EXPECT_EQ(tree.device("AUDIO")->status, DN_STARTED);
+    EXPECT_FALSE(tree.changeProperty("AUDIO", PropertyChange{DIF_PROPERTYCHANGE, DICS_ENABLE, 2, 0}));
+    EXPECT_FALSE(tree.enableNode("NONE"));
+
+    tree.setListUnavailable(true);
+    EXPECT_FALSE(tree.presentDevices(DeviceClass::All));
+    EXPECT_EQ(tree.calls(), QStringList({"list display", "disable GPU", "disable GPU", "disable GPU", "property AUDIO 18/1/1/0",
+                                         "property AUDIO 18/1/2/0", "enable NONE", "list all"}));
+
+    // A file that is not a tree gives an empty one.
+    EXPECT_TRUE(JsonDeviceTree(JsonDeviceTree::readFile(folder.filePath("missing.json"))).presentDevices(DeviceClass::All)->isEmpty());
+}
+
+} // namespace
