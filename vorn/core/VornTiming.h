@@ -46,4 +46,18 @@ inline constexpr int credentialReadWaitMs = 2000;
 // Orientation sensor: the poll while the screen follows the Zuno's orientation.
 inline constexpr int sensorPollIntervalMs = 1000;
 
+// Start-up: the single-instance channel, the resource unpacking and the
+// service start.
+inline constexpr int raiseConnectWaitMs = 30000;
+inline constexpr int raiseWriteWaitMs = 30000;
+inline constexpr int unpackRunWaitMs = 30000;
+inline constexpr int unpackSettleMs = 1000;
+inline constexpr int serviceStartWaitMs = 30000;
+
+// Quit: the pause before the send queue stops, then the bounded waits for
+// the message the queue has taken and for the socket to write it.
+inline constexpr int quitQueuePauseMs = 500;
+inline constexpr int quitQueueFinishWaitMs = 1500;
+inline constexpr int quitSocketWriteWaitMs = 1000;
+
 } // namespace vorn::core::timing

@@ -1,0 +1,150 @@
+// Vorn started as a program: its start-up with the fixture root document,
+// its quit, and its single instance.
+
+#include "../core/pipeclient/FakePipeServer.h"
+#include "VornProcess.h"
+
+#include "support/StubProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocalSocket>
+
+using namespace vorn::test;
+
+namespace {
+
+const QStringList earlyObjects{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos",
+                               "CredentialManager", "trayIconController", "zunoFunctionSetting", "CNletter"};
+const QStringList lateObjects{"location", "powerManager", "keyListener", "accessoryConnectWindow",
+                              "productUpdateData", "hostUpdateData"};
+const QStringList lateValues{"FIRSTMODELLINK", "fileSourcePath", "initialLedStatus", "hasAppUpdateFirst",
+                             "hasDockConnect", "hasGpuConnect", "ecPowerModeFirst"};
+
+class VornProgramTest : public ::testing::Test {
+protected:
+    VornInstallation installation;
+    StubProgram sevenZip{installation.path() + QStringLiteral("/7z/7z")};
+};
+
+} // namespace
+
+TEST_F(VornProgramTest, StartUpWithoutServicePublishesEarlyAndLatePropertiesAndCallsTheRootOnce)
+{
+    VornProcess vorn(installation, {QStringLiteral("--quit")});
+    ASSERT_TRUE(vorn.waitForExit()) << vorn.output().toStdString();
+    EXPECT_EQ(vorn.exitCode(), 0) << vorn.output().toStdString();
+    EXPECT_EQ(vorn.count(QStringLiteral("qml: DATALOAD")), 1);
+
+    const QJsonObject atLoad = vorn.properties(QStringLiteral("ATLOAD"));
+    for (const QString& name : earlyObjects)
+        EXPECT_EQ(atLoad.value(name).toString(), QStringLiteral("object")) << name.toStdString();
+    EXPECT_EQ(atLoad.value("SCREEN_WIDTH").toString(), QStringLiteral("1100"));
+    EXPECT_EQ(atLoad.value("SCREEN_HEIGHT").toString(), QStringLiteral("700"));
+    EXPECT_EQ(atLoad.value("APPVER").toString(), QStringLiteral("1.60"));
+    EXPECT_EQ(atLoad.value("countryCodeJson").toString(), QString());
+    EXPECT_TRUE(atLoad.value("BTNWIDTH").toInt() == 90 || atLoad.value("BTNWIDTH").toInt() == 120);
+    for (const QString& name : lateObjects + lateValues + QStringList{"MCUVER"})
+        EXPECT_EQ(atLoad.value(name).toString(), QStringLiteral("undefined")) << name.toStdString();
+
+    const QJsonObject loaded = vorn.properties(QStringLiteral("DATALOAD"));
+    for (const QString& name : earlyObjects + lateObjects)
+        EXPECT_EQ(loaded.value(name).toString(), QStringLiteral("object")) << name.toStdString();
+    EXPECT_EQ(loaded.value("FIRSTMODELLINK").toString(), QString());
+    EXPECT_EQ(loaded.value("MCUVER").toString(), QStringLiteral("undefined"));
+    EXPECT_EQ(loaded.value("ecPowerModeFirst").toInt(), -4);
+    EXPECT_EQ(loaded.value("fileSourcePath").toString(), installation.path());
+    for (const char* name : {"initialLedStatus", "hasAppUpdateFirst", "hasDockConnect", "hasGpuConnect"})
+        EXPECT_EQ(loaded.value(name).toInt(-1), 0) << name;
+
+    // Both backups were extracted with overwriting, the icons in their own folder.
+    const QList<StubRun> runs = sevenZip.runs();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].arguments, (QStringList{"x", "./qml_backup.7z", "-o.", "-aoa"}));
+    EXPECT_EQ(runs[0].workingDirectory, installation.path());
+    EXPECT_EQ(runs[1].arguments, (QStringList{"x", "../function/icon.7z", "-o../function/", "-aoa"}));
+    EXPECT_EQ(runs[1].workingDirectory, installation.path() + QStringLiteral("/7z"));
+    EXPECT_TRUE(vorn.output().contains(QStringLiteral("Exit App!+++++++++==========================")));
+}
+
+TEST_F(VornProgramTest, BrokenRootDocumentEndsWithMinusOneAfterTheShutdown)
+{
+    VornProcess vorn(installation, {}, QStringLiteral("Broken.qml"));
+    ASSERT_TRUE(vorn.waitForExit()) << vorn.output().toStdString();
+    EXPECT_EQ(vorn.exitCode(), 255) << vorn.output().toStdString(); // -1 as the system reports it
+    EXPECT_EQ(vorn.count(QStringLiteral("qml: DATALOAD")), 0);
+    EXPECT_TRUE(vorn.output().contains(QStringLiteral("Exit App!+++================================")));
+    EXPECT_TRUE(vorn.output().contains(QStringLiteral("Exit App!+++++++++==========================")));
+}
+
+TEST_F(VornProgramTest, QuitHandsThePowerLimitsBackOnlyWhenTheServiceManagedThem)
+{
+    struct Case {
+        const char* argument;
+        int lastRequests;
+    };
+    for (const Case& c : {Case{"--quit-on-power-mode", 1}, Case{"--quit", 0}}) {
+        SCOPED_TRACE(c.argument);
+        FakePipeServer service(installation.pipeSocketPath());
+        ASSERT_TRUE(service.listen());
+        VornProcess vorn(installation, {QString::fromLatin1(c.argument)});
+        if (c.lastRequests) {
+            // Once the start-up queries are out, the power mode's answer makes
+            // the root document hand the limits to the service and quit.
+            ASSERT_TRUE(service.waitForRequests(QStringLiteral("getSmartChargingStatus"), 1));
+            service.send(R"({"cmd":"getVornPowerMode","data":"hide"})");
+        }
+        ASSERT_TRUE(vorn.waitForExit()) << vorn.output().toStdString();
+        EXPECT_EQ(vorn.exitCode(), 0);
+        if (c.lastRequests) {
+            EXPECT_TRUE(service.waitForRequests(QStringLiteral("powerModeControl"), 1, QStringLiteral("last")))
+                << vorn.output().toStdString();
+        }
+        // Whatever the process wrote before it ended has arrived by now.
+        processEventsFor(100);
+        EXPECT_EQ(service.requests(QStringLiteral("powerModeControl"), QStringLiteral("last")).size(),
+                  c.lastRequests);
+        service.stop();
+    }
+}
+
+TEST_F(VornProgramTest, OnlyAWholeRaiseShowsTheFirstInstanceAndASecondStartEndsWithZero)
+{
+    VornProcess first(installation, {QStringLiteral("-autostart")});
+    ASSERT_TRUE(first.waitForOutput(QStringLiteral("qml: DATALOAD"))) << first.output().toStdString();
+    const QString channel = installation.path() + QStringLiteral("/tmp/MyUniqueApplicationIdentifier");
+
+    for (const QList<QByteArray>& writes : QList<QList<QByteArray>>{{"RAISE\n"}, {"raise"}, {"RA", "ISE"}}) {
+        SCOPED_TRACE(writes.join('|').toStdString());
+        QLocalSocket socket;
+        socket.connectToServer(channel);
+        ASSERT_TRUE(socket.waitForConnected());
+        for (const QByteArray& bytes : writes) {
+            socket.write(bytes);
+            socket.flush();
+            processEventsFor(100);
+        }
+        // The first instance answers every request by closing the connection.
+        ASSERT_TRUE(waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+    }
+    EXPECT_FALSE(first.output().contains(QStringLiteral("qml: VISIBLE true")));
+
+    VornProcess second(installation, {});
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.count(QStringLiteral("qml:")), 0);
+    EXPECT_TRUE(first.waitForOutput(QStringLiteral("qml: VISIBLE true"))) << first.output().toStdString();
+    EXPECT_EQ(sevenZip.runs().size(), 2);
+}
+
+TEST_F(VornProgramTest, CrashedInstanceDoesNotTurnTheNextStartIntoASecondOne)
+{
+    {
+        VornProcess crashed(installation, {});
+        ASSERT_TRUE(crashed.waitForOutput(QStringLiteral("qml: DATALOAD")));
+        crashed.kill();
+    }
+    VornProcess next(installation, {QStringLiteral("--quit")});
+    ASSERT_TRUE(next.waitForExit());
+    EXPECT_EQ(next.count(QStringLiteral("qml: DATALOAD")), 1) << next.output().toStdString();
+}

@@ -1,0 +1,193 @@
+// The start-up of Vorn in its fixed order: log file and banner, application
+// object, working directory, single instance and resource unpacking, window
+// type, mode and service checks, send queue and pipe client, the back-end
+// objects published before the root document, the root document, the
+// objects published after it, dataLoadComplete, the remaining connections,
+// the event loop, and shutdownOnQuit at quit.
+
+#include "RootDocument.h"
+#include "ShutdownOnQuit.h"
+
+#include "core/AccessoryConnectWindow.h"
+#include "core/AccessoryConnection.h"
+#include "core/AccessoryInfo.h"
+#include "core/AppAutoRun.h"
+#include "core/ApplicationVersion.h"
+#include "core/CredentialManager.h"
+#include "core/DeviceInfos.h"
+#include "core/FramelessWindow.h"
+#include "core/HostInfos.h"
+#include "core/KeyPressListener.h"
+#include "core/Location.h"
+#include "core/PowerManager.h"
+#include "core/ResourceUnpacking.h"
+#include "core/SingleInstance.h"
+#include "core/StartupValues.h"
+#include "core/TrayIconController.h"
+#include "core/VornPipeClient.h"
+#include "core/ZunoFunctionSetting.h"
+#include "sendqueue/SendQueueThread.h"
+#include "texts/AppInfo.h"
+#include "texts/CppLangSetting.h"
+#include "texts/SharedTexts.h"
+#include "texts/cnLetter.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+namespace {
+
+QString countryCodeJson()
+{
+    QFile file(QStringLiteral(":/countryCodeAndPhoneCode.json"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "Cannot open countryCodeAndPhoneCode.json file for reading:" << file.fileName();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+void setWindowIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral("./function/icon.png")));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Kept open for the run; the diagnostics go to Qt's default output.
+    QFile logFile(QStringLiteral("log.txt"));
+    if (!logFile.open(QIODevice::ReadWrite | QIODevice::Append))
+        qWarning() << "Failed to open log file.";
+    for (int line = 0; line < 5; ++line)
+        qDebug().noquote() << QString(65, QLatin1Char('-'));
+    qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion + "!";
+
+    QApplication app(argc, argv);
+    setWindowIcon();
+    QApplication::setOrganizationName(QStringLiteral("Some organization"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QQmlApplicationEngine engine;
+    const QString programPath = QCoreApplication::applicationFilePath();
+    sourcePath = programPath.left(programPath.lastIndexOf(QLatin1Char('/')));
+    qDebug() << "sourcePath: " << sourcePath;
+
+    vorn::core::SingleInstance singleInstance(&engine);
+    if (!singleInstance.claim()) {
+        singleInstance.sendRaise();
+        return 0;
+    }
+    vorn::core::restoreQmlBackup();
+    vorn::core::restoreIconBackup();
+    setWindowIcon();
+
+    qmlRegisterType<FramelessWindow>("an.window", 1, 0, "FramelessWindow");
+
+    AppAutoRun* autoRun = AppAutoRun::instance();
+    userMode = autoRun->detectRunMode();
+    autoRun->detectSystemType();
+    autoRun->installAndStartService();
+
+    SendQueueThread::instance()->start(QThread::InheritPriority);
+
+    QQmlContext* root = engine.rootContext();
+    VornPipeClient* pipeClient = VornPipeClient::instance();
+    root->setContextProperty(QStringLiteral("pipeClient"), pipeClient);
+    root->setContextProperty(QStringLiteral("SCREEN_WIDTH"), QStringLiteral("1100"));
+    root->setContextProperty(QStringLiteral("SCREEN_HEIGHT"), QStringLiteral("700"));
+
+    autoRun->loadStartConfig(QCoreApplication::arguments());
+    root->setContextProperty(QStringLiteral("appAutoRun"), autoRun);
+
+    CppLangSetting langSetup;
+    langSetup.initLanguage();
+    root->setContextProperty(QStringLiteral("BTNWIDTH"), startupButtonWidth);
+
+    AppInfo* appInfo = AppInfo::instance(startupLanguage);
+    root->setContextProperty(QStringLiteral("langSetting"), appInfo->getLangSetting());
+    root->setContextProperty(QStringLiteral("LANG"), startupLanguage);
+    QObject::connect(appInfo, &AppInfo::langSettingChanged, &app, [root, appInfo] {
+        root->setContextProperty(QStringLiteral("langSetting"), appInfo->getLangSetting());
+        ZunoFunctionSetting::instance()->refreshModeListHotkey();
+    });
+    root->setContextProperty(QStringLiteral("appInfo"), appInfo);
+
+    DeviceInfos* deviceInfos = DeviceInfos::instance();
+    root->setContextProperty(QStringLiteral("deviceInfos"), deviceInfos);
+    root->setContextProperty(QStringLiteral("APPVER"), vorn::core::applicationVersion);
+    root->setContextProperty(QStringLiteral("ECVER"), deviceInfos->getECVersion());
+    root->setContextProperty(QStringLiteral("BIOSVER"), deviceInfos->getBiosVersion());
+
+    root->setContextProperty(QStringLiteral("CredentialManager"), CredentialManager::instance());
+
+    // The web client does not exist yet: the tray runs without its update entry.
+    TrayIconController tray(&engine, nullptr);
+    root->setContextProperty(QStringLiteral("trayIconController"), &tray);
+
+    ZunoFunctionSetting* zuno = ZunoFunctionSetting::instance();
+    root->setContextProperty(QStringLiteral("zunoFunctionSetting"), zuno);
+    root->setContextProperty(QStringLiteral("countryCodeJson"), countryCodeJson());
+    root->setContextProperty(QStringLiteral("CNletter"), cnLetter::instance());
+
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+    engine.load(rootDocument());
+
+    const QString firstAccessory = pipeClient->getConnectModelLink();
+    root->setContextProperty(QStringLiteral("FIRSTMODELLINK"), firstAccessory);
+    qDebug() << "FirstAccessory_Log: firstAccessory: " << firstAccessory;
+    static const QStringList accessoryWords{QStringLiteral("dock"), QStringLiteral("graphics"),
+                                            QStringLiteral("graphicscirra"), QStringLiteral("zuno")};
+    if (accessoryWords.contains(firstAccessory)) {
+        qDebug() << "FirstAccessory_Log: mcuVer: " << pipeClient->getMcuVer();
+        root->setContextProperty(QStringLiteral("MCUVER"), pipeClient->getMcuVer());
+    }
+
+    root->setContextProperty(QStringLiteral("location"), Location::instance());
+    root->setContextProperty(QStringLiteral("fileSourcePath"), sourcePath);
+
+    root->setContextProperty(QStringLiteral("powerManager"), PowerManager::instance());
+    KeyPressListener keyListener(&engine, nullptr);
+    root->setContextProperty(QStringLiteral("keyListener"), &keyListener);
+    AccessoryConnectWindow accessoryWindow(&engine, pipeClient);
+    root->setContextProperty(QStringLiteral("accessoryConnectWindow"), &accessoryWindow);
+
+    root->setContextProperty(QStringLiteral("productUpdateData"), AccessoryInfo::instance());
+    root->setContextProperty(QStringLiteral("hostUpdateData"), hostInfos::instance());
+
+    qDebug() << "hasAppUpdateFirst before load qml:" << hasAppUpdateFirst;
+    qDebug() << "initialLedStatus before load qml:" << initialLedStatus;
+    qDebug() << "hasDockConnect before load qml:" << hasDockConnect;
+    qDebug() << "hasGpuConnect before load qml:" << hasGpuConnect;
+    root->setContextProperty(QStringLiteral("initialLedStatus"), initialLedStatus);
+    root->setContextProperty(QStringLiteral("hasAppUpdateFirst"), hasAppUpdateFirst);
+    root->setContextProperty(QStringLiteral("hasDockConnect"), hasDockConnect);
+    root->setContextProperty(QStringLiteral("hasGpuConnect"), hasGpuConnect);
+    root->setContextProperty(QStringLiteral("ecPowerModeFirst"), pipeClient->getFirstPowerMode());
+
+    const QList<QObject*> roots = engine.rootObjects();
+    if (!roots.isEmpty())
+        QMetaObject::invokeMethod(roots.first(), "dataLoadComplete", Qt::DirectConnection);
+
+    QObject::connect(appInfo, &AppInfo::changeLanguageToC, &tray, &TrayIconController::changeText);
+    QObject::connect(appInfo, &AppInfo::changeExpanderText, &accessoryWindow,
+                     &AccessoryConnectWindow::changeExpanderText);
+    QObject::connect(&app, &QGuiApplication::screenAdded, &accessoryWindow, &AccessoryConnectWindow::onScreenAdded);
+    QObject::connect(&app, &QGuiApplication::screenRemoved, &accessoryWindow,
+                     &AccessoryConnectWindow::onScreenRemoved);
+    QObject::connect(pipeClient, &VornPipeClient::quitAppBeforeRestart, &tray, &TrayIconController::exitApp);
+    QObject::connect(zuno, &ZunoFunctionSetting::showZunoBetteryLow, &tray, &TrayIconController::onShowZunoBetteryLow);
+
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &shutdownOnQuit);
+
+    return QApplication::exec();
+}
