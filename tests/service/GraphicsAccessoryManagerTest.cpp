@@ -36,6 +36,11 @@ struct Case {
     bool expectDone = true;
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 CardSetup card(bool started)
 {
     CardSetup setup;

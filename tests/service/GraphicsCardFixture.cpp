@@ -99,6 +99,35 @@ bool TimedDeviceTree::changeProperty(const QString& instanceId, const vorn::devi
     return tree.changeProperty(instanceId, change);
 }
 
+DialogLauncher::DialogLauncher(QString doublePath)
+    : m_doublePath(std::move(doublePath))
+{
+}
+
+std::optional<vorn::programs::LaunchRequest> DialogLauncher::redirected(const vorn::programs::LaunchRequest& request) const
+{
+    const QString specified = QCoreApplication::applicationDirPath() + QStringLiteral("/VornServiceGui/VornServiceGui.exe");
+    if (request.program != specified) {
+        ADD_FAILURE() << "unexpected program " << request.program.toStdString();
+        return std::nullopt;
+    }
+    vorn::programs::LaunchRequest own = request;
+    own.program = m_doublePath;
+    return own;
+}
+
+vorn::programs::LaunchResult DialogLauncher::run(const vorn::programs::LaunchRequest& request, int timeoutMs)
+{
+    const auto own = redirected(request);
+    return own ? m_real.run(*own, timeoutMs) : vorn::programs::LaunchResult{};
+}
+
+bool DialogLauncher::startDetached(const vorn::programs::LaunchRequest& request)
+{
+    const auto own = redirected(request);
+    return own && m_real.startDetached(*own);
+}
+
 void GraphicsCardFixture::SetUp()
 {
     AccessoryManagerFixture::SetUp();
@@ -120,6 +149,7 @@ void GraphicsCardFixture::TearDown()
 {
     vorn::devices::setDeviceManager(nullptr);
     vorn::session::setUserSessions(nullptr);
+    vorn::programs::setLauncher(nullptr);
     vornPipeServer::setClientWriter(nullptr);
     if (m_controlCentre.state() != QProcess::NotRunning) {
         m_controlCentre.kill();
@@ -137,10 +167,10 @@ void GraphicsCardFixture::prepare(const CardSetup& card, int accessoryCode, cons
     vorn::devices::setDeviceManager(devices.get());
     sessions = std::make_unique<TimedSessions>(session, *devices);
     vorn::session::setUserSessions(sessions.get());
-    // The service finds the dialog below its own folder, here the test's.
-    dialog = std::make_unique<vorn::test::StubProgram>(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/VornServiceGui/VornServiceGui"),
-        QList<vorn::test::StubBehaviour>{vorn::test::StubBehaviour{{}, {}, dialogExit, 0}});
+    dialog = std::make_unique<vorn::test::StubProgram>(installation.filePath(QStringLiteral("VornServiceGui/VornServiceGui")),
+                                                       QList<vorn::test::StubBehaviour>{{{}, {}, dialogExit, 0}});
+    launcher = std::make_unique<DialogLauncher>(dialog->path());
+    vorn::programs::setLauncher(launcher.get());
 }
 
 void GraphicsCardFixture::startControlCentre()

@@ -7,6 +7,7 @@
 #include "AccessoryManagerFixture.h"
 
 #include "devices/JsonDeviceTree.h"
+#include "programs/QProcessLauncher.h"
 #include "service/GraphicsAccessoryManager.h"
 #include "session/ScriptedSessions.h"
 #include "support/StubProgram.h"
@@ -80,6 +81,20 @@ private:
     TimedDeviceTree& m_timeline;
 };
 
+// The dialog where the service looks for it, below its own folder (here the
+// test's, shared by parallel runs): such a start runs this test's own double.
+class DialogLauncher final : public vorn::programs::ProcessLauncher {
+public:
+    explicit DialogLauncher(QString doublePath);
+    vorn::programs::LaunchResult run(const vorn::programs::LaunchRequest& request, int timeoutMs) override;
+    bool startDetached(const vorn::programs::LaunchRequest& request) override;
+
+private:
+    std::optional<vorn::programs::LaunchRequest> redirected(const vorn::programs::LaunchRequest& request) const;
+    const QString m_doublePath;
+    vorn::programs::QProcessLauncher m_real;
+};
+
 class GraphicsCardFixture : public AccessoryManagerFixture {
 protected:
     void SetUp() override;
@@ -98,6 +113,7 @@ protected:
     std::unique_ptr<TimedDeviceTree> devices;
     std::unique_ptr<TimedSessions> sessions;
     std::unique_ptr<vorn::test::StubProgram> dialog;
+    std::unique_ptr<DialogLauncher> launcher;
 
 private:
     mutable QMutex m_mutex;
