@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 namespace vorn::processes {
 
 namespace {
+
+QMutex folderMutex;
+QString testFolder;
 
 QString programName(const QString& processFolder)
 {
@@ -22,6 +26,18 @@ QString programName(const QString& processFolder)
 }
 
 } // namespace
+
+QString processFolder()
+{
+    const QMutexLocker lock(&folderMutex);
+    return testFolder.isEmpty() ? QStringLiteral("/proc") : testFolder;
+}
+
+void setProcessFolder(const QString& folder)
+{
+    const QMutexLocker lock(&folderMutex);
+    testFolder = folder;
+}
 
 std::optional<QStringList> runningProgramNames(const QString& procFolder)
 {

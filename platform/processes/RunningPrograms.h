@@ -1,6 +1,5 @@
 #pragma once
-// A snapshot of the running programs' names from ROOT/proc (ROOT normally
-// empty): the base name of each process's executable, or its command name
+// A snapshot of the running programs' names from the process folder: the base name of each process's executable, or its command name
 // where the executable cannot be read (kernel threads, other users' processes).
 
 #include <QString>
@@ -10,11 +9,15 @@
 
 namespace vorn::processes {
 
+// "/proc" unless a test points the lookups at a folder of its own (empty restores it).
+QString processFolder();
+void setProcessFolder(const QString& folder);
+
 // std::nullopt when the process folder cannot be read.
-std::optional<QStringList> runningProgramNames(const QString& procFolder = QStringLiteral("/proc"));
+std::optional<QStringList> runningProgramNames(const QString& procFolder = processFolder());
 
 // Whether a running program is the specified one ("Vorn.exe"), compared
 // case-insensitively and through the program-name mapping; nullopt as above.
-std::optional<bool> isProgramRunning(const QString& specifiedName, const QString& procFolder = QStringLiteral("/proc"));
+std::optional<bool> isProgramRunning(const QString& specifiedName, const QString& procFolder = processFolder());
 
 } // namespace vorn::processes

@@ -160,8 +160,7 @@ TEST_P(GraphicsCardFlows, RunsAsSpecified)
 {
     const Case& c = GetParam();
     prepare(c.card, c.accessory, c.session, c.dialogExit);
-    if (c.controlCentreRuns)
-        startControlCentre();
+    setControlCentreRunning(c.controlCentreRuns);
     manager.gpuActiveStatusFlag = c.active;
     manager.gpuActiveProcessDoneFlag = c.done;
     const bool expectPush = c.expectedTimeline.contains("push");

@@ -4,6 +4,7 @@
 #include "service/ServiceSendQueue.h"
 
 #include "ecmap/EcRegisterMap.h"
+#include "processes/RunningPrograms.h"
 #include "support/EventWaits.h"
 
 #include <QCoreApplication>
@@ -151,10 +152,7 @@ void GraphicsCardFixture::TearDown()
     vorn::session::setUserSessions(nullptr);
     vorn::programs::setLauncher(nullptr);
     vornPipeServer::setClientWriter(nullptr);
-    if (m_controlCentre.state() != QProcess::NotRunning) {
-        m_controlCentre.kill();
-        m_controlCentre.waitForFinished();
-    }
+    vorn::processes::setProcessFolder({});
     AccessoryManagerFixture::TearDown();
 }
 
@@ -173,14 +171,14 @@ void GraphicsCardFixture::prepare(const CardSetup& card, int accessoryCode, cons
     vorn::programs::setLauncher(launcher.get());
 }
 
-void GraphicsCardFixture::startControlCentre()
+void GraphicsCardFixture::setControlCentreRunning(bool running)
 {
-    // A copy of a real program under the control centre's name, so that its
-    // executable reads "Vorn".
-    const QString program = installation.filePath(QStringLiteral("Vorn"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
-    m_controlCentre.start(program, {QStringLiteral("60")});
-    ASSERT_TRUE(m_controlCentre.waitForStarted());
+    const QString folder = installation.filePath(QStringLiteral("proc"));
+    QDir().mkpath(folder + QStringLiteral("/4242"));
+    if (running) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/opt/vorn/Vorn"), folder + QStringLiteral("/4242/exe")));
+    }
+    vorn::processes::setProcessFolder(folder);
 }
 
 std::vector<int> GraphicsCardFixture::reportedStates()

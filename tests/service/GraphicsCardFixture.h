@@ -12,7 +12,6 @@
 #include "session/ScriptedSessions.h"
 #include "support/StubProgram.h"
 
-#include <QProcess>
 #include <QStringList>
 
 #include <atomic>
@@ -102,7 +101,8 @@ protected:
 
     // Installs the tree, the session and the dialog double answering dialogExit.
     void prepare(const CardSetup& card, int accessoryCode, const vorn::session::SessionScript& session, int dialogExit);
-    void startControlCentre();
+    // A process folder of this test's own, with the control centre when it runs.
+    void setControlCentreRunning(bool running);
     // The state bytes sent with APP_CMD_PEG_STATE, in order.
     std::vector<int> reportedStates();
     QStringList dialogFlags() const;
@@ -119,7 +119,6 @@ private:
     mutable QMutex m_mutex;
     QStringList m_timeline;
     std::atomic<bool> m_pushed{false};
-    QProcess m_controlCentre;
 };
 
 } // namespace vorn::service::test
