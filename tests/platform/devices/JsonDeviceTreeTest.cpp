@@ -3,9 +3,6 @@
 
 #include "support/TempInstallation.h"
 
-#include <QFile>
-#include <QJsonDocument>
-
 #include <gtest/gtest.h>
 
 using namespace vorn::devices;
@@ -21,11 +18,8 @@ const char* const kTree = R"({"devices": [
 TEST(JsonDeviceTree, KnobsAndRecord)
 {
     vorn::test::TempInstallation folder;
-    QFile file(folder.filePath("tree.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kTree);
-    file.close();
-    JsonDeviceTree tree(JsonDeviceTree::readFile(file.fileName()));
+    folder.writeFile("tree.json", kTree);
+    JsonDeviceTree tree(JsonDeviceTree::readFile(folder.filePath("tree.json")));
 
     const auto display = tree.presentDevices(DeviceClass::DisplayAdapters);
     ASSERT_TRUE(display);

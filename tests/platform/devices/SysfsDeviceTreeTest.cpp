@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -25,20 +24,8 @@ protected:
         write("bus/pci/drivers_probe", "");
     }
 
-    void write(const QString& relative, const QByteArray& content)
-    {
-        const QString path = root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray read(const QString& relative) const
-    {
-        QFile file(root.filePath(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    void write(const QString& relative, const QByteArray& content) { root.writeFile(relative, content); }
+    QByteArray read(const QString& relative) const { return root.readFile(relative); }
 
     void addFunction(const QString& slot, const char* pciClass, const char* vendor, const char* device, bool bound)
     {

@@ -22,10 +22,7 @@ TEST(RunningPrograms, NamesFromAFixtureFolder)
     QDir().mkpath(proc.filePath("123"));
     ASSERT_TRUE(QFile::link("/opt/vorn/Vorn", proc.filePath("123/exe")));
     QDir().mkpath(proc.filePath("456"));
-    QFile comm(proc.filePath("456/comm"));
-    ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
-    comm.write("VornService\n");
-    comm.close();
+    proc.writeFile("456/comm", "VornService\n");
     QDir().mkpath(proc.filePath("self"));
 
     EXPECT_EQ(runningProgramNames(proc.path()), QStringList({"Vorn", "VornService"}));

@@ -4,10 +4,6 @@
 
 #include "support/TempInstallation.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 using namespace vorn::session;
@@ -16,14 +12,7 @@ namespace {
 
 class LogindFixture : public ::testing::Test {
 protected:
-    void write(const QString& relative, const QByteArray& content)
-    {
-        const QString path = root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    void write(const QString& relative, const QByteArray& content) { root.writeFile(relative, content); }
 
     vorn::test::TempInstallation root;
     LogindSessions sessions{root.path()};
