@@ -1,5 +1,7 @@
 #include "PipeCommandTable.h"
 
+#include "FirmwareCommands.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 
@@ -11,6 +13,7 @@ PipeCommandTable buildCommandTable(VornPipeServer& server)
     addCachedGetterCommands(table);
     addPowerCommands(table, server);
     addAccessoryCommands(table);
+    addFirmwareCommands(table);
     return table;
 }
 
