@@ -81,6 +81,8 @@ void AppAutoRun::installAndStartService()
     const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
         {QStringLiteral("sc"), {QStringLiteral("start"), name, QStringLiteral("-exec")}, {}, {}},
         timing::serviceStartWaitMs);
+    if (!result.started)
+        qWarning().noquote() << "sc could not be started:" << result.errorText;
     qDebug().noquote() << QString::fromLocal8Bit(result.standardOutput);
     qDebug() << "-----------------------------4*************----------";
 }
