@@ -75,7 +75,7 @@ int GraphicsAccessoryManager::isGpuDriverInstalled()
     if (!adapters)
         return -1;
     for (const DeviceInfo& adapter : *adapters) {
-        qDebug().noquote() << "GraphicsActive_log & GraphicsDisengaged_log: driverDesc : " << adapter.description;
+        qDebug().noquote().nospace() << "GraphicsActive_log & GraphicsDisengaged_log: driverDesc : " << adapter.description;
         if (adapter.description.contains(fullModelName()))
             return 1;
     }
@@ -106,7 +106,7 @@ int GraphicsAccessoryManager::getGpuDriverData()
         if (card->status & vorn::devices::DN_STARTED)
             value |= ec::PEG_STATE_STARTED;
     }
-    qDebug() << "GraphicsActive_log & GraphicsDisengaged_log: gpuDriverData is " << value;
+    qDebug().nospace() << "GraphicsActive_log & GraphicsDisengaged_log: gpuDriverData is " << value;
     return value;
 }
 
