@@ -1,6 +1,7 @@
 // The commands of the pipe server, byte for byte as the client receives them,
 // against the simulated EC: cached getters, power mode and smart charging,
-// the dock's LED, the graphics dock's light and the Zuno accessory.
+// the dock's LED, the graphics dock's light, the Zuno accessory, the
+// accessory's identity and the firmware updates.
 #include "PipeServerFixture.h"
 
 #include "service/EcDirverReader.h"
@@ -175,4 +176,32 @@ TEST_F(PipeCommands, ZunoSerialLedAndWakeUp)
          R"({"cmd":"setZunoWakeUpValue","data":"256","result":"failed"})", "accessory 4 wakeup", "255"},
     });
     EXPECT_TRUE(log.contains("setZunoLedLight refused a value outside 0-255: 300"));
+}
+
+TEST_F(PipeCommands, AccessoryIdentityAndFirmwareUpdates)
+{
+    runTable({
+        {"version", {"attach 4 1 0 5 2", "set 0x06C1 0x41"}, request("getMcuVersion"),
+         R"({"cmd":"getMcuVersion","data":"1.05"})"},
+        {"hardware", {}, request("getHardwareVersion"), R"({"cmd":"getHardwareVersion","data":"2"})"},
+        {"code", {}, request("getAccessoryCode"), R"({"cmd":"getAccessoryCode","data":"4"})"},
+        {"parameters at the top level", {},
+         R"({"accessoryCode":"","cmd":"getMcuUpdateParameters","hardwareVer":"","mcuVer":""})",
+         R"({"accessoryCode":"4","cmd":"getMcuUpdateParameters","hardwareVer":"2","mcuVer":"1.05"})"},
+        {"enter update mode", {}, request("requestEnterMcuUpdateMode"),
+         R"({"cmd":"requestEnterMcuUpdateMode","data":"successed"})"},
+        {"leave update mode", {}, request("requestLeaveMcuUpdateMode"),
+         R"({"cmd":"requestLeaveMcuUpdateMode","data":"1.05"})"},
+        {"download name out of the downloads", {}, request("requestMcuUpdate", "../dock.bin"),
+         R"({"cmd":"requestMcuUpdate","data":"failed"})"},
+        {"missing image path", {}, request("requestZunoMcuUpdate", "/nonexistent/zuno.bin"),
+         R"({"cmd":"requestZunoMcuUpdate","data":"failed"})"},
+        {"EC image name with a folder", {}, request("requestEcUpdate", "a/b.bin"),
+         R"({"cmd":"requestEcUpdate","data":"failed"})"},
+        {"graphics card banned first", {}, request("requestBeginGraphicsMcuUpdate"),
+         R"({"cmd":"requestBeginGraphicsMcuUpdate","data":""})"},
+        {"EC left to the control centre", {}, request("requestStartEcUpdate"),
+         R"({"cmd":"requestStartEcUpdate","data":"successed"})"},
+        {"EC closed afterwards", {}, request("getMcuVersion"), R"({"cmd":"getMcuVersion","data":""})"},
+    });
 }
