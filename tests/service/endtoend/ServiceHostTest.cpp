@@ -62,6 +62,8 @@ TEST_F(RunningServiceTest, StartsOnceFromItsFolderAndRepliesThroughPauseAndConti
 {
     const QString output = serviceOutput();
     EXPECT_EQ(output.count(QLatin1String("VornService::start")), 1) << output.toStdString();
+    // The self-check ran while the manager still had the service starting.
+    EXPECT_TRUE(output.contains(QLatin1String("Service \"VornService\" is not running.")));
     EXPECT_TRUE(output.contains(QLatin1String("Vorn Service is running as 1.60!")));
     EXPECT_TRUE(output.contains(QLatin1String("sourcePath: ") + peers.root.filePath(QStringLiteral("install/VornService"))));
     // The log file stays empty, in the folder the manager started the service in.
