@@ -59,7 +59,7 @@ TEST_F(DockLed, GetGivesEachResultAndWaitsAtMostTwentyReReads)
         log.clear();
         EXPECT_EQ(manager.getDockLedStatus(), c.result);
         EXPECT_EQ(readsOf(ec::XEC_APP_CMD), c.commandReads);
-        EXPECT_TRUE(log.contains(c.logLine)) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.hasLine(c.logLine)) << log.lines().join('\n').toStdString();
         EXPECT_TRUE(ecLockFree());
         if (c.commandReads > 0) {
             EXPECT_EQ(writes(), (std::vector<XdataAccess>{{true, ec::XEC_APP_CMD, ec::APP_EC_RGB_READ, true}}));
@@ -81,13 +81,13 @@ TEST_F(DockLed, SetWritesTheStateTwoZerosAndTheWriteCommand)
         EXPECT_EQ(readsOf(ec::XEC_APP_CMD), 0);
         EXPECT_EQ(ask("accessory 1 led"), std::to_string(state));
     }
-    EXPECT_TRUE(log.contains("Set dock led status successed： 0"));
+    EXPECT_TRUE(log.hasLine("Set dock led status successed： 0"));
 }
 
 TEST_F(DockLed, FailedWriteEndsTheSetAndGivesTheLockBack)
 {
     run("ibf-stuck on");
     EXPECT_EQ(manager.setDockLedStatus(1), -2);
-    EXPECT_TRUE(log.contains("Failed to write rgbColorRedDock:  1 to XEC_RGB_RED. "));
+    EXPECT_TRUE(log.hasLine("Failed to write rgbColorRedDock:  1 to XEC_RGB_RED. "));
     EXPECT_TRUE(ecLockFree());
 }

@@ -4,7 +4,7 @@
 // library's in-process back end, a fresh model per test, and virtual time,
 // so that the 5 s time-outs pass at once.
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "ec/EcModel.h"
 #include "ec/EcObservation.h"
@@ -34,7 +34,7 @@ protected:
     vorn::test::TempInstallation installation;
     ecsim::EcModel model;
     vorn::timing::VirtualClock clock;
-    LogCapture log;
+    vorn::test::LogCapture log;
 };
 
 } // namespace vorn::service::test

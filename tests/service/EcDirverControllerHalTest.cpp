@@ -87,7 +87,7 @@ TEST_F(EcAccessLayer, StuckInputBufferFailsWithoutReload)
     EXPECT_EQ(value, 0x77);
     EXPECT_EQ(counters().command.writes + counters().data.writes, 0u);
     EXPECT_EQ(clock.sleptMs(), 2 * 1000 * 5); // each gives up after 1000 wait steps
-    EXPECT_FALSE(log.contains("Library is kill"));
+    EXPECT_FALSE(log.hasLine("Library is kill"));
 }
 
 TEST_F(EcAccessLayer, MissingAnswerReloadsTheLibraryAndLeavesTheOutput)
@@ -129,9 +129,9 @@ TEST_F(EcAccessLayer, EepromReadsAndWritesThroughTheWindow)
     EXPECT_EQ(hal->readEeprom(ec::EEP_SMART_CHARGING), 0);
     EXPECT_EQ(hal->readEeprom(0x1000), 255); // erased, indistinguishable from a failed read
     EXPECT_EQ(model.xdata().eeprom().byteAt(ec::EEP_SMART_CHARGING), 0);
-    EXPECT_TRUE(log.contains("wait eep_status  "));
-    EXPECT_TRUE(log.contains("wait eep_status "));
-    EXPECT_TRUE(log.contains("write eeprom success"));
+    EXPECT_TRUE(log.hasLine("wait eep_status  "));
+    EXPECT_TRUE(log.hasLine("wait eep_status "));
+    EXPECT_TRUE(log.hasLine("write eeprom success"));
 
     // The order of a write: data, address, count, command.
     std::vector<std::uint16_t> written;
@@ -165,7 +165,7 @@ TEST_F(EcAccessLayer, EepromBusyAndErrorResults)
         EXPECT_EQ(result, c.result) << name;
         EXPECT_EQ(accessesTo(ec::eep_status).size(), c.statusReads) << name;
         if (c.warning) {
-            EXPECT_TRUE(log.contains(c.warning)) << name;
+            EXPECT_TRUE(log.hasLine(c.warning)) << name;
         }
     }
 }

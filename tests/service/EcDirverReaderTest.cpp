@@ -32,7 +32,7 @@ TEST_F(EcReaders, McuVersionJoinsItsLastTwoPartsWithoutSeparator)
     run("attach 4 1 0 5 2");
     EXPECT_EQ(reader.readMcuVersion(), "1.05");
     EXPECT_EQ(clock.sleptMs(), 3 * 20 + 2 * 50);
-    EXPECT_TRUE(log.contains("Mcu Version is: 1.05"));
+    EXPECT_TRUE(log.hasLine("Mcu Version is: 1.05"));
     run("attach 5 2 12 3");
     EXPECT_EQ(reader.readMcuVersion(), "2.123");
 }
@@ -60,7 +60,7 @@ TEST_F(EcReaders, LinkCodeAndHardwareVersion)
     EXPECT_EQ(reader.getMcuLinkStatus(), 255);
     EXPECT_EQ(reader.readAccessoryCode(), "");
     EXPECT_EQ(reader.readHardwareVersion(), "");
-    EXPECT_TRUE(log.contains("get hank shake status failed!"));
+    EXPECT_TRUE(log.hasLine("get hank shake status failed!"));
 }
 
 TEST_F(EcReaders, PauseWaitsForTheRunningTransactionThenClosesTheEc)

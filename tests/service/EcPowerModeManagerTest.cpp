@@ -170,7 +170,7 @@ TEST_F(PowerModes, StoredModeThatCannotBeReadOrSavedFallsBackToBalance)
     EXPECT_EQ(model.xdata().peek(ec::EC_POWERMODE_PL1), 35); // balance on supply 0
     // A mode change still succeeds; only the file is not written.
     EXPECT_EQ(manager.setEcPowerMode(0), 0);
-    EXPECT_TRUE(log.contains("Failed to create the configuration file but set ec powermode to high successed."));
+    EXPECT_TRUE(log.hasLine("Failed to create the configuration file but set ec powermode to high successed."));
 }
 
 TEST_F(PowerModes, FirstThatCannotSwitchToManualKeepsThePreviousOutcome)
@@ -193,7 +193,7 @@ TEST_F(PowerModes, FirstThatCannotSwitchToManualKeepsThePreviousOutcome)
     log.clear();
     manager.powerModeControlFirst();
     EXPECT_EQ(manager.firstPowerMode, 2);
-    EXPECT_TRUE(log.contains("failed to set ec powermode to manual when begin."));
+    EXPECT_TRUE(log.hasLine("failed to set ec powermode to manual when begin."));
     EXPECT_EQ(accessesTo(ec::EC_POWERMODE_PL1).size(), 1u); // only the one of the success
 }
 
@@ -273,7 +273,7 @@ TEST_F(PowerModes, SmartChargingIsEepromByte0x33)
     run("eeprom-busy forever");
     EXPECT_FALSE(manager.setSmartChargingStatus(false));
     EXPECT_EQ(manager.smartChargingStatus, 1);
-    EXPECT_TRUE(log.contains("Set smart charging status: 0 failed."));
+    EXPECT_TRUE(log.hasLine("Set smart charging status: 0 failed."));
 }
 
 TEST_F(PowerModes, ZunoChargingIsBitOneAfterItsWait)

@@ -108,5 +108,5 @@ TEST_F(FirmwareCommands, EcUpdates)
         {"EC closed afterwards", {}, R"({"accessoryCode":"","cmd":"getMcuUpdateParameters","hardwareVer":"","mcuVer":""})",
          R"({"accessoryCode":"","cmd":"getMcuUpdateParameters","hardwareVer":"","mcuVer":""})"},
     });
-    EXPECT_TRUE(log.contains("write uiset.ini file failed!"));
+    EXPECT_TRUE(log.hasLine("write uiset.ini file failed!"));
 }

@@ -165,7 +165,7 @@ TEST_F(FirmwareUpdates, McuUpdateWithoutLinkedAccessoryLeavesTheEcAlone)
     EXPECT_EQ(manager.updateMcuFromFile(installation.filePath("images/dock.bin")), -1);
     EXPECT_TRUE(flasher.runs().isEmpty());
     EXPECT_TRUE(updateControlWrites().empty());
-    EXPECT_TRUE(log.contains("MCU and base handshake failed!"));
+    EXPECT_TRUE(log.hasLine("MCU and base handshake failed!"));
 }
 
 TEST_F(FirmwareUpdates, UpdateModeEntryAndExitKeepTheOtherBits)
@@ -186,7 +186,7 @@ TEST_F(FirmwareUpdates, UpdateModeIsNotEnteredWhenTheEcCannotBeRead)
 {
     // No accessory: no register is touched; a failed read of the register: nothing is written.
     EXPECT_EQ(manager.enterMcuUpdateMode(), -1);
-    EXPECT_TRUE(log.contains("hand shake status is failed!"));
+    EXPECT_TRUE(log.hasLine("hand shake status is failed!"));
     attachWithUpdateControl();
     run("no-answer 0x06C1 1");
     EXPECT_EQ(manager.enterMcuUpdateMode(), -1);

@@ -218,7 +218,7 @@ TEST_F(GraphicsCardResume, EngagesOffTheMainThreadAfterTheDelay)
     second.description = "NVIDIA GeForce RTX 5060 Ti";
     prepare(second, ec::ACCESSORY_GRAPHICS_CIRRA, {}, 0);
     QMetaObject::invokeMethod(&manager, "handleResume", Qt::QueuedConnection);
-    ASSERT_TRUE(vorn::test::waitUntil([this] { return log.contains("PowerEvent: handleResume result 0"); }));
+    ASSERT_TRUE(vorn::test::waitUntil([this] { return log.hasLine("PowerEvent: handleResume result 0"); }));
     EXPECT_EQ(timeline(), engageStopped());
     EXPECT_EQ(reportedStates(), std::vector<int>{7});
     EXPECT_TRUE(devices->changedOffMainThread);
@@ -233,7 +233,7 @@ TEST_F(GraphicsCardResume, SkipsWithoutAGraphicsDock)
     prepare(card(false), ec::ACCESSORY_ZUNO, {}, 0);
     QMetaObject::invokeMethod(&manager, "handleResume", Qt::QueuedConnection);
     ASSERT_TRUE(vorn::test::waitUntil(
-        [this] { return log.contains("PowerEvent: handleResume model is not 4060/5060, skip GPU resume handling."); }));
+        [this] { return log.hasLine("PowerEvent: handleResume model is not 4060/5060, skip GPU resume handling."); }));
     EXPECT_TRUE(timeline().isEmpty());
 }
 

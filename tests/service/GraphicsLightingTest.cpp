@@ -64,15 +64,15 @@ TEST_F(GraphicsLighting, GetRecognisesTheTableAndSavesColoursOnly)
         // Off is never saved: switching on again restores the colour.
         EXPECT_EQ(saved().toInt(), c.index == 7 ? 5 : c.index);
     }
-    EXPECT_TRUE(log.contains("Graphics RGB is purplish red."));
-    EXPECT_TRUE(log.contains("Graphics RGB is close."));
+    EXPECT_TRUE(log.hasLine("Graphics RGB is purplish red."));
+    EXPECT_TRUE(log.hasLine("Graphics RGB is close."));
 
     // Yellow's red and green without its blue: no colour of the table.
     save("3");
     run(colourVerb(0xFF, 0xFF, 0x00).c_str());
     EXPECT_EQ(manager.getGraphicsRGB(), 7);
     EXPECT_EQ(saved().toInt(), 3);
-    EXPECT_TRUE(log.contains("ec operation successed but get graphics rgb failed with wrong rgbver or rgb is down."));
+    EXPECT_TRUE(log.hasLine("ec operation successed but get graphics rgb failed with wrong rgbver or rgb is down."));
     EXPECT_TRUE(ecLockFree());
 }
 
@@ -111,12 +111,12 @@ TEST_F(GraphicsLighting, SetWritesTheColourAndTheCommand)
     clearObservations();
     for (const int outside : {-1, 8}) {
         EXPECT_EQ(manager.setGraphicsRGB(outside), -1);
-        EXPECT_TRUE(log.contains("Set graphics rgb with wrong color!"));
+        EXPECT_TRUE(log.hasLine("Set graphics rgb with wrong color!"));
     }
     EXPECT_TRUE(writes().empty());
     run("ibf-stuck on");
     EXPECT_EQ(manager.setGraphicsRGB(1), -2);
-    EXPECT_TRUE(log.contains("Failed to write rgbColorRed:  230 to XEC_RGB_RED. "));
+    EXPECT_TRUE(log.hasLine("Failed to write rgbColorRed:  230 to XEC_RGB_RED. "));
     EXPECT_EQ(saved().toInt(), 6);
     EXPECT_TRUE(ecLockFree());
 }

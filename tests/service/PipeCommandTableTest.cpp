@@ -108,8 +108,8 @@ TEST_F(PipeCommands, PowerModeAndSmartCharging)
         {"unreadable byte", {"eeprom 0x33 0x12"}, request("getSmartChargingStatus"),
          R"({"cmd":"getSmartChargingStatus","data":"failed"})"},
     });
-    EXPECT_TRUE(log.contains("Unknown command:  turbo"));
-    EXPECT_TRUE(log.contains("unknown cmd when set vorn power mode."));
+    EXPECT_TRUE(log.hasLine("Unknown command:  turbo"));
+    EXPECT_TRUE(log.hasLine("unknown cmd when set vorn power mode."));
 }
 
 TEST_F(PipeCommands, DockLedAndGraphicsLight)
@@ -140,9 +140,9 @@ TEST_F(PipeCommands, DockLedAndGraphicsLight)
         {"graphics unknown word", {}, request("setGraphicsRGB", "pink"),
          R"({"cmd":"setGraphicsRGB","data":"pink","result":"failed"})"},
     });
-    EXPECT_TRUE(log.contains("Get unknown dock led status:  -3"));
-    EXPECT_TRUE(log.contains("Get unknown graphics rgb ver:  -1"));
-    EXPECT_TRUE(log.contains("Unknown command:  blink"));
+    EXPECT_TRUE(log.hasLine("Get unknown dock led status:  -3"));
+    EXPECT_TRUE(log.hasLine("Get unknown graphics rgb ver:  -1"));
+    EXPECT_TRUE(log.hasLine("Unknown command:  blink"));
 }
 
 TEST_F(PipeCommands, GraphicsLightOnWithoutSavedColourIsWhite)
@@ -175,7 +175,7 @@ TEST_F(PipeCommands, ZunoSerialLedAndWakeUp)
         {"wake-up value too high", {}, request("setZunoWakeUpValue", "256"),
          R"({"cmd":"setZunoWakeUpValue","data":"256","result":"failed"})", "accessory 4 wakeup", "255"},
     });
-    EXPECT_TRUE(log.contains("setZunoLedLight refused a value outside 0-255: 300"));
+    EXPECT_TRUE(log.hasLine("setZunoLedLight refused a value outside 0-255: 300"));
 }
 
 TEST_F(PipeCommands, AccessoryIdentityAndFirmwareUpdates)

@@ -1,7 +1,7 @@
 // Listening on "vornPipe": a socket left by a crashed service is cleared only
 // when nobody answers on it, anything else in the way is kept and logged,
 // and the folder must be the service's own.
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "service/PipeListener.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <cstring>
 #include <functional>
 
-using vorn::service::test::LogCapture;
+using vorn::test::LogCapture;
 using vornPipeServer::listenOnPipe;
 
 namespace {
@@ -57,7 +57,7 @@ TEST_F(PipeListener, StaleSocketIsReplacedAfterNobodyAnswered)
     QLocalServer server;
     ASSERT_TRUE(listenOnPipe(server, socketPath(), std::nullopt));
     EXPECT_TRUE(answers());
-    EXPECT_TRUE(log.contains("Removing the stale socket " + socketPath()));
+    EXPECT_TRUE(log.hasLine("Removing the stale socket " + socketPath()));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(socketPath()).constData(), &info), 0);
     // Owner only while no group is configured.
@@ -70,7 +70,7 @@ TEST_F(PipeListener, RunningServiceKeepsItsSocket)
     ASSERT_TRUE(running.listen(socketPath()));
     QLocalServer second;
     EXPECT_FALSE(listenOnPipe(second, socketPath(), std::nullopt));
-    EXPECT_TRUE(log.contains("Cannot listen on vornPipe: " + socketPath() + " is in use by a running service"));
+    EXPECT_TRUE(log.hasLine("Cannot listen on vornPipe: " + socketPath() + " is in use by a running service"));
     EXPECT_TRUE(answers());
     EXPECT_TRUE(running.hasPendingConnections() || running.waitForNewConnection(5000));
 }
@@ -96,7 +96,7 @@ TEST_F(PipeListener, WhatIsNotOursToRemoveFailsTheListen)
         c.arrange();
         QLocalServer server;
         EXPECT_FALSE(listenOnPipe(server, socketPath(), std::nullopt));
-        EXPECT_TRUE(log.contains("Cannot listen on vornPipe: " + c.logLine)) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.hasLine("Cannot listen on vornPipe: " + c.logLine)) << log.lines().join('\n').toStdString();
     }
     EXPECT_TRUE(QFileInfo(socketPath()).isFile());
 }

@@ -87,7 +87,7 @@ TEST_F(PollingLoop, GraphicsDockIsPushedAsGraphicsAndEngaged)
     waitFor(push("changeAccessoryType", "graphics"));
     EXPECT_TRUE(reader.graphicsAttached);
     EXPECT_TRUE(vorn::test::waitUntil([&] {
-        return log.contains("GraphicsActive_log: Received graphics connected signal, begin active process.");
+        return log.hasLine("GraphicsActive_log: Received graphics connected signal, begin active process.");
     }));
 }
 
@@ -122,7 +122,7 @@ TEST_F(PollingLoop, UnknownCodeAtStartCountsAsAChangeOnceKnown)
 {
     run("attach 9");
     start(2);
-    EXPECT_TRUE(log.contains("Unknown accessory: 9"));
+    EXPECT_TRUE(log.hasLine("Unknown accessory: 9"));
     vorn::test::waitUntil([&] { return reader.mcuLinkModel == 9; });
     run("attach 1");
     waitFor(kDock);

@@ -1,6 +1,6 @@
 // The service's send queue: its pause and log texts, and the client writer
 // that the pipe server registers.
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "service/ServiceSendQueue.h"
 
 #include "timing/Timing.h"
@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-using vorn::service::test::LogCapture;
+using vorn::test::LogCapture;
 
 TEST(ServiceSendQueue, PausesFiveHundredMillisecondsAndWritesToTheRegisteredClient)
 {
@@ -44,7 +44,7 @@ TEST(ServiceSendQueue, PausesFiveHundredMillisecondsAndWritesToTheRegisteredClie
     EXPECT_EQ(written[1].second, 1000);
 
     // With nothing left it waits for the next message.
-    for (int i = 0; i < 2000 && !log.contains("Queue is waiting!"); ++i)
+    for (int i = 0; i < 2000 && !log.hasLine("Queue is waiting!"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     queue->stopSending();
     queue->setRunning(false);

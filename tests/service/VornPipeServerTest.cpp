@@ -52,7 +52,7 @@ TEST_F(PipeServer, ReplyIsTheRequestWithDataAfterOnePause)
               R"({"cmd":"getAccessoryType","data":"zuno","extra":"kept"})");
     // The send thread pauses before each write: that pause keeps messages apart.
     EXPECT_GE(client.delayOf(0), vorn::timing::scaled(500));
-    EXPECT_TRUE(log.contains("is connection!"));
+    EXPECT_TRUE(log.hasLine("is connection!"));
 }
 
 TEST_F(PipeServer, MessagesAreCutFromTheStreamWhateverTheReads)
@@ -109,7 +109,7 @@ TEST_F(PipeServer, RequestsWithoutAKnownCommandAreLoggedAndGetNoBytes)
         SCOPED_TRACE(c.request.toStdString());
         log.clear();
         EXPECT_TRUE(unanswered(client, c.request).isEmpty());
-        EXPECT_TRUE(log.contains(c.logLine));
+        EXPECT_TRUE(log.hasLine(c.logLine));
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(Zuno, SerialNumberReadsTheBytesLastFirstOrGivesDefault)
         EXPECT_TRUE(ecLockFree());
         run("ibf-stuck off");
     }
-    EXPECT_TRUE(log.contains("Zuno SN code: CDAB8967452301"));
+    EXPECT_TRUE(log.hasLine("Zuno SN code: CDAB8967452301"));
 }
 
 TEST_F(Zuno, RegisterReadersGiveTheirFailureValues)
@@ -125,7 +125,7 @@ TEST_F(Zuno, LevelAndWakeUpValueGoThroughTheCommandBlock)
                                                   {true, ec::XEC_APP_CMD, ec::APP_EC_WAKEUP_WRITE, true}}));
     EXPECT_EQ(ask("accessory 4 zuno-led"), "7");
     EXPECT_EQ(ask("accessory 4 wakeup"), "30");
-    EXPECT_TRUE(log.contains("start to set wakeup value:  30"));
+    EXPECT_TRUE(log.hasLine("start to set wakeup value:  30"));
     EXPECT_TRUE(ecLockFree());
 }
 
@@ -157,5 +157,5 @@ TEST_F(Zuno, LedWritesKeepPollingPausedUntilTheLastOneEnds)
         EXPECT_EQ(log.lines().filter("All Finished.").size(), 1);
         EXPECT_TRUE(log.lines().last().contains("All Finished."));
     }
-    EXPECT_TRUE(log.contains("ZunoAccessoryManager begin to set zuno led light failed."));
+    EXPECT_TRUE(log.hasLine("ZunoAccessoryManager begin to set zuno led light failed."));
 }

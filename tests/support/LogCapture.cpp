@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <cstdio>
+
 namespace vorn::test {
 
 namespace {
@@ -22,8 +24,11 @@ LogCapture::~LogCapture()
     current = nullptr;
 }
 
-void LogCapture::handler(QtMsgType, const QMessageLogContext&, const QString& message)
+void LogCapture::handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    // A fatal message ends the test program: let it be seen.
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
     if (!current)
         return;
     QMutexLocker lock(&current->m_mutex);
@@ -44,6 +49,19 @@ bool LogCapture::contains(const QString& text) const
             return true;
     }
     return false;
+}
+
+bool LogCapture::inOrder(const QStringList& expected) const
+{
+    const QStringList all = lines();
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        at = all.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }
 
 void LogCapture::clear()

@@ -18,6 +18,10 @@ public:
     QStringList lines() const;
     // Whether any line contains the text.
     bool contains(const QString& text) const;
+    // Whether one line is exactly the text.
+    bool hasLine(const QString& line) const { return lines().contains(line); }
+    // Whether these exact lines appear in this order (others may stand between them).
+    bool inOrder(const QStringList& expected) const;
     void clear();
 
 private:
