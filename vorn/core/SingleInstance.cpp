@@ -3,6 +3,7 @@
 #include "core/VornTiming.h"
 #include "timing/Timing.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
@@ -42,8 +43,10 @@ bool SingleInstance::claim()
     if (!lock->tryLock(0))
         return false;
     clearOrphanedSegment();
+    // The lock decides: every Vorn takes it first, so a segment still there is
+    // not a running Vorn (a crashed one's, or another program's on the same key).
     if (!marker.create(1, QSharedMemory::ReadWrite))
-        return false;
+        qWarning() << "Single-instance marker not created:" << marker.errorString();
     // Only the first instance may take over a socket file left by a crash.
     QLocalServer::removeServer(name());
     server.listen(name());

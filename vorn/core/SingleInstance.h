@@ -32,8 +32,8 @@ private:
 
     QQmlApplicationEngine* const engine;
     QLocalServer server;
-    // Taken before the marker: a crashed instance's lock is stale, which tells
-    // its orphaned segment apart from one a running instance holds.
+    // Held by the first instance: a crashed instance's lock is stale, so its
+    // orphaned segment cannot make the next start a second instance.
     std::unique_ptr<QLockFile> lock;
     QSharedMemory marker;
 };

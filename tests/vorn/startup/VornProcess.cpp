@@ -41,6 +41,9 @@ VornProcess::VornProcess(const VornInstallation& installation, const QStringList
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setWorkingDirectory(installation.path());
     m_process.start(installation.path() + QStringLiteral("/Vorn"), arguments);
+    // Why a start failed belongs in the failure message.
+    if (!m_process.waitForStarted())
+        m_output = QStringLiteral("Vorn did not start: ") + m_process.errorString() + QLatin1Char('\n');
 }
 
 VornProcess::~VornProcess()

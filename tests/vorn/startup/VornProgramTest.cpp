@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocalSocket>
+#include <QSharedMemory>
 
 using namespace vorn::test;
 
@@ -137,13 +139,21 @@ TEST_F(VornProgramTest, OnlyAWholeRaiseShowsTheFirstInstanceAndASecondStartEndsW
     EXPECT_EQ(sevenZip.runs().size(), 2);
 }
 
-TEST_F(VornProgramTest, CrashedInstanceDoesNotTurnTheNextStartIntoASecondOne)
+TEST_F(VornProgramTest, CrashedInstanceOrLeftSegmentDoesNotTurnTheNextStartIntoASecondOne)
 {
     {
         VornProcess crashed(installation, {});
         ASSERT_TRUE(crashed.waitForOutput(QStringLiteral("qml: DATALOAD")));
         crashed.kill();
     }
+    // A segment under the name that no Vorn holds (the crashed one's, if it
+    // is still there), kept alive by this process.
+    qputenv("TMPDIR", QFile::encodeName(installation.path() + QStringLiteral("/tmp")));
+    QSharedMemory leftOver(QStringLiteral("MyUniqueApplicationIdentifier"));
+    const bool held = leftOver.create(1) || leftOver.attach();
+    qunsetenv("TMPDIR");
+    ASSERT_TRUE(held) << leftOver.errorString().toStdString();
+
     VornProcess next(installation, {QStringLiteral("--quit")});
     ASSERT_TRUE(next.waitForExit());
     EXPECT_EQ(next.count(QStringLiteral("qml: DATALOAD")), 1) << next.output().toStdString();
