@@ -69,6 +69,15 @@ TEST_F(VornProgramTest, StartUpWithoutServicePublishesEarlyAndLatePropertiesAndC
     EXPECT_TRUE(vorn.output().contains(QStringLiteral("Exit App!+++++++++==========================")));
 }
 
+TEST_F(VornProgramTest, LanguageSwitchPublishesTheNewTextTableAndKeepsTheStartLanguage)
+{
+    VornProcess vorn(installation, {QStringLiteral("--switch-language"), QStringLiteral("--quit")});
+    ASSERT_TRUE(vorn.waitForExit()) << vorn.output().toStdString();
+    const QJsonObject switched = vorn.properties(QStringLiteral("SWITCHED"));
+    EXPECT_TRUE(switched.value("republished").toBool()) << vorn.output().toStdString();
+    EXPECT_TRUE(switched.value("LANG").toBool());
+}
+
 TEST_F(VornProgramTest, BrokenRootDocumentEndsWithMinusOneAfterTheShutdown)
 {
     VornProcess vorn(installation, {}, QStringLiteral("Broken.qml"));
