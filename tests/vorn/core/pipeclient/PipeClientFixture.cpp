@@ -27,15 +27,18 @@ PipeClientFixture::PipeClientFixture(double timeScale)
     hasGpuConnect = 0;
 }
 
+void stopSendQueue(SendQueueThread& queue)
+{
+    queue.stopSending();
+    queue.setRunning(false);
+    while (!queue.wait(5))
+        QCoreApplication::processEvents();
+}
+
 PipeClientFixture::~PipeClientFixture()
 {
-    if (queue) {
-        queue->stopSending();
-        queue->setRunning(false);
-        // The queue may be handing a message to this thread: keep serving it.
-        while (!queue->wait(5))
-            QCoreApplication::processEvents();
-    }
+    if (queue)
+        stopSendQueue(*queue);
     signalLog.reset();
     client.reset();
 }

@@ -18,6 +18,10 @@ class VornPipeClient;
 
 namespace vorn::test {
 
+// Stops a client's send queue and waits for its thread, serving the writes it
+// may be handing to this thread meanwhile.
+void stopSendQueue(SendQueueThread& queue);
+
 class PipeClientFixture : public ::testing::Test {
 protected:
     // Every specified wait runs at this fraction; the order of events stays.
