@@ -33,9 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ServiceHostTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(stageService(true));
-        ASSERT_NO_FATAL_FAILURE(createAndStart());
-        ASSERT_NO_FATAL_FAILURE(waitUntilRunning());
+        ASSERT_NO_FATAL_FAILURE(startRunningService());
     }
 
     void TearDown() override

@@ -55,6 +55,13 @@ void ServiceHostTest::waitUntilRunning()
         << scm.scmdOutput().toStdString() << serviceOutput().toStdString();
 }
 
+void ServiceHostTest::startRunningService()
+{
+    ASSERT_NO_FATAL_FAILURE(stageService(true));
+    ASSERT_NO_FATAL_FAILURE(createAndStart());
+    ASSERT_NO_FATAL_FAILURE(waitUntilRunning());
+}
+
 QString ServiceHostTest::systemDirectory() const
 {
     return QDir::cleanPath(scm.serviceDirectory() + QStringLiteral("/../system"));

@@ -32,6 +32,8 @@ protected:
     // Creates VornService with its recovery restarts and starts it with "-exec".
     void createAndStart();
     void waitUntilRunning();
+    // All three with the port library: the service as the system runs it.
+    void startRunningService();
     QString serviceOutput() const { return scm.serviceOutput(serviceName); }
     int countInOutput(const QString& text) const { return serviceOutput().count(text); }
     QString systemDirectory() const;

@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ServiceHostTest::SetUp());
-        ASSERT_NO_FATAL_FAILURE(stageService(true));
-        ASSERT_NO_FATAL_FAILURE(createAndStart());
-        ASSERT_NO_FATAL_FAILURE(waitUntilRunning());
+        ASSERT_NO_FATAL_FAILURE(startRunningService());
         // The polling thread's first detection has set the accessory the pipe reports.
         ASSERT_TRUE(scm.waitFor([&] { return serviceOutput().contains(QLatin1String("getAccessoryTypeForFirst finish normal.")); }))
             << serviceOutput().toStdString();
