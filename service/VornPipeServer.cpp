@@ -8,6 +8,7 @@
 #include "pipe/ClientAccess.h"
 #include "pipe/PeerCredentials.h"
 #include "pipe/PipePath.h"
+#include "singleton/SingletonAccessor.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -18,7 +19,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <atomic>
 #include <memory>
 
 namespace vornPipeServer {
@@ -49,14 +49,7 @@ void logThread(const char* what)
 
 VornPipeServer* VornPipeServer::instance()
 {
-    static QMutex creation;
-    static std::atomic<VornPipeServer*> created{nullptr};
-    if (VornPipeServer* existing = created.load())
-        return existing;
-    const QMutexLocker lock(&creation);
-    if (!created.load())
-        created = new VornPipeServer;
-    return created.load();
+    return vorn::createdOnce<VornPipeServer>([] { return new VornPipeServer; });
 }
 
 VornPipeServer::VornPipeServer()

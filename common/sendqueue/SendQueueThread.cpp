@@ -1,5 +1,6 @@
 #include "sendqueue/SendQueueThread.h"
 
+#include "singleton/SingletonAccessor.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -22,16 +23,11 @@ SendQueueThread::~SendQueueThread()
 
 SendQueueThread* SendQueueThread::instanceWith(SendQueueSettings (*settings)())
 {
-    static QMutex creation;
-    static std::atomic<SendQueueThread*> created{nullptr};
-    if (SendQueueThread* existing = created.load())
-        return existing;
-    const QMutexLocker lock(&creation);
-    if (!created.load()) {
-        created = new SendQueueThread(settings());
+    return vorn::createdOnce<SendQueueThread>([settings] {
+        auto* queue = new SendQueueThread(settings());
         qDebug() << "SendQueueThread is creat!";
-    }
-    return created.load();
+        return queue;
+    });
 }
 
 void SendQueueThread::enqueueMessage(const QString& message)

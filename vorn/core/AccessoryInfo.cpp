@@ -1,14 +1,14 @@
 #include "core/AccessoryInfo.h"
 
 #include "core/ProductDataField.h"
-#include "core/SingletonAccessor.h"
+#include "singleton/SingletonAccessor.h"
 
 using vorn::core::lockedRead;
 using vorn::core::lockedWrite;
 
 AccessoryInfo* AccessoryInfo::instance()
 {
-    return vorn::core::createdOnce<AccessoryInfo>([] { return new AccessoryInfo; });
+    return vorn::createdOnce<AccessoryInfo>([] { return new AccessoryInfo; });
 }
 
 QString AccessoryInfo::accessoryCode() { return lockedRead(mutex, code); }

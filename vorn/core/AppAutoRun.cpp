@@ -1,7 +1,7 @@
 #include "core/AppAutoRun.h"
 
 #include "core/AutoRunNames.h"
-#include "core/SingletonAccessor.h"
+#include "singleton/SingletonAccessor.h"
 #include "registry/RunAtLogon.h"
 #include "settings/InstallationSettings.h"
 
@@ -30,7 +30,7 @@ QString usersFolder()
 
 AppAutoRun* AppAutoRun::instance()
 {
-    return createdOnce<AppAutoRun>([] { return new AppAutoRun; });
+    return vorn::createdOnce<AppAutoRun>([] { return new AppAutoRun; });
 }
 
 AppAutoRun::AppAutoRun()

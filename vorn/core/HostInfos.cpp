@@ -1,14 +1,14 @@
 #include "core/HostInfos.h"
 
 #include "core/ProductDataField.h"
-#include "core/SingletonAccessor.h"
+#include "singleton/SingletonAccessor.h"
 
 using vorn::core::lockedRead;
 using vorn::core::lockedWrite;
 
 hostInfos* hostInfos::instance()
 {
-    return vorn::core::createdOnce<hostInfos>([] { return new hostInfos; });
+    return vorn::createdOnce<hostInfos>([] { return new hostInfos; });
 }
 
 QString hostInfos::hostGuid() { return lockedRead(mutex, guid); }

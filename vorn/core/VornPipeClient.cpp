@@ -8,12 +8,12 @@
 #include "pipe/PeerCredentials.h"
 #include "pipe/PipePath.h"
 #include "sendqueue/SendQueueThread.h"
+#include "singleton/SingletonAccessor.h"
 #include "system/MachineRestart.h"
 #include "timing/Timing.h"
 
 #include <QJsonDocument>
 #include <QLocalSocket>
-#include <QMutex>
 #include <QThread>
 
 namespace timing = vorn::core::timing;
@@ -39,17 +39,12 @@ public:
 
 VornPipeClient* VornPipeClient::instance()
 {
-    static QMutex mutex;
-    static VornPipeClient* client = nullptr;
-    if (!client) {
-        QMutexLocker lock(&mutex);
-        if (!client) {
-            static ProgramParts parts;
-            client = new VornPipeClient(vorn::pipe::pipeSocketPath(), SendQueueThread::instance());
-            client->setPeers({nullptr, &parts, &parts, &parts});
-        }
-    }
-    return client;
+    return vorn::createdOnce<VornPipeClient>([] {
+        static ProgramParts parts;
+        auto* client = new VornPipeClient(vorn::pipe::pipeSocketPath(), SendQueueThread::instance());
+        client->setPeers({nullptr, &parts, &parts, &parts});
+        return client;
+    });
 }
 
 VornPipeClient::VornPipeClient(const QString& serverPath, SendQueueThread* sendQueue, QObject* parent)

@@ -7,12 +7,11 @@
 #include "core/VornPipeClient.h"
 #include "core/ZunoSettingNames.h"
 #include "registry/Registry.h"
+#include "singleton/SingletonAccessor.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutex>
 
-#include <atomic>
 
 namespace {
 
@@ -32,14 +31,8 @@ QDebug log()
 
 ZunoFunctionSetting* ZunoFunctionSetting::instance()
 {
-    static std::atomic<ZunoFunctionSetting*> one{nullptr};
-    static QMutex mutex;
-    if (!one.load()) {
-        const QMutexLocker lock(&mutex);
-        if (!one.load())
-            one.store(new ZunoFunctionSetting(VornPipeClient::instance(), PowerManager::instance()));
-    }
-    return one.load();
+    return vorn::createdOnce<ZunoFunctionSetting>(
+        [] { return new ZunoFunctionSetting(VornPipeClient::instance(), PowerManager::instance()); });
 }
 
 ZunoFunctionSetting::ZunoFunctionSetting(VornPipeClient* pipeClient, PowerManager* powerManager, QObject* parent)

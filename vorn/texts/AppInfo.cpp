@@ -2,18 +2,11 @@
 
 #include "LanguageTables.h"
 #include "SharedTexts.h"
-
-#include <QMutex>
-#include <QMutexLocker>
+#include "singleton/SingletonAccessor.h"
 
 AppInfo* AppInfo::instance(const QString& language)
 {
-    static QMutex mutex;
-    static AppInfo* appInfo = nullptr;
-    QMutexLocker locker(&mutex);
-    if (!appInfo)
-        appInfo = new AppInfo(language);
-    return appInfo;
+    return vorn::createdOnce<AppInfo>([&language] { return new AppInfo(language); });
 }
 
 AppInfo::AppInfo(const QString& language, QObject* parent)

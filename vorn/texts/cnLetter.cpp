@@ -1,11 +1,7 @@
 #include "cnLetter.h"
 
 #include "PinyinInitials.h"
-
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <atomic>
+#include "singleton/SingletonAccessor.h"
 
 namespace {
 
@@ -15,18 +11,7 @@ constexpr char16_t firstIdeograph = 0x4E00;
 
 cnLetter* cnLetter::instance()
 {
-    static std::atomic<cnLetter*> letters{nullptr};
-    static QMutex mutex;
-    cnLetter* existing = letters.load(std::memory_order_acquire);
-    if (existing)
-        return existing;
-    QMutexLocker locker(&mutex);
-    existing = letters.load(std::memory_order_relaxed);
-    if (!existing) {
-        existing = new cnLetter;
-        letters.store(existing, std::memory_order_release);
-    }
-    return existing;
+    return vorn::createdOnce<cnLetter>([] { return new cnLetter; });
 }
 
 cnLetter::cnLetter()
