@@ -9,6 +9,7 @@
 #include "ec/EcModel.h"
 #include "ec/InProcessPorts.h"
 #include "ecmap/EcRegisterMap.h"
+#include "support/EventWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,9 @@ TEST_F(PortIo, BackEndFollowsTheSettingsAndIsNeverRealPortsByDefault)
     }
     vorn::ecsim::setInProcessModel(nullptr);
     EXPECT_EQ(model.observation().errors.unknownCommand, 1u);
-    EXPECT_EQ(daemon.ctl({"errors"}).output.contains("unknown-command 3"), true);
+    // A write is not answered: the daemon may take the last one after the
+    // library has gone, so its count is awaited rather than read once.
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return daemon.ctl({"errors"}).output.contains("unknown-command 3"); }));
 }
 
 TEST_F(PortIo, DaemonThatGoesIsNoEcAndOneThatComesBackIsUsedAgain)
