@@ -9,8 +9,21 @@
 namespace vorn::test {
 
 VornInstallation::VornInstallation()
+    : m_ownFolder(std::make_unique<QTemporaryDir>())
+    , m_path(m_ownFolder->path())
 {
-    const QDir dir(m_dir.path());
+    install();
+}
+
+VornInstallation::VornInstallation(const QString& folder)
+    : m_path(folder)
+{
+    install();
+}
+
+void VornInstallation::install()
+{
+    const QDir dir(m_path);
     for (const char* folder : {"tmp", "pipe", "registry", "Users"})
         dir.mkpath(QString::fromLatin1(folder));
     QFile::copy(QStringLiteral(VORN_PROGRAM_PATH), dir.filePath(QStringLiteral("Vorn")));
@@ -18,19 +31,21 @@ VornInstallation::VornInstallation()
 
 QString VornInstallation::pipeSocketPath() const
 {
-    return m_dir.filePath(QStringLiteral("pipe/vornPipe"));
+    return QDir(m_path).filePath(QStringLiteral("pipe/vornPipe"));
 }
 
 QProcessEnvironment VornInstallation::environment(const QString& rootDocument) const
 {
+    const QDir dir(m_path);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The single-instance channel lives in the temporary folder.
-    environment.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
-    environment.insert(QStringLiteral("VORN_PIPE_DIR"), m_dir.filePath(QStringLiteral("pipe")));
-    environment.insert(QStringLiteral("VORN_REGISTRY_ROOT"), m_dir.filePath(QStringLiteral("registry")));
-    environment.insert(QStringLiteral("VORN_USERS_DIR"), m_dir.filePath(QStringLiteral("Users")));
-    environment.insert(QStringLiteral("VORN_SCM_SOCKET"), m_dir.filePath(QStringLiteral("no-manager.sock")));
+    environment.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("VORN_PIPE_DIR"), dir.filePath(QStringLiteral("pipe")));
+    environment.insert(QStringLiteral("VORN_REGISTRY_ROOT"), dir.filePath(QStringLiteral("registry")));
+    environment.insert(QStringLiteral("VORN_USERS_DIR"), dir.filePath(QStringLiteral("Users")));
+    environment.insert(QStringLiteral("VORN_SCM_SOCKET"), dir.filePath(QStringLiteral("no-manager.sock")));
     environment.insert(QStringLiteral("VORN_ROOT_DOCUMENT"), QStringLiteral(FIXTURE_DIR "/") + rootDocument);
+    environment.insert(m_variables);
     return environment;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Vorn as a user starts it: its own copy in a private installation folder,
-// with private sockets, registry, temporary folder and no service manager,
-// its root document one of the fixtures. Its output is collected.
+// with private sockets, registry, temporary folder and no service manager
+// unless a test names one, its root document one of the fixtures. Its output
+// is collected.
 
 #include <QJsonObject>
 #include <QProcess>
@@ -9,19 +10,29 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace vorn::test {
 
 class VornInstallation {
 public:
     VornInstallation();
+    // Installed into an existing folder, beside what a test staged there.
+    explicit VornInstallation(const QString& folder);
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_path; }
     QString pipeSocketPath() const;
+    // A variable that every later Vorn of this installation gets, over the private defaults.
+    void setVariable(const QString& name, const QString& value) { m_variables.insert(name, value); }
     // The environment of every Vorn of this installation.
     QProcessEnvironment environment(const QString& rootDocument) const;
 
 private:
-    QTemporaryDir m_dir;
+    void install();
+
+    std::unique_ptr<QTemporaryDir> m_ownFolder;
+    QString m_path;
+    QProcessEnvironment m_variables;
 };
 
 class VornProcess {
