@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QLocalSocket>
 
 #include <algorithm>
-#include <QLocalSocket>
 
 namespace timing = vorn::core::timing;
 
