@@ -184,6 +184,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::screenAdded, &accessoryWindow, &AccessoryConnectWindow::onScreenAdded);
     QObject::connect(&app, &QGuiApplication::screenRemoved, &accessoryWindow,
                      &AccessoryConnectWindow::onScreenRemoved);
+    QObject::connect(pipeClient, &VornPipeClient::popUpShow, &accessoryWindow,
+                     &AccessoryConnectWindow::accessoryBehavior);
     QObject::connect(pipeClient, &VornPipeClient::quitAppBeforeRestart, &tray, &TrayIconController::exitApp);
     QObject::connect(zuno, &ZunoFunctionSetting::showZunoBetteryLow, &tray, &TrayIconController::onShowZunoBetteryLow);
 

@@ -119,6 +119,28 @@ TEST_F(VornProgramTest, QuitHandsThePowerLimitsBackOnlyWhenTheServiceManagedThem
     }
 }
 
+TEST_F(VornProgramTest, AnAttachmentTheServiceReportsReachesTheAccessoryNotice)
+{
+    // The flag of a restart for the graphics card: the notice of the next
+    // attachment consumes it instead of showing, which the test can see.
+    const QString flag = installation.path() + QStringLiteral("/restartGpuFlag.ini");
+    QFile flagFile(flag);
+    ASSERT_TRUE(flagFile.open(QIODevice::WriteOnly));
+    flagFile.write("restartGpuFlag=true\n");
+    flagFile.close();
+
+    FakePipeServer service(installation.pipeSocketPath());
+    ASSERT_TRUE(service.listen());
+    VornProcess vorn(installation, {QStringLiteral("-autostart")});
+    ASSERT_TRUE(service.waitForRequests(QStringLiteral("getSmartChargingStatus"), 1)) << vorn.output().toStdString();
+    service.send(R"({"cmd":"changeAccessoryType","data":"dock"})");
+    EXPECT_TRUE(vorn.waitForOutput(QStringLiteral("RestartGpuFlag File deleted successfully.")))
+        << vorn.output().toStdString();
+    EXPECT_FALSE(QFile::exists(flag));
+    vorn.kill();
+    service.stop();
+}
+
 TEST_F(VornProgramTest, OnlyAWholeRaiseShowsTheFirstInstanceAndASecondStartEndsWithZero)
 {
     VornProcess first(installation, {QStringLiteral("-autostart")});
