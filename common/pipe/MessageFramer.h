@@ -12,6 +12,10 @@ namespace vorn::pipe {
 
 class MessageFramer {
 public:
+    // Far above any message of either end; an object still open beyond it is
+    // no message and is dropped, so that a peer cannot fill the buffer.
+    static constexpr qsizetype kMaxMessageBytes = 1024 * 1024;
+
     void append(const QByteArray& bytes) { m_buffer.append(bytes); }
 
     // Removes the next whole message from the buffer, before it is handled,
