@@ -119,6 +119,9 @@ void VornPipeClient::onConnected()
         return;
     }
     m_peerTrusted = true;
+    // A new stream: a message that the lost connection left unfinished would
+    // swallow the first message of this one.
+    receiveBuffer = {};
     pipeLog() << "Connected to pipe server!";
     reconnectTimer.stop();
     if (!m_firstConnectionDone) {

@@ -36,6 +36,19 @@ TEST_F(PipeClientConnection, StartUpQueriesFollowTheFirstConnectionOnly)
     EXPECT_EQ(queriesSent(), startUpQueries());
 }
 
+TEST_F(PipeClientConnection, AMessageCutOffByTheLostConnectionLeavesTheNextConnectionsMessagesWhole)
+{
+    startConnectedClient();
+    // The service went down in the middle of a message and came back.
+    serviceSends(R"({"cmd":"getVornZunoSnCode","data":"cut)");
+    pass(timing::pipeInitInfosStepWaitMs); // the client has read it
+    server.dropClient();
+    ASSERT_TRUE(waitUntil([&] { return server.connections() == 2 && server.hasClient(); }));
+
+    EXPECT_EQ(eventsAfter(R"({"cmd":"getVornZunoSnCode","data":"whole"})", 1),
+              QStringList{"getVornZunoSnCodeResultSignal(whole)"});
+}
+
 TEST_F(PipeClientConnection, RetriesUntilTheServiceListensAndAfterItStops)
 {
     startClient(); // nobody listens yet
