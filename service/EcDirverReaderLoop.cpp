@@ -45,7 +45,10 @@ void EcDirverReader::run()
     qDebug() << "mcuLinkModel is " << mcuLinkModel.load();
     // A silent EC keeps the thread here: no pass runs before the EC has answered once.
     do {
-        getAccessoryTypeForFirst();
+        // While an EC update owns the EC the detection would fail at once and
+        // push its failure values again and again: it waits for the gate.
+        if (!ecUpdatePaused)
+            getAccessoryTypeForFirst();
         vorn::timing::sleep(timing::pollStepWaitMs);
     } while (!EcDirverControllerHal::instance()->ecAnswered() && !isInterruptionRequested());
     if (isInterruptionRequested())

@@ -2,6 +2,7 @@
 // a real pipe client, on real time scaled down.
 #include "PipeServerFixture.h"
 
+#include "service/EcDirverControllerHal.h"
 #include "service/EcDirverReader.h"
 
 #include "ecmap/EcRegisterMap.h"
@@ -153,4 +154,21 @@ TEST_F(PollingLoop, FailedLinkReadIsADisconnectionUntilTheNextGoodRead)
     const QList<QByteArray> messages = waitFor(kDock);
     ASSERT_GE(messages.size(), 4);
     EXPECT_EQ(messages.mid(2), QList<QByteArray>({kDisconnected, kDock}));
+}
+
+TEST_F(PollingLoop, ClosedGateHoldsTheFirstDetectionBack)
+{
+    // The EC-answered flag is never cleared: only a process whose EC never answered has this case.
+    if (vornDeviceInfos::EcDirverControllerHal::instance()->ecAnswered())
+        GTEST_SKIP() << "the EC already answered in this process";
+    // An EC update started while the EC has not answered yet, a silent EC for instance.
+    reader.pauseEcAccess(true);
+    reader.start();
+    EXPECT_TRUE(client.messagesAfter(kSomePassesMs).isEmpty());
+    EXPECT_FALSE(log.hasLine("getAccessoryTypeForFirst Enter |"));
+
+    // The service's own EC update opens it again: the detection goes on.
+    reader.pauseEcAccess(false);
+    EXPECT_EQ(client.waitForMessages(2), QList<QByteArray>({push("getVornChargingStatus", "1"), push("getVornBatteryNum", "80")}));
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return log.hasLine("getAccessoryTypeForFirst finish normal."); }));
 }
