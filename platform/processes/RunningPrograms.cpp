@@ -14,11 +14,21 @@ namespace {
 QMutex folderMutex;
 QString testFolder;
 
+// The kernel marks the program file of a process that was removed or replaced
+// while the process runs; the process still runs under the file's name.
+QString withoutDeletedMark(const QString& executable)
+{
+    const QString mark = QStringLiteral(" (deleted)");
+    if (executable.endsWith(mark) && !QFileInfo::exists(executable))
+        return executable.chopped(mark.size());
+    return executable;
+}
+
 QString programName(const QString& processFolder)
 {
     const QString executable = QFileInfo(processFolder + QStringLiteral("/exe")).symLinkTarget();
     if (!executable.isEmpty())
-        return QFileInfo(executable).fileName();
+        return QFileInfo(withoutDeletedMark(executable)).fileName();
     QFile comm(processFolder + QStringLiteral("/comm"));
     if (!comm.open(QIODevice::ReadOnly))
         return {};

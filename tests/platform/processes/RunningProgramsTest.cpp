@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,24 @@ TEST(RunningPrograms, SeesThisProgramInProc)
 {
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     EXPECT_EQ(isProgramRunning(self), true);
+}
+
+// A program file replaced or removed while its process runs (an update, an
+// uninstall) is shown by the kernel as "NAME (deleted)": the process still runs.
+TEST(RunningPrograms, SeesAProgramWhoseFileWasRemovedWhileItRuns)
+{
+    vorn::test::TempInstallation folder;
+    const QString program = folder.filePath("VornStandIn");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QProcess process;
+    process.start(program, {QStringLiteral("30")});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(QFile::remove(program));
+
+    EXPECT_EQ(isProgramRunning(QStringLiteral("VornStandIn.exe")), true);
+    EXPECT_TRUE(runningProgramNames()->contains(QStringLiteral("VornStandIn")));
+    process.kill();
+    process.waitForFinished();
 }
 
 } // namespace
