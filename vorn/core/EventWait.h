@@ -6,8 +6,8 @@
 namespace vorn::core {
 
 // Returns true when the whole wait has passed, false when the application
-// was told to quit meanwhile: a step that was to follow the wait is then
-// left out rather than run on the way out.
+// was told to quit meanwhile or has begun to quit already: a step that was
+// to follow the wait is then left out rather than run on the way out.
 bool waitProcessingEvents(int specifiedMs);
 
 } // namespace vorn::core
