@@ -31,6 +31,8 @@ signals:
 
 private:
     void readLines();
+    // More of the peer's replies wait to be written than one line may hold.
+    bool repliesPileUp() const;
 
     QLocalSocket* m_socket;
     QByteArray m_buffer;
