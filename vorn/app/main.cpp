@@ -24,6 +24,7 @@
 #include "core/SingleInstance.h"
 #include "core/StartupValues.h"
 #include "core/TrayIconController.h"
+#include "core/WindowActivityListener.h"
 #include "core/VornPipeClient.h"
 #include "core/ZunoFunctionSetting.h"
 #include "sendqueue/SendQueueThread.h"
@@ -57,6 +58,12 @@ void setWindowIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral("./function/icon.png")));
 }
+
+// The main window tells the Zuno hot-key capture whether it is active.
+class ZunoWindowActivity final : public vorn::core::WindowActivityListener {
+public:
+    void setWindowsActive(bool isActive) override { ZunoFunctionSetting::instance()->setWindowsActive(isActive); }
+};
 
 } // namespace
 
@@ -134,6 +141,9 @@ int main(int argc, char* argv[])
     root->setContextProperty(QStringLiteral("trayIconController"), &tray);
 
     ZunoFunctionSetting* zuno = ZunoFunctionSetting::instance();
+    // Static: the windows may still report their activity after main's objects are gone.
+    static ZunoWindowActivity zunoWindowActivity;
+    vorn::core::setWindowActivityListener(&zunoWindowActivity);
     root->setContextProperty(QStringLiteral("zunoFunctionSetting"), zuno);
     root->setContextProperty(QStringLiteral("countryCodeJson"), countryCodeJson());
     root->setContextProperty(QStringLiteral("CNletter"), cnLetter::instance());

@@ -141,6 +141,18 @@ TEST_F(VornProgramTest, AnAttachmentTheServiceReportsReachesTheAccessoryNotice)
     service.stop();
 }
 
+TEST_F(VornProgramTest, TheMainWindowsActivityReachesTheZunoHotkeyCapture)
+{
+    VornProcess vorn(installation, {}, QStringLiteral("Frameless.qml"));
+    ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: DATALOAD"))) << vorn.output().toStdString();
+    // A second start brings the window forward and activates it.
+    VornProcess second(installation, {});
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_TRUE(vorn.waitForOutput(QStringLiteral("ZunoFunctionSetting setWindowsActive: isActive: true")))
+        << vorn.output().toStdString();
+    vorn.kill();
+}
+
 TEST_F(VornProgramTest, OnlyAWholeRaiseShowsTheFirstInstanceAndASecondStartEndsWithZero)
 {
     VornProcess first(installation, {QStringLiteral("-autostart")});
