@@ -56,9 +56,10 @@ int FirmwareUpdateManager::requestEcUpdate(const QString& imageName)
         return 1;
     EcDirverReader* reader = EcDirverReader::instance();
     reader->pauseEcAccess(true);
-    ecUpdate();
+    const bool flashed = ecUpdate();
     reader->pauseEcAccess(false);
-    return 0;
+    // A Flasko that never started flashed nothing: that is no successful update.
+    return flashed ? 0 : 1;
 }
 
 int FirmwareUpdateManager::copyEcUpdateFile(const QString& imageName)
@@ -71,7 +72,7 @@ bool FirmwareUpdateManager::modifyEcIniFile(const QString& settingsPath, const Q
     return vorn::flashsettings::modifyEcIniFile(settingsPath, imageName);
 }
 
-void FirmwareUpdateManager::ecUpdate()
+bool FirmwareUpdateManager::ecUpdate()
 {
     qDebug() << "ecUpdate Enter |";
     const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
@@ -79,6 +80,7 @@ void FirmwareUpdateManager::ecUpdate()
     if (!result.started)
         qWarning() << "Flasko did not start:" << result.errorText;
     qDebug() << "ecUpdate Leave |";
+    return result.started;
 }
 
 int FirmwareUpdateManager::copyMcuUpdateFile(const QString& imageName)

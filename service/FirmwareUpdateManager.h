@@ -16,13 +16,14 @@ class FirmwareUpdateManager {
 public:
     static FirmwareUpdateManager* instance();
 
-    // The service's own EC update: 0, or 1 when the settings rewrite or the copy fails.
+    // The service's own EC update: 0, or 1 when the settings rewrite, the copy or Flasko's start fails.
     int requestEcUpdate(const QString& imageName);
     // 0, or 1 when the name is refused or the copy fails.
     int copyEcUpdateFile(const QString& imageName);
     bool modifyEcIniFile(const QString& settingsPath, const QString& imageName);
-    // Runs Flasko in its folder and waits for it, however long it takes.
-    void ecUpdate();
+    // Runs Flasko in its folder and waits for it, however long it takes;
+    // false when it could not be started.
+    bool ecUpdate();
 
     // 0, -1 when the update fails, 1 when the image cannot be had.
     int copyMcuUpdateFile(const QString& imageName);

@@ -102,6 +102,15 @@ TEST_F(FirmwareUpdates, EcUpdateWithoutTheDownloadFailsBeforeFlasko)
     EXPECT_FALSE(reader.ecUpdatePaused);
 }
 
+TEST_F(FirmwareUpdates, EcUpdateWhoseFlaskoCannotStartFails)
+{
+    // No Flasko in its folder: nothing flashes the image.
+    download(QStringLiteral("EC_V1.2.Bin"));
+    EXPECT_EQ(manager.requestEcUpdate(QStringLiteral("EC_V1.2.Bin")), 1);
+    EXPECT_FALSE(reader.ecUpdatePaused);
+    EXPECT_TRUE(log.hasLine("ecUpdate Leave |"));
+}
+
 TEST_F(FirmwareUpdates, McuUpdateSwitchesTheBootLoaderAroundTheFlasher)
 {
     attachWithUpdateControl();
