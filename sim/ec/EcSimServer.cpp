@@ -65,10 +65,20 @@ void EcSimServer::run()
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;
+            break;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_clientsMutex);
+            m_clients.insert(fd);
         }
         std::thread([this, fd] { serve(fd); }).detach();
     }
+    // The model and this server go once run() returns: the clients' threads
+    // are told to end and have ended before.
+    std::unique_lock<std::mutex> lock(m_clientsMutex);
+    for (const int fd : m_clients)
+        ::shutdown(fd, SHUT_RDWR);
+    m_clientsEnded.wait(lock, [this] { return m_clients.empty(); });
 }
 
 void EcSimServer::stop()
@@ -106,7 +116,11 @@ void EcSimServer::serve(int fd)
         if (!net::writeAll(fd, answer.data(), answer.size()) || !complete)
             break;
     }
+    // Closed under the lock, so that run() never shuts a number reused by another file.
+    const std::lock_guard<std::mutex> lock(m_clientsMutex);
+    m_clients.erase(fd);
     ::close(fd);
+    m_clientsEnded.notify_all();
 }
 
 std::string EcSimServer::answerVerb(const std::string& line)

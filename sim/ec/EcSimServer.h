@@ -5,7 +5,9 @@
 
 #include "ec/EcModel.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace vorn::ecsim {
@@ -18,7 +20,8 @@ public:
     // Binds the socket, open to its owner only. A socket file left behind by a
     // daemon that died is replaced; a live daemon or any other file is not.
     bool listen(const std::string& path, std::string& error);
-    // Serves until stop(); returns when the listening socket is shut.
+    // Serves until stop(); returns when the listening socket is shut and
+    // every connection has ended, so that no client is served any more.
     void run();
     // Callable from another thread.
     void stop();
@@ -31,6 +34,9 @@ private:
     std::mutex m_mutex;
     std::string m_path;
     int m_listenFd = -1;
+    std::mutex m_clientsMutex;
+    std::condition_variable m_clientsEnded;
+    std::set<int> m_clients; // the connections being served
 };
 
 } // namespace vorn::ecsim

@@ -38,14 +38,17 @@ bool EcSimDaemon::start(const QStringList& arguments)
     return output.contains("serving");
 }
 
-void EcSimDaemon::stop()
+bool EcSimDaemon::stop()
 {
     if (!running())
-        return;
+        return false;
     m_process.terminate();
-    if (!m_process.waitForFinished(kStartLimitMs))
+    if (!m_process.waitForFinished(kStartLimitMs)) {
         m_process.kill();
-    m_process.waitForFinished();
+        m_process.waitForFinished();
+        return false;
+    }
+    return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
 CtlRun EcSimDaemon::ctl(const QStringList& arguments) const

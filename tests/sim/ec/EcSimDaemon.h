@@ -24,8 +24,9 @@ public:
 
     // Starts ecsimd and waits until it serves; extra arguments go to ecsimd.
     bool start(const QStringList& arguments = {});
-    // Ends it with SIGTERM, as scripts do, and waits for it.
-    void stop();
+    // Ends it with SIGTERM, as scripts do, and waits for it; true when it
+    // then ended by itself with exit code 0.
+    bool stop();
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
     QString socketPath() const { return m_dir.filePath(QStringLiteral("ecsim.sock")); }

@@ -1,16 +1,22 @@
 // ecsimd and ecsimctl as scripts and tests use them: verbs over the socket,
 // state saved and loaded as a file, and a socket that is private, never
-// stolen from a live daemon and gone when the daemon stops.
+// stolen from a live daemon and gone when the daemon stops, also while its
+// clients are at work.
 #include "EcSimDaemon.h"
+#include "ec/UnixSocket.h"
+#include "ec/WireProtocol.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using vorn::ecsim::test::EcSimDaemon;
 
@@ -110,4 +116,40 @@ TEST(EcSimDaemon, LeftoverSocketIsReplacedButOtherFilesAreNot)
     EXPECT_TRUE(daemon.errorOutput().contains("not a socket"));
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(plain.readAll(), "keep me");
+}
+
+// The service polls the ports all the time: a daemon told to stop while its
+// clients are in the middle of their requests ends cleanly, not by a crash.
+TEST(EcSimDaemon, StopsCleanlyWhileItsClientsAreAtWork)
+{
+    constexpr int kRounds = 10;
+    constexpr int kClients = 8;
+    const std::uint8_t readStatus[] = {vorn::ecsim::wire::kPortRead, 0x6C, 0x00};
+    for (int round = 0; round < kRounds; ++round) {
+        EcSimDaemon daemon;
+        ASSERT_TRUE(daemon.start());
+        const std::string path = QFile::encodeName(daemon.socketPath()).toStdString();
+        std::atomic<int> answered{0};
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&] {
+                const int fd = vorn::ecsim::net::connectTo(path);
+                for (bool first = true; fd >= 0; first = false) {
+                    std::uint8_t value = 0;
+                    if (!vorn::ecsim::net::writeAll(fd, readStatus, sizeof readStatus)
+                        || ::recv(fd, &value, 1, 0) != 1)
+                        break;
+                    answered += first ? 1 : 0;
+                }
+                if (fd >= 0)
+                    ::close(fd);
+            });
+        }
+        while (answered < kClients)
+            std::this_thread::yield();
+        EXPECT_TRUE(daemon.stop()) << "round " << round;
+        for (std::thread& client : clients)
+            client.join();
+        EXPECT_FALSE(QFileInfo::exists(daemon.socketPath()));
+    }
 }
