@@ -56,18 +56,18 @@ bool CredentialManager::deleteCredentials(QString targetName)
 
 bool CredentialManager::readCredentials(QString targetName)
 {
+    // This call's own pair: a read that runs inside the wait below must
+    // neither change it nor wipe it before it is handed on.
     StoredCredential credential;
     if (credentialStore().read(targetName, credential) != CredentialStatus::Ok)
         return false;
-    username = credential.userName;
-    password = std::move(credential.secret);
 
     qDebug() << "Credentials_log:  read successfully.";
-    qDebug().noquote() << "Credentials_log:  read: username: " << username;
+    qDebug().noquote() << "Credentials_log:  read: username: " << credential.userName;
 
     // A quit during the wait leaves the sign-in out: the program is ending.
     if (vorn::core::waitProcessingEvents(vorn::core::timing::credentialReadWaitMs))
-        emit rememberMeToLogin(username, password);
-    vorn::credentials::wipe(password);
+        emit rememberMeToLogin(credential.userName, credential.secret);
+    vorn::credentials::wipe(credential.secret);
     return true;
 }

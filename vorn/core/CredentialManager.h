@@ -28,8 +28,4 @@ public slots:
     bool readCredentials(QString targetName);
     bool deleteCredentials(QString targetName);
     bool credentialExists(QString targetName);
-
-private:
-    QString username;
-    QString password;
 };

@@ -114,4 +114,24 @@ TEST(CredentialManagerStoreFaults, EveryFailureIsReportedAndLoggedWithItsCode)
     vorn::credentials::setCredentialStore(nullptr);
 }
 
+TEST(CredentialManagerReads, AReadInsideAnotherReadsWaitLeavesBothPairsWhole)
+{
+    vorn::credentials::MemoryCredentialStore store;
+    vorn::credentials::setCredentialStore(&store);
+    CredentialManager manager;
+    ASSERT_TRUE(manager.saveCredentials(QStringLiteral("VornCredentials"), account, password));
+    QSignalSpy remembered(&manager, &CredentialManager::rememberMeToLogin);
+
+    // A sign-in pop-up built again while the first one's read still waits.
+    QTimer::singleShot(0, [&] { EXPECT_TRUE(manager.readCredentials(QStringLiteral("VornCredentials"))); });
+    EXPECT_TRUE(manager.readCredentials(QStringLiteral("VornCredentials")));
+
+    ASSERT_EQ(remembered.count(), 2);
+    for (const QList<QVariant>& pair : remembered) {
+        EXPECT_EQ(pair.at(0).toString(), account);
+        EXPECT_EQ(pair.at(1).toString(), password);
+    }
+    vorn::credentials::setCredentialStore(nullptr);
+}
+
 } // namespace
