@@ -2,6 +2,7 @@
 // replies may not pile up in the manager without end; it is held back until it
 // reads, and then gets every reply.
 #include "ScmdFixture.h"
+#include "timing/Timing.h"
 
 #include <QFile>
 
@@ -25,7 +26,7 @@ const QString name = QStringLiteral("Kit Test Service");
 // Far more than the manager keeps for one caller, far less than it takes to
 // strain the machine when it keeps everything.
 constexpr qint64 floodLimitBytes = 8 << 20;
-// A caller whose writes are not taken for this long is held back.
+// A caller whose writes are not taken for this long (scaled) is held back.
 constexpr int heldBackMs = 1000;
 
 int connectTo(const QString& path)
@@ -61,7 +62,7 @@ TEST(ScmdCallerTest, CallerThatDoesNotReadItsRepliesIsHeldBackAndLaterGetsThemAl
     const QByteArray request = "{\"op\":\"queryConfig\",\"name\":\"" + name.toUtf8() + "\"}\n";
     const QByteArray batch = request.repeated(1000);
     qint64 sent = 0;
-    while (sent < floodLimitBytes && writable(fd, heldBackMs)) {
+    while (sent < floodLimitBytes && writable(fd, vorn::timing::scaled(heldBackMs))) {
         const qsizetype offset = qsizetype(sent % batch.size());
         const ssize_t n = ::send(fd, batch.constData() + offset, size_t(batch.size() - offset),
                                  MSG_DONTWAIT | MSG_NOSIGNAL);
