@@ -66,6 +66,12 @@ void SendQueueThread::setRunning(bool running)
     m_wake.wakeAll();
 }
 
+bool SendQueueThread::hasMessagesToSend()
+{
+    const QMutexLocker lock(&m_mutex);
+    return !m_stopRequested && !m_queue.isEmpty();
+}
+
 void SendQueueThread::setStopRequested(bool stopRequested)
 {
     const QMutexLocker lock(&m_mutex);

@@ -43,6 +43,8 @@ public:
     // run is just returning.
     void startSending();
     void setRunning(bool running);
+    // True while messages wait for their turn and sending is not held back.
+    bool hasMessagesToSend();
     void setStopRequested(bool stopRequested);
     void setSendInterval(int pauseMs) { m_sendInterval = pauseMs; }
     int sendInterval() const { return m_sendInterval; }

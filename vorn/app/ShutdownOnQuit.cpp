@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 
 #include <algorithm>
+#include <functional>
 
 namespace timing = vorn::core::timing;
 
@@ -18,17 +19,22 @@ namespace {
 
 // The queue hands each message to this thread for the write, so its waits
 // keep processing events: a message the queue holds when the quit begins is
-// written and the queue goes on to take the request "last".
-void waitProcessingEvents(int specifiedMs, SendQueueThread* queue, bool untilFinished)
+// written and the queue goes on to the next.
+void waitProcessingEvents(const QDeadlineTimer& deadline, SendQueueThread* queue,
+                          const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(vorn::timing::scaled(specifiedMs));
-    while (!deadline.hasExpired() && !(untilFinished && queue->isFinished())) {
+    while (!deadline.hasExpired() && !done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const auto step = std::min<qint64>(10, deadline.remainingTime());
         // A thread that has ended returns at once; the pause still runs out.
         if (queue->wait(QDeadlineTimer(step)))
             QThread::msleep(static_cast<unsigned long>(step));
     }
+}
+
+QDeadlineTimer deadlineIn(int specifiedMs)
+{
+    return QDeadlineTimer(vorn::timing::scaled(specifiedMs));
 }
 
 void waitForSocketWrite(VornPipeClient* client)
@@ -47,13 +53,16 @@ void shutdownOnQuit()
     if (!client->getPowerModeTypeFlag())
         client->setEcPowerMode(QStringLiteral("last"));
     SendQueueThread* queue = SendQueueThread::instance();
-    waitProcessingEvents(timing::quitQueuePauseMs, queue, false);
+    waitProcessingEvents(deadlineIn(timing::quitQueuePauseMs), queue, [] { return false; });
+    // The request "last" must not be lost with the process: requests still
+    // queued ahead of it go first, then the one the queue has taken is
+    // written, all within one bound.
+    const QDeadlineTimer bound = deadlineIn(timing::quitQueueFinishWaitMs);
+    waitProcessingEvents(bound, queue, [queue] { return !queue->hasMessagesToSend(); });
     queue->stopSending();
     queue->setRunning(false);
     queue->quit();
-    // The request "last" must not be lost with the process: the message the
-    // queue has taken is still written, within a bound.
-    waitProcessingEvents(timing::quitQueueFinishWaitMs, queue, true);
+    waitProcessingEvents(bound, queue, [queue] { return queue->isFinished(); });
     waitForSocketWrite(client);
     qDebug() << "Exit App!++++++=============================";
     qDebug() << "Exit App!+++++++++==========================";

@@ -55,7 +55,7 @@ inline constexpr int unpackSettleMs = 1000;
 inline constexpr int serviceStartWaitMs = 30000;
 
 // Quit: the pause before the send queue stops, then the bounded waits for
-// the message the queue has taken and for the socket to write it.
+// the messages still queued and the one taken, and for the socket to write them.
 inline constexpr int quitQueuePauseMs = 500;
 inline constexpr int quitQueueFinishWaitMs = 1500;
 inline constexpr int quitSocketWriteWaitMs = 1000;

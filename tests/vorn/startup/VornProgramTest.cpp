@@ -91,14 +91,16 @@ TEST_F(VornProgramTest, BrokenRootDocumentEndsWithMinusOneAfterTheShutdown)
 TEST_F(VornProgramTest, QuitHandsThePowerLimitsBackOnlyWhenTheServiceManagedThem)
 {
     struct Case {
-        const char* argument;
+        QStringList arguments;
         int lastRequests;
     };
-    for (const Case& c : {Case{"--quit-on-power-mode", 1}, Case{"--quit", 0}}) {
-        SCOPED_TRACE(c.argument);
+    const QString onPowerMode = QStringLiteral("--quit-on-power-mode");
+    for (const Case& c : {Case{{onPowerMode}, 1}, Case{{onPowerMode, QStringLiteral("--queue-before-quit")}, 1},
+                          Case{{QStringLiteral("--quit")}, 0}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
         FakePipeServer service(installation.pipeSocketPath());
         ASSERT_TRUE(service.listen());
-        VornProcess vorn(installation, {QString::fromLatin1(c.argument)});
+        VornProcess vorn(installation, c.arguments);
         if (c.lastRequests) {
             // Once the start-up queries are out, the power mode's answer makes
             // the root document hand the limits to the service and quit.
