@@ -2,6 +2,8 @@
 
 #include "ecmap/EcRegisterMap.h"
 
+#include <bitset>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define VORN_HAS_PORT_IO 1
@@ -12,10 +14,12 @@ namespace vorn::portio {
 bool HardwarePorts::permitted(std::uint16_t port)
 {
 #ifdef VORN_HAS_PORT_IO
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_permitted.test(port) && ::ioperm(port, 1, 1) == 0)
-        m_permitted.set(port);
-    return m_permitted.test(port);
+    // The kernel grants port access to the calling thread only, and the
+    // service reaches the EC from several threads: each asks for itself.
+    thread_local std::bitset<0x10000> permittedHere;
+    if (!permittedHere.test(port) && ::ioperm(port, 1, 1) == 0)
+        permittedHere.set(port);
+    return permittedHere.test(port);
 #else
     (void)port;
     return false;

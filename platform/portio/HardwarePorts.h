@@ -4,9 +4,6 @@
 
 #include "PortBackend.h"
 
-#include <bitset>
-#include <mutex>
-
 namespace vorn::portio {
 
 class HardwarePorts final : public PortBackend {
@@ -16,10 +13,7 @@ public:
     bool isOpen() override;
 
 private:
-    bool permitted(std::uint16_t port);
-
-    std::mutex m_mutex;
-    std::bitset<0x10000> m_permitted;
+    static bool permitted(std::uint16_t port);
 };
 
 } // namespace vorn::portio
