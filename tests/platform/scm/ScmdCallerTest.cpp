@@ -2,6 +2,7 @@
 // replies may not pile up in the manager without end; it is held back until it
 // reads, and then gets every reply.
 #include "ScmdFixture.h"
+#include "ec/UnixSocket.h"
 #include "timing/Timing.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -29,22 +29,6 @@ constexpr qint64 floodLimitBytes = 8 << 20;
 // A caller whose writes are not taken for this long (scaled) is held back.
 constexpr int heldBackMs = 1000;
 
-int connectTo(const QString& path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(encoded.size()) >= sizeof address.sun_path)
-        return -1;
-    std::copy(encoded.begin(), encoded.end(), address.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 bool writable(int fd, int timeoutMs)
 {
     pollfd p{fd, POLLOUT, 0};
@@ -56,7 +40,7 @@ TEST(ScmdCallerTest, CallerThatDoesNotReadItsRepliesIsHeldBackAndLaterGetsThemAl
     ScmdFixture scm;
     ASSERT_NO_FATAL_FAILURE(scm.startScmd());
     scm.createTestService(name);
-    const int fd = connectTo(scm.socketPath());
+    const int fd = vorn::ecsim::net::connectTo(QFile::encodeName(scm.socketPath()).toStdString());
     ASSERT_GE(fd, 0);
 
     const QByteArray request = "{\"op\":\"queryConfig\",\"name\":\"" + name.toUtf8() + "\"}\n";
