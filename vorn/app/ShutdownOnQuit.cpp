@@ -1,7 +1,7 @@
 #include "ShutdownOnQuit.h"
 
-#include "core/VornPipeClient.h"
-#include "core/VornTiming.h"
+#include "core/pipeclient/VornPipeClient.h"
+#include "core/base/VornTiming.h"
 #include "sendqueue/SendQueueThread.h"
 #include "timing/Timing.h"
 

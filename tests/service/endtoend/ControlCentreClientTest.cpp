@@ -5,8 +5,8 @@
 #include "ServiceHostFixture.h"
 #include "SignalLog.h"
 
-#include "core/ControlCentreSendQueue.h"
-#include "core/VornPipeClient.h"
+#include "core/pipeclient/ControlCentreSendQueue.h"
+#include "core/pipeclient/VornPipeClient.h"
 #include "pipe/PipePath.h"
 #include "sendqueue/SendQueueThread.h"
 #include "support/EventWaits.h"

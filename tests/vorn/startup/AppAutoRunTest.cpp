@@ -1,4 +1,4 @@
-#include "core/AppAutoRun.h"
+#include "core/startup/AppAutoRun.h"
 
 #include "registry/Registry.h"
 #include "registry/RunAtLogon.h"

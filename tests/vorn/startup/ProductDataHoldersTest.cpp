@@ -1,5 +1,5 @@
-#include "core/AccessoryInfo.h"
-#include "core/HostInfos.h"
+#include "core/productdata/AccessoryInfo.h"
+#include "core/productdata/HostInfos.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "ScmdFixture.h"
 
-#include "core/AppAutoRun.h"
+#include "core/startup/AppAutoRun.h"
 #include "scm/ServiceErrors.h"
 #include "scm/ServiceManager.h"
 #include "support/LogCapture.h"

@@ -1,8 +1,8 @@
-#include "core/DeviceInfoParsers.h"
+#include "core/deviceinfo/DeviceInfoParsers.h"
 
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 using namespace vorn::core::deviceinfo;
 using vorn::display::WallpaperFit;

@@ -1,4 +1,4 @@
-#include "core/DeviceInfos.h"
+#include "core/deviceinfo/DeviceInfos.h"
 
 #include "FakeSystemInformation.h"
 #include "display/RecordingWallpaper.h"
@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 using vorn::display::RecordingWallpaper;
 using vorn::display::WallpaperFit;

@@ -1,6 +1,6 @@
-#include "core/PowerManager.h"
+#include "core/deviceinfo/PowerManager.h"
 
-#include "core/EventWait.h"
+#include "core/base/EventWait.h"
 #include "keyboard/Keyboard.h"
 #include "support/TempInstallation.h"
 #include "system/DisplayPower.h"
@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <memory>
 

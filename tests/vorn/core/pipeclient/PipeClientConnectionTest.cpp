@@ -2,8 +2,8 @@
 // server's credentials, and writes handed from the queue thread.
 #include "PipeClientFixture.h"
 
-#include "core/VornPipeClient.h"
-#include "core/VornTiming.h"
+#include "core/pipeclient/VornPipeClient.h"
+#include "core/base/VornTiming.h"
 
 #include <QFile>
 #include <QProcess>

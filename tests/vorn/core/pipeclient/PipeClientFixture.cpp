@@ -1,9 +1,9 @@
 #include "PipeClientFixture.h"
 
-#include "core/AccessoryConnection.h"
-#include "core/ControlCentreSendQueue.h"
-#include "core/EventWait.h"
-#include "core/VornPipeClient.h"
+#include "core/pipeclient/AccessoryConnection.h"
+#include "core/pipeclient/ControlCentreSendQueue.h"
+#include "core/base/EventWait.h"
+#include "core/pipeclient/VornPipeClient.h"
 #include "sendqueue/SendQueueThread.h"
 #include "timing/Timing.h"
 

@@ -3,7 +3,7 @@
 // client. Its own program, since both live until the process ends.
 #include "FakePipeServer.h"
 
-#include "core/VornPipeClient.h"
+#include "core/pipeclient/VornPipeClient.h"
 #include "sendqueue/SendQueueThread.h"
 #include "timing/Timing.h"
 

@@ -2,7 +2,7 @@
 // begun to quit, every wait of it stays left out.
 #include "PipeClientFixture.h"
 
-#include "core/VornTiming.h"
+#include "core/base/VornTiming.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // what follows in order: signals, steps of other parts, files written.
 #include "PipeClientFixture.h"
 
-#include "core/AccessoryConnection.h"
-#include "core/VornPipeClient.h"
+#include "core/pipeclient/AccessoryConnection.h"
+#include "core/pipeclient/VornPipeClient.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,8 +2,8 @@
 // setting reset timer and the pace of the send queue.
 #include "PipeClientFixture.h"
 
-#include "core/VornPipeClient.h"
-#include "core/VornTiming.h"
+#include "core/pipeclient/VornPipeClient.h"
+#include "core/base/VornTiming.h"
 #include "sendqueue/SendQueueThread.h"
 #include "timing/Timing.h"
 

@@ -2,7 +2,7 @@
 // The parts that the pipe client's handlers call, and the program launcher,
 // standing in as recorders that write each call into the shared event list.
 
-#include "core/PipeClientPeers.h"
+#include "core/pipeclient/PipeClientPeers.h"
 #include "programs/ProcessLauncher.h"
 
 #include <QStringList>

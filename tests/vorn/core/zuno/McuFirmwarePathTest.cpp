@@ -1,4 +1,4 @@
-#include "core/McuFirmwarePath.h"
+#include "core/zuno/McuFirmwarePath.h"
 
 #include <QList>
 

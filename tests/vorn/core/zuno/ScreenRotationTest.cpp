@@ -1,4 +1,4 @@
-#include "core/ScreenRotation.h"
+#include "core/zuno/ScreenRotation.h"
 
 #include "display/SimulatedDisplayModes.h"
 

@@ -1,7 +1,7 @@
-#include "core/SensorReader.h"
+#include "core/zuno/SensorReader.h"
 
 #include "TestOrientationBackend.h"
-#include "core/VornTiming.h"
+#include "core/base/VornTiming.h"
 #include "timing/Timing.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "ZunoFixture.h"
 
 #include "TestOrientationBackend.h"
-#include "core/VornPipeClient.h"
+#include "core/pipeclient/VornPipeClient.h"
 #include "keyboard/Keyboard.h"
 #include "registry/Registry.h"
 

@@ -5,7 +5,7 @@
 
 #include "PipeClientFixture.h"
 #include "TempDesktop.h"
-#include "core/ZunoFunctionSetting.h"
+#include "core/zuno/ZunoFunctionSetting.h"
 #include "display/SimulatedDisplayModes.h"
 
 #include <QVariant>

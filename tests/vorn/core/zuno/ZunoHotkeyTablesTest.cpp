@@ -1,4 +1,4 @@
-#include "core/ZunoHotkeyTables.h"
+#include "core/zuno/ZunoHotkeyTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ZunoFixture.h"
 
 #include "TestOrientationBackend.h"
-#include "core/VornTiming.h"
+#include "core/base/VornTiming.h"
 
 using vorn::display::DisplayMode;
 using vorn::test::TestOrientationBackend;

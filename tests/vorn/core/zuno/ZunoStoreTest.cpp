@@ -1,6 +1,6 @@
 #include "ZunoFixture.h"
 
-#include "core/DownloadedMcuFile.h"
+#include "core/zuno/DownloadedMcuFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

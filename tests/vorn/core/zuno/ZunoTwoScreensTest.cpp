@@ -1,8 +1,8 @@
 #include "ZunoFixture.h"
 
 #include "TestOrientationBackend.h"
-#include "core/ScreenRotation.h"
-#include "core/VornTiming.h"
+#include "core/zuno/ScreenRotation.h"
+#include "core/base/VornTiming.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,3 +1,0 @@
-#include "core/ApplicationUpdateClient.h"
-
-ApplicationUpdateClient::~ApplicationUpdateClient() = default;

@@ -1,8 +1,0 @@
-#include "core/InstalledAppsWorker.h"
-
-#include "core/InstalledApps.h"
-
-void InstalledAppsWorker::doWork()
-{
-    emit resultReady(vorn::core::getInstalledApps());
-}

@@ -1,6 +1,0 @@
-#include "core/StartupValues.h"
-
-QString sourcePath;
-bool userMode = false;
-int initialLedStatus = 0;
-int hasAppUpdateFirst = 0;

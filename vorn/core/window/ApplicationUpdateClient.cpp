@@ -1,0 +1,3 @@
+#include "core/window/ApplicationUpdateClient.h"
+
+ApplicationUpdateClient::~ApplicationUpdateClient() = default;
