@@ -29,6 +29,7 @@
 #include "core/zuno/ZunoFunctionSetting.h"
 #include "sendqueue/SendQueueThread.h"
 #include "texts/AppInfo.h"
+#include "texts/CountryCodes.h"
 #include "texts/CppLangSetting.h"
 #include "texts/SharedTexts.h"
 #include "texts/cnLetter.h"
@@ -43,16 +44,6 @@
 #include <QQmlContext>
 
 namespace {
-
-QString countryCodeJson()
-{
-    QFile file(QStringLiteral(":/countryCodeAndPhoneCode.json"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "Cannot open countryCodeAndPhoneCode.json file for reading:" << file.fileName();
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
-}
 
 void setWindowIcon()
 {
@@ -145,7 +136,7 @@ int main(int argc, char* argv[])
     static ZunoWindowActivity zunoWindowActivity;
     vorn::core::setWindowActivityListener(&zunoWindowActivity);
     root->setContextProperty(QStringLiteral("zunoFunctionSetting"), zuno);
-    root->setContextProperty(QStringLiteral("countryCodeJson"), countryCodeJson());
+    root->setContextProperty(QStringLiteral("countryCodeJson"), vorn::texts::countryCodeJson());
     root->setContextProperty(QStringLiteral("CNletter"), cnLetter::instance());
 
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -5,6 +5,7 @@
 #include "VornProcess.h"
 
 #include "support/StubProgram.h"
+#include "texts/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(VornProgramTest, StartUpWithoutServicePublishesEarlyAndLatePropertiesAndC
     EXPECT_EQ(atLoad.value("SCREEN_WIDTH").toString(), QStringLiteral("1100"));
     EXPECT_EQ(atLoad.value("SCREEN_HEIGHT").toString(), QStringLiteral("700"));
     EXPECT_EQ(atLoad.value("APPVER").toString(), QStringLiteral("1.60"));
-    EXPECT_EQ(atLoad.value("countryCodeJson").toString(), QString());
+    EXPECT_EQ(atLoad.value("countryCodeJson").toString(), vorn::texts::countryCodeJson());
     EXPECT_TRUE(atLoad.value("BTNWIDTH").toInt() == 90 || atLoad.value("BTNWIDTH").toInt() == 120);
     for (const QString& name : lateObjects + lateValues + QStringList{"MCUVER"})
         EXPECT_EQ(atLoad.value(name).toString(), QStringLiteral("undefined")) << name.toStdString();
