@@ -3,9 +3,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build"
 stage="$build/stage"
 
+# Extra arguments go to the configure step (scripts/run leaves the tests out).
 configure_and_build() {
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_INSTALL_PREFIX="$stage" >/dev/null
+        -DCMAKE_INSTALL_PREFIX="$stage" "$@" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 }
 

@@ -1,0 +1,107 @@
+#include "web/ControlService.h"
+
+#include "web/RequestBodies.h"
+#include "web/ServiceReplies.h"
+#include "web/WebSim.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace vorn::websim {
+
+namespace {
+
+HttpResponse json(const QJsonValue& value)
+{
+    HttpResponse response;
+    response.contentType = "application/json;charset=UTF-8";
+    response.body = value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                    : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    return response;
+}
+
+QJsonObject describe(const HttpRequest& request)
+{
+    QJsonObject headers;
+    for (const auto& field : request.headers.fields())
+        headers.insert(QString::fromLatin1(field.first), QString::fromLatin1(field.second));
+    return {{"method", QString::fromLatin1(request.method)},
+            {"path", request.path},
+            {"query", QString::fromLatin1(request.query)},
+            {"headers", headers},
+            {"body", QString::fromUtf8(request.body)},
+            {"bodyBase64", QString::fromLatin1(request.body.toBase64())},
+            {"chunked", request.chunked},
+            {"connection", request.connection}};
+}
+
+ScriptedReply scriptFrom(const QJsonObject& spec)
+{
+    ScriptedReply reply;
+    if (spec.contains(QStringLiteral("envelope"))) {
+        const QJsonObject envelope = spec.value(QStringLiteral("envelope")).toObject();
+        reply = ScriptedReply::envelope(envelope.value(QStringLiteral("code")).toInt(),
+                                        envelope.value(QStringLiteral("msg")).toString(),
+                                        envelope.value(QStringLiteral("data")).toObject());
+    } else if (spec.contains(QStringLiteral("body"))) {
+        reply = ScriptedReply::raw(spec.value(QStringLiteral("body")).toString().toUtf8());
+    }
+    if (spec.contains(QStringLiteral("status")))
+        reply.status = spec.value(QStringLiteral("status")).toInt();
+    if (spec.contains(QStringLiteral("contentType")))
+        reply.contentType = spec.value(QStringLiteral("contentType")).toString().toLatin1();
+    reply.delayMs = spec.value(QStringLiteral("delayMs")).toInt();
+    reply.stallAfterHeaders = spec.value(QStringLiteral("stallAfterHeaders")).toBool();
+    reply.drop = spec.value(QStringLiteral("drop")).toBool();
+    reply.omitContentLength = spec.value(QStringLiteral("omitContentLength")).toBool();
+    reply.times = spec.value(QStringLiteral("times")).toInt(-1);
+    return reply;
+}
+
+} // namespace
+
+ControlService::ControlService(WebSim& sim)
+{
+    m_routes.add("GET", QStringLiteral("/received"), [&sim](const HttpRequest& request, const QStringList&) {
+        const QString path = QUrlQuery(QString::fromLatin1(request.query)).queryItemValue(
+            QStringLiteral("path"), QUrl::FullyDecoded);
+        QJsonArray list;
+        for (const HttpRequest& received : sim.received(path))
+            list.append(describe(received));
+        return json(list);
+    });
+    m_routes.add("DELETE", QStringLiteral("/received"), [&sim](const HttpRequest&, const QStringList&) {
+        sim.clearReceived();
+        return json(QJsonObject{});
+    });
+    m_routes.add("POST", QStringLiteral("/scripts"), [&sim](const HttpRequest& request, const QStringList&) {
+        const QJsonObject spec = jsonObject(request.body);
+        const QString path = spec.value(QStringLiteral("path")).toString();
+        if (!path.startsWith(QLatin1Char('/')))
+            return failure(400, QStringLiteral("a script needs a path"));
+        sim.script(spec.value(QStringLiteral("method")).toString().toLatin1(), path, scriptFrom(spec));
+        return json(QJsonObject{});
+    });
+    m_routes.add("DELETE", QStringLiteral("/scripts"), [&sim](const HttpRequest&, const QStringList&) {
+        sim.clearScripts();
+        return json(QJsonObject{});
+    });
+    m_routes.add("POST", QStringLiteral("/reset"), [&sim](const HttpRequest&, const QStringList&) {
+        if (!sim.reset())
+            return failure(500, sim.errorString());
+        return json(QJsonObject{});
+    });
+    m_routes.add("GET", QStringLiteral("/status"), [&sim](const HttpRequest&, const QStringList&) {
+        return json(QJsonObject{{"port", sim.port()}, {"connections", sim.connectionsAccepted()}});
+    });
+}
+
+ReplyPlan ControlService::respond(const HttpRequest& request)
+{
+    ReplyPlan plan;
+    plan.response = m_routes.dispatch(request);
+    return plan;
+}
+
+} // namespace vorn::websim

@@ -1,0 +1,158 @@
+#include "web/HttpConnection.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace vorn::websim {
+
+namespace {
+
+// A download is written in slices so that a large file never sits in the
+// socket's buffer whole.
+constexpr qint64 kSliceBytes = 64 * 1024;
+constexpr qint64 kBufferedBytes = 256 * 1024;
+
+bool wantsKeepAlive(const HttpRequest& request)
+{
+    const QByteArray connection = request.headers.value("Connection").toLower();
+    if (request.version == "HTTP/1.0")
+        return connection.contains("keep-alive");
+    return !connection.contains("close");
+}
+
+QByteArray head(const HttpResponse& response, qint64 length, bool keepAlive)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+        + reasonPhrase(response.status) + "\r\n";
+    if (!response.contentType.isEmpty())
+        out += "Content-Type: " + response.contentType + "\r\n";
+    for (const auto& field : response.headers.fields())
+        out += field.first + ": " + field.second + "\r\n";
+    if (!response.closeDelimited)
+        out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    return out;
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket* socket, int id, Responder responder, QObject* parent)
+    : QObject(parent), m_socket(socket), m_id(id), m_responder(std::move(responder))
+{
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_file)
+            streamFile();
+    });
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        emit closed();
+        deleteLater();
+    });
+}
+
+HttpConnection::~HttpConnection() = default;
+
+void HttpConnection::abort()
+{
+    m_file.reset();
+    m_socket->abort();
+}
+
+void HttpConnection::readIncoming()
+{
+    m_parser.feed(m_socket->readAll());
+    serveNext();
+}
+
+void HttpConnection::serveNext()
+{
+    while (!m_busy && m_socket->state() == QAbstractSocket::ConnectedState) {
+        std::optional<HttpRequest> request = m_parser.next();
+        if (m_parser.errorStatus() != 0) {
+            sendErrorAndClose(m_parser.errorStatus());
+            return;
+        }
+        if (m_parser.takeContinueWanted())
+            m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+        if (!request)
+            return;
+        request->connection = m_id;
+        m_busy = true;
+        const ReplyPlan plan = m_responder(*request);
+        if (plan.drop) {
+            m_socket->close();
+            return;
+        }
+        const bool keepAlive = wantsKeepAlive(*request);
+        if (plan.delayMs > 0)
+            QTimer::singleShot(plan.delayMs, this, [this, plan, keepAlive] { send(plan, keepAlive); });
+        else
+            send(plan, keepAlive);
+    }
+}
+
+void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
+{
+    const HttpResponse& response = plan.response;
+    m_keepAlive = keepAlive && !response.closeDelimited;
+    qint64 length = response.body.size();
+    if (!response.bodyFile.isEmpty()) {
+        m_file = std::make_unique<QFile>(response.bodyFile);
+        if (!m_file->open(QIODevice::ReadOnly)) {
+            m_file.reset();
+            sendErrorAndClose(500);
+            return;
+        }
+        length = m_file->size();
+    }
+    m_socket->write(head(response, length, m_keepAlive));
+    // A stalled reply keeps the connection open and sends nothing more, as a
+    // server that hangs mid-reply does; the client's time-out ends it.
+    if (plan.stallAfterHeaders) {
+        m_file.reset();
+        return;
+    }
+    if (m_file) {
+        streamFile();
+        return;
+    }
+    m_socket->write(response.body);
+    finishReply();
+}
+
+void HttpConnection::streamFile()
+{
+    while (m_socket->bytesToWrite() < kBufferedBytes) {
+        const QByteArray slice = m_file->read(kSliceBytes);
+        if (slice.isEmpty()) {
+            m_file.reset();
+            finishReply();
+            return;
+        }
+        m_socket->write(slice);
+    }
+}
+
+void HttpConnection::finishReply()
+{
+    m_busy = false;
+    if (!m_keepAlive) {
+        m_socket->disconnectFromHost();
+        return;
+    }
+    // Requests that arrived while this reply was on its way.
+    QTimer::singleShot(0, this, &HttpConnection::serveNext);
+}
+
+void HttpConnection::sendErrorAndClose(int status)
+{
+    HttpResponse response;
+    response.status = status;
+    m_keepAlive = false;
+    m_busy = true;
+    m_socket->write(head(response, 0, false));
+    m_socket->disconnectFromHost();
+}
+
+} // namespace vorn::websim

@@ -1,0 +1,59 @@
+#pragma once
+// One HTTP/1.1 request as the stand-in service received it, and one reply as
+// it sends it.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace vorn::websim {
+
+// Header fields in the order received; names compare without case.
+class HttpHeaders {
+public:
+    void add(const QByteArray& name, const QByteArray& value) { m_fields.append({name, value}); }
+    // The first field of that name, empty when there is none.
+    QByteArray value(const QByteArray& name) const;
+    bool has(const QByteArray& name) const;
+    const QList<QPair<QByteArray, QByteArray>>& fields() const { return m_fields; }
+
+private:
+    QList<QPair<QByteArray, QByteArray>> m_fields;
+};
+
+struct HttpRequest {
+    QByteArray method;
+    QString path;        // percent-decoded, without the query
+    QByteArray query;    // as sent, without "?"
+    QByteArray version;  // "HTTP/1.1"
+    HttpHeaders headers;
+    QByteArray body;     // chunked bodies already joined
+    bool chunked = false;
+    int connection = 0;  // which connection of this server carried it
+};
+
+struct HttpResponse {
+    int status = 200;
+    QByteArray contentType;
+    HttpHeaders headers;  // further fields (Content-Disposition, ...)
+    QByteArray body;
+    // A download streamed from this file instead of body, so that large
+    // files need not sit in memory.
+    QString bodyFile;
+    // No Content-Length: the body ends when the connection closes.
+    bool closeDelimited = false;
+};
+
+// How one reply goes out: at once, after a delay, cut off after its headers,
+// or not at all (the connection is closed instead).
+struct ReplyPlan {
+    HttpResponse response;
+    int delayMs = 0;
+    bool stallAfterHeaders = false;
+    bool drop = false;
+};
+
+QByteArray reasonPhrase(int status);
+
+} // namespace vorn::websim

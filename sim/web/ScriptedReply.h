@@ -1,0 +1,31 @@
+#pragma once
+// What a test makes the service answer on one route instead of, or on top
+// of, what the service would answer itself.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace vorn::websim {
+
+struct ScriptedReply {
+    // The HTTP status to send; the service's own when unset.
+    std::optional<int> status;
+    // Replaces the whole reply body; the service then does nothing with the
+    // request (no token check, no change of state).
+    std::optional<QByteArray> body;
+    QByteArray contentType = "application/json;charset=UTF-8";
+    int delayMs = 0;              // before the reply goes out
+    bool stallAfterHeaders = false;  // headers, then silence until the client gives up
+    bool drop = false;            // the connection closes without a reply
+    bool omitContentLength = false;  // the body ends with the connection instead
+    int times = -1;               // requests it applies to; -1 until cleared
+
+    // A reply whose body is the envelope {"code", "msg", "data"}.
+    static ScriptedReply envelope(int code, const QString& msg, const QJsonObject& data = {});
+    // A reply whose body is these bytes as they are (not JSON, an array, ...).
+    static ScriptedReply raw(const QByteArray& body);
+};
+
+} // namespace vorn::websim
