@@ -1,6 +1,7 @@
 #include "processes/RunningPrograms.h"
 
 #include "programs/ProgramNames.h"
+#include "settings/InstallationSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,10 @@ QString programName(const QString& processFolder)
 QString processFolder()
 {
     const QMutexLocker lock(&folderMutex);
-    return testFolder.isEmpty() ? QStringLiteral("/proc") : testFolder;
+    if (!testFolder.isEmpty())
+        return testFolder;
+    const QString configured = vorn::settings::value(QStringLiteral("proc_dir")).trimmed();
+    return configured.isEmpty() ? QStringLiteral("/proc") : configured;
 }
 
 void setProcessFolder(const QString& folder)

@@ -9,7 +9,10 @@
 
 namespace vorn::processes {
 
-// "/proc" unless a test points the lookups at a folder of its own (empty restores it).
+// "/proc", or the installation setting "proc_dir" (VORN_PROC_DIR), unless a
+// test points the lookups at a folder of its own (empty restores it). A
+// program run by a test looks at a process view of that test's own, so that
+// other programs of the same name on the machine do not count.
 QString processFolder();
 void setProcessFolder(const QString& folder);
 

@@ -1,0 +1,144 @@
+// The update tool end to end: it waits for Vorn and the service to go,
+// unpacks the package named in "path.txt" with 7-Zip, copies it over the
+// installation, cleans up and starts the new Vorn; whatever goes wrong on the
+// way leaves the installation as it was and still brings Vorn back.
+#include "UpdaterInstallation.h"
+
+#include "ScmdFixture.h"
+
+#include "scm/ServiceErrors.h"
+#include "scm/ServiceManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vorn::updater::test {
+namespace {
+
+const QList<int> fullProgress = {5, 10, 30, 35, 95, 99};
+
+TEST(UpdaterProgram, ReplacesTheInstallationAndStartsTheNewVorn)
+{
+    vorn::test::ScmdFixture scm;
+    ASSERT_NO_FATAL_FAILURE(scm.startScmd());
+    ASSERT_EQ(scm.createTestService(QStringLiteral("VornService")).exitCode, 0);
+    ASSERT_EQ(scm.sc({QStringLiteral("start"), QStringLiteral("VornService")}).exitCode, 0);
+
+    UpdaterInstallation install;
+    install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
+    install.writeFile(QStringLiteral("function/replace.txt"), "old");
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    QDir(staging.path()).mkpath(QStringLiteral("function/Image"));
+    for (const auto& [name, content] : {std::pair{"function/replace.txt", "new"}, {"function/Image/new.txt", "added"},
+                                        {"function/.hidden", "hidden"}}) {
+        QFile file(staging.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")},
+                                         QStringLiteral("update-1.61.7z")));
+    // Only the first line names the package.
+    install.writeFile(QStringLiteral("path.txt"), "update-1.61.7z\r\nsecond line\r\n");
+    install.setRunning(QStringLiteral("Vorn"), true);
+    install.setRunning(QStringLiteral("VornService"), true);
+
+    ASSERT_NO_FATAL_FAILURE(install.start(0.2));
+    ASSERT_TRUE(install.waitForLog(QStringLiteral("[Message:Vorn.exe is running.]")));
+    ASSERT_TRUE(install.waitForLog(QStringLiteral("[Message:update progress: 5]")));
+    EXPECT_EQ(install.progress(), QList<int>{5});
+    install.setRunning(QStringLiteral("Vorn"), false);
+    ASSERT_TRUE(install.waitForLog(QStringLiteral("[Message:deleteService finished]"))) << install.log().toStdString();
+    install.setRunning(QStringLiteral("VornService"), false);
+    ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+
+    EXPECT_EQ(install.progress(), fullProgress);
+    EXPECT_TRUE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+    EXPECT_EQ(vorn::scm::manager().openService(QStringLiteral("VornService"), vorn::scm::Access::Query),
+              vorn::scm::ERROR_SERVICE_DOES_NOT_EXIST);
+    ASSERT_EQ(newVorn.runs().size(), 1);
+    EXPECT_EQ(newVorn.runs().first().arguments, QStringList());
+    EXPECT_EQ(newVorn.runs().first().workingDirectory, install.path());
+    EXPECT_TRUE(install.vorn->runs().isEmpty()) << "the old Vorn was replaced before the start";
+    EXPECT_EQ(install.readFile(QStringLiteral("function/replace.txt")), "new");
+    EXPECT_EQ(install.readFile(QStringLiteral("function/Image/new.txt")), "added");
+    EXPECT_EQ(install.readFile(QStringLiteral("function/keep.txt")), "not in the package");
+    EXPECT_FALSE(QFile::exists(install.filePath(QStringLiteral("function/.hidden"))));
+    EXPECT_FALSE(QFile::exists(install.filePath(QStringLiteral("path.txt"))));
+    EXPECT_FALSE(QFile::exists(install.filePath(QStringLiteral("update-1.61"))));
+    EXPECT_TRUE(QFile::exists(install.filePath(QStringLiteral("update-1.61.7z"))));
+}
+
+struct FailureCase {
+    const char* name;
+    QByteArray pathTxt;
+    QByteArray sevenZip;  // empty: Debian's 7-Zip
+    bool staleFolder;
+    double timeScale;
+    const char* logged;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// What 7-Zip leaves when it gives up half-way.
+const QByteArray partialExtraction = "dir=${3#-o}\nmkdir -p \"$dir\"\necho partial > \"$dir/Vorn\"\n";
+
+class UpdaterFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(UpdaterFailure, LeavesTheInstallationUnchangedAndStartsVornAgain)
+{
+    const FailureCase& c = GetParam();
+    UpdaterInstallation install;
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn")}, QStringLiteral("update.7z")));
+    if (!c.sevenZip.isEmpty())
+        install.replaceSevenZip(c.sevenZip);
+    if (c.staleFolder) {
+        install.writeFile(QStringLiteral("update/stale.txt"), "left by an earlier run");
+        install.writeFile(QStringLiteral("update/Vorn"), "stale");
+    }
+    QMap<QString, QByteArray> expected = install.tree();
+    if (c.staleFolder) {
+        // The stale folder goes, and the package lands as it is.
+        expected.remove(QStringLiteral("update/stale.txt"));
+        expected.remove(QStringLiteral("update/Vorn"));
+        QFile packaged(newVorn.path());
+        ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
+        expected.insert(QStringLiteral("Vorn"), packaged.readAll());
+    }
+    install.writeFile(QStringLiteral("path.txt"), c.pathTxt);
+
+    ASSERT_NO_FATAL_FAILURE(install.start(c.timeScale));
+    EXPECT_EQ(install.finish(c.staleFolder ? newVorn : *install.vorn), 0) << install.log().toStdString();
+    EXPECT_EQ(install.progress(), fullProgress);
+    EXPECT_TRUE(install.log().contains(QString::fromUtf8(c.logged))) << install.log().toStdString();
+    EXPECT_EQ(install.tree(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdaterFailure,
+    ::testing::Values(
+        FailureCase{"ParentFolder", "../update.7z", {}, false, 0.05, "skipping the update: \"../update.7z\""},
+        FailureCase{"AbsolutePath", "/tmp/update.7z", {}, false, 0.05, "skipping the update: \"/tmp/update.7z\""},
+        FailureCase{"SubFolder", "sub/update.7z", {}, false, 0.05, "skipping the update: \"sub/update.7z\""},
+        FailureCase{"Backslash", "sub\\update.7z", {}, false, 0.05, "skipping the update: \"sub\\\\update.7z\""},
+        FailureCase{"Drive", "C:update.7z", {}, false, 0.05, "skipping the update: \"C:update.7z\""},
+        FailureCase{"InstallationFolderItself", "..7z", {}, false, 0.05, "skipping the update: \"..7z\""},
+        FailureCase{"EmptyStem", ".7z", {}, false, 0.05, "skipping the update: \".7z\""},
+        FailureCase{"SevenZipFails", "update.7z", partialExtraction + "exit 2\n", false, 0.05,
+                    "7z decompress failed with error code 2"},
+        FailureCase{"SevenZipTimesOut", "update.7z", partialExtraction + "exec sleep 60\n", false, 0.02,
+                    "7z decompress did not finish in time and was stopped."},
+        FailureCase{"StaleExtractionFolder", "update.7z", {}, true, 0.2,
+                    "Removing the extraction folder of an earlier run: \"update\""}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vorn::updater::test

@@ -1,0 +1,42 @@
+// VornAppUpdateTool: started by Vorn in the installation folder, shows its
+// progress window while the worker replaces the installation, then quits.
+#include "AppUpdate.h"
+#include "UpdateWorker.h"
+
+#include "logfile/LogMessageHandler.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QThreadPool>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    installLogMessageHandler(QStringLiteral("VornAppUpdateLog.txt"));
+    qDebug() << "app update 3 is running!";
+    qDebug() << QDir::currentPath();
+    qDebug() << "Does main.qml exist? " << QFile::exists(QStringLiteral(":/main.qml"));
+    app.setWindowIcon(QIcon(QStringLiteral("./icon.png")));
+
+    QQmlApplicationEngine engine;
+    const QUrl url(QStringLiteral("qrc:/main.qml"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [url](QObject* object, const QUrl& objectUrl) {
+            if (!object && objectUrl == url)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    // Lives until the process ends: the worker may still report after the loop.
+    auto* updater = new AppUpdate;
+    engine.rootContext()->setContextProperty(QStringLiteral("appUpdater"), updater);
+    engine.load(url);
+
+    QThreadPool::globalInstance()->start([updater] { UpdateWorker(updater); });
+    return app.exec();
+}
