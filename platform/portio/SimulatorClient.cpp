@@ -11,6 +11,7 @@ namespace vorn::portio {
 
 namespace wire = vorn::ecsim::wire;
 namespace net = vorn::ecsim::net;
+using vorn::ecsim::SharedEc;
 
 SimulatorClient::~SimulatorClient()
 {
@@ -19,13 +20,20 @@ SimulatorClient::~SimulatorClient()
 
 bool SimulatorClient::connected()
 {
-    if (m_fd < 0)
+    if (m_shared && !m_shared->served())
+        disconnect();
+    if (m_fd < 0) {
         m_fd = net::connectTo(m_socketPath);
+        // Without the segment the accesses go over the socket.
+        if (m_fd >= 0 && !vorn::ecsim::requestSharedEc(m_fd, m_shared))
+            disconnect();
+    }
     return m_fd >= 0;
 }
 
 void SimulatorClient::disconnect()
 {
+    m_shared.reset();
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -34,9 +42,15 @@ void SimulatorClient::disconnect()
 std::uint8_t SimulatorClient::read(std::uint16_t port)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!connected())
+        return 0xFF;
+    if (m_shared) {
+        const SharedEc::Lock ecLock(*m_shared);
+        return m_shared->model().readPort(port);
+    }
     const std::uint8_t request[] = {wire::kPortRead, static_cast<std::uint8_t>(port & 0xFF),
                                     static_cast<std::uint8_t>(port >> 8)};
-    if (!connected() || !net::writeAll(m_fd, request, sizeof request)) {
+    if (!net::writeAll(m_fd, request, sizeof request)) {
         disconnect();
         return 0xFF;
     }
@@ -55,9 +69,16 @@ std::uint8_t SimulatorClient::read(std::uint16_t port)
 void SimulatorClient::write(std::uint16_t port, std::uint8_t value)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!connected())
+        return;
+    if (m_shared) {
+        const SharedEc::Lock ecLock(*m_shared);
+        m_shared->model().writePort(port, value);
+        return;
+    }
     const std::uint8_t request[] = {wire::kPortWrite, static_cast<std::uint8_t>(port & 0xFF),
                                     static_cast<std::uint8_t>(port >> 8), value};
-    if (!connected() || !net::writeAll(m_fd, request, sizeof request))
+    if (!net::writeAll(m_fd, request, sizeof request))
         disconnect();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 // One simulated embedded controller: its host interface on the two ports, the
 // xdata space behind the xdata commands, the fault knobs and what it observed.
-// Not thread-safe: whoever shares it serialises the calls.
+// The model works on an EcState, its own or one kept elsewhere (the segment
+// that ecsimd shares). Not thread-safe: whoever shares it serialises the calls.
 
 #include "ec/EcCommandProtocol.h"
-#include "ec/EcKnobs.h"
-#include "ec/EcObservation.h"
-#include "ec/HostInterface.h"
-#include "ec/XdataCommands.h"
-#include "ec/XdataSpace.h"
+#include "ec/EcState.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +15,10 @@ namespace vorn::ecsim {
 
 class EcModel {
 public:
+    // With a state of its own, at power-on.
     EcModel();
+    // On a state kept elsewhere, taken as it is.
+    explicit EcModel(EcState& state);
     EcModel(const EcModel&) = delete;
     EcModel& operator=(const EcModel&) = delete;
 
@@ -27,21 +27,30 @@ public:
 
     XdataSpace& xdata() { return m_xdata; }
     const XdataSpace& xdata() const { return m_xdata; }
-    EcKnobs& knobs() { return m_knobs; }
-    const EcKnobs& knobs() const { return m_knobs; }
-    EcObservation& observation() { return m_observation; }
-    const EcObservation& observation() const { return m_observation; }
+    EcKnobs& knobs() { return m_state.knobs; }
+    const EcKnobs& knobs() const { return m_state.knobs; }
+    EcObservation& observation() { return m_state.observation; }
+    const EcObservation& observation() const { return m_state.observation; }
     HostInterface& host() { return m_host; }
 
-    // Further host commands (the flash interface) join the xdata commands here.
+    // Further host commands join the built-in ones here, in this process only.
     void addCommandProtocol(std::unique_ptr<EcCommandProtocol> protocol);
 
     // Power-on: registers, EEPROM, accessories, knobs and observations.
     void reset();
 
+    // A state at power-on in memory that the caller provides (sizeof(EcState) bytes).
+    static EcState* createState(void* memory);
+
 private:
-    EcKnobs m_knobs;
-    EcObservation m_observation;
+    struct FreeState {
+        void operator()(EcState* state) const;
+    };
+
+    EcModel(EcState& state, bool owned);
+
+    std::unique_ptr<EcState, FreeState> m_owned;
+    EcState& m_state;
     XdataSpace m_xdata;
     HostInterface m_host;
     XdataCommands m_xdataCommands;

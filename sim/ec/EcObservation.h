@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace vorn::ecsim {
 
@@ -65,34 +65,56 @@ struct ApplicationCommand {
 };
 
 // A trace that keeps the newest entries only, so that a long run stays small.
-template <typename Entry>
+// Plain fixed-size data, so that it can live in the segment that ecsimd shares.
+template <typename Entry, std::size_t Capacity>
 class BoundedTrace {
 public:
-    explicit BoundedTrace(std::size_t capacity) : m_capacity(capacity) {}
     void add(const Entry& entry)
     {
-        if (m_entries.size() == m_capacity)
-            m_entries.pop_front();
-        m_entries.push_back(entry);
+        m_entries[(m_first + m_size) % Capacity] = entry;
+        if (m_size == Capacity)
+            m_first = (m_first + 1) % Capacity;
+        else
+            ++m_size;
     }
-    const std::deque<Entry>& entries() const { return m_entries; }
-    void clear() { m_entries.clear(); }
+    // Oldest first.
+    std::vector<Entry> entries() const
+    {
+        std::vector<Entry> list;
+        list.reserve(m_size);
+        for (std::size_t i = 0; i < m_size; ++i)
+            list.push_back(m_entries[(m_first + i) % Capacity]);
+        return list;
+    }
+    std::size_t size() const { return m_size; }
+    void clear() { m_first = m_size = 0; }
 
 private:
-    std::size_t m_capacity;
-    std::deque<Entry> m_entries;
+    std::array<Entry, Capacity> m_entries;
+    std::size_t m_first = 0;
+    std::size_t m_size = 0;
 };
 
 struct EcObservation {
     PortCounters counters;
     ProtocolErrors errors;
-    BoundedTrace<PortAccess> ports{1u << 20};
-    BoundedTrace<XdataAccess> xdata{1u << 16};
-    BoundedTrace<ApplicationCommand> applicationCommands{1u << 12};
-    BoundedTrace<std::uint8_t> graphicsStates{1u << 12};
-    BoundedTrace<std::uint8_t> updateControlWrites{1u << 12};
+    BoundedTrace<PortAccess, (1u << 20)> ports;
+    BoundedTrace<XdataAccess, (1u << 16)> xdata;
+    BoundedTrace<ApplicationCommand, (1u << 12)> applicationCommands;
+    BoundedTrace<std::uint8_t, (1u << 12)> graphicsStates;
+    BoundedTrace<std::uint8_t, (1u << 12)> updateControlWrites;
 
-    void clear() { *this = EcObservation{}; }
+    // In place: the traces are too large for a temporary.
+    void clear()
+    {
+        counters = {};
+        errors = {};
+        ports.clear();
+        xdata.clear();
+        applicationCommands.clear();
+        graphicsStates.clear();
+        updateControlWrites.clear();
+    }
 };
 
 } // namespace vorn::ecsim

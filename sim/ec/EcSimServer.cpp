@@ -98,13 +98,18 @@ void EcSimServer::serve(int fd)
             const auto port = static_cast<std::uint16_t>(request[0] | request[1] << 8);
             std::uint8_t value = 0;
             {
-                const std::lock_guard<std::mutex> lock(m_mutex);
+                const SharedEc::Lock lock(m_ec);
                 if (first == wire::kPortRead)
-                    value = m_model.readPort(port);
+                    value = m_ec.model().readPort(port);
                 else
-                    m_model.writePort(port, request[2]);
+                    m_ec.model().writePort(port, request[2]);
             }
             if (first == wire::kPortRead && !net::writeAll(fd, &value, 1))
+                break;
+            continue;
+        }
+        if (first == wire::kMapSegment) {
+            if (!net::sendByteWithFd(fd, wire::kSegmentFollows, m_ec.fd()))
                 break;
             continue;
         }
@@ -127,8 +132,8 @@ std::string EcSimServer::answerVerb(const std::string& line)
 {
     VerbAnswer answer;
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        answer = runVerb(m_model, line);
+        const SharedEc::Lock lock(m_ec);
+        answer = runVerb(m_ec.model(), line);
     }
     std::string text;
     if (answer.ok) {

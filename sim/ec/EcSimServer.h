@@ -1,9 +1,10 @@
 #pragma once
-// ecsimd's server: one model served on a Unix socket to every client at
-// once (the service, Flasko, tests, ecsimctl), one thread per connection,
-// each request applied to the model under one lock.
+// ecsimd's server: one shared EC served on a Unix socket to every client at
+// once (the service, Flasko, tests, ecsimctl), one thread per connection.
+// Clients that map the EC's segment make their port accesses there; the
+// others' accesses and every verb are applied here, under the EC's lock.
 
-#include "ec/EcModel.h"
+#include "ec/SharedEc.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -14,7 +15,7 @@ namespace vorn::ecsim {
 
 class EcSimServer {
 public:
-    explicit EcSimServer(EcModel& model) : m_model(model) {}
+    explicit EcSimServer(SharedEc& ec) : m_ec(ec) {}
     ~EcSimServer();
 
     // Binds the socket, open to its owner only. A socket file left behind by a
@@ -30,8 +31,7 @@ private:
     void serve(int fd);
     std::string answerVerb(const std::string& line);
 
-    EcModel& m_model;
-    std::mutex m_mutex;
+    SharedEc& m_ec;
     std::string m_path;
     int m_listenFd = -1;
     std::mutex m_clientsMutex;

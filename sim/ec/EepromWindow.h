@@ -5,10 +5,22 @@
 
 #include "ec/EcKnobs.h"
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace vorn::ecsim {
+
+struct EepromState {
+    std::array<std::uint8_t, 0x10000> bytes;
+    std::uint8_t data;
+    std::uint8_t status;
+    std::uint8_t command;
+    std::uint8_t addressLow;
+    std::uint8_t addressHigh;
+    std::uint8_t count;
+    bool busy;
+    int busyReadsLeft;
+};
 
 class EepromWindow {
 public:
@@ -16,7 +28,7 @@ public:
     // The status a command other than read or write ends with.
     static constexpr std::uint8_t kUnknownCommandStatus = 0x02;
 
-    explicit EepromWindow(const EcKnobs& knobs);
+    EepromWindow(EepromState& state, const EcKnobs& knobs);
 
     static bool owns(std::uint16_t address);
     std::uint8_t hostRead(std::uint16_t address);
@@ -25,8 +37,8 @@ public:
     std::uint8_t peek(std::uint16_t address) const;
     void poke(std::uint16_t address, std::uint8_t value);
 
-    std::uint8_t byteAt(std::uint16_t eepromAddress) const { return m_bytes[eepromAddress]; }
-    void setByteAt(std::uint16_t eepromAddress, std::uint8_t value) { m_bytes[eepromAddress] = value; }
+    std::uint8_t byteAt(std::uint16_t eepromAddress) const { return m_state.bytes[eepromAddress]; }
+    void setByteAt(std::uint16_t eepromAddress, std::uint8_t value) { m_state.bytes[eepromAddress] = value; }
     // Erased to 0xFF, with smart charging on as shipped.
     static std::uint8_t shippedByte(std::uint16_t eepromAddress);
 
@@ -35,18 +47,13 @@ public:
 private:
     void start(std::uint8_t command);
     void finish();
-    std::uint16_t address() const { return static_cast<std::uint16_t>(m_addressHigh << 8 | m_addressLow); }
+    std::uint16_t address() const
+    {
+        return static_cast<std::uint16_t>(m_state.addressHigh << 8 | m_state.addressLow);
+    }
 
+    EepromState& m_state;
     const EcKnobs& m_knobs;
-    std::vector<std::uint8_t> m_bytes;
-    std::uint8_t m_data = 0;
-    std::uint8_t m_status = 1;
-    std::uint8_t m_command = 0;
-    std::uint8_t m_addressLow = 0;
-    std::uint8_t m_addressHigh = 0;
-    std::uint8_t m_count = 0;
-    bool m_busy = false;
-    int m_busyReadsLeft = 0;
 };
 
 } // namespace vorn::ecsim

@@ -6,8 +6,9 @@ namespace vorn::ecsim {
 
 namespace ec = vornDeviceInfos::ec;
 
-HostInterface::HostInterface(const EcKnobs& knobs, EcObservation& observation)
-    : m_knobs(knobs)
+HostInterface::HostInterface(HostState& state, const EcKnobs& knobs, EcObservation& observation)
+    : m_state(state)
+    , m_knobs(knobs)
     , m_observation(observation)
 {
 }
@@ -46,32 +47,32 @@ void HostInterface::writePort(std::uint16_t port, std::uint8_t value)
     if ((!command && port != ec::EC_DATA) || m_knobs.dead)
         return;
 
-    if (m_input || m_knobs.ibfStuck) {
+    if (m_state.input.present || m_knobs.ibfStuck) {
         // The host did not wait for IBF: the byte in the buffer is overwritten.
         ++m_observation.errors.writeWhileIbf;
         if (m_knobs.ibfStuck)
             return;
     }
-    m_input = PendingInput{command, value, m_knobs.takePolls};
-    if (m_input->pollsLeft <= 0) {
-        const PendingInput input = *m_input;
-        m_input.reset();
+    m_state.input = PendingInput{true, command, value, m_knobs.takePolls};
+    if (m_state.input.pollsLeft <= 0) {
+        const PendingInput input = m_state.input;
+        m_state.input.present = false;
         take(input);
     }
 }
 
 void HostInterface::addStaleOutput(int count, std::uint8_t value)
 {
-    for (int i = 0; i < count; ++i)
-        m_output.push_back({value, 0});
+    if (count > 0)
+        m_state.output.push_back({value, 0, static_cast<std::uint32_t>(count)});
 }
 
 void HostInterface::reset()
 {
-    m_active = nullptr;
-    m_input.reset();
-    m_output.clear();
-    m_lastData = 0;
+    m_state.activeProtocol = -1;
+    m_state.input = {};
+    m_state.output.clear();
+    m_state.lastData = 0;
 }
 
 std::uint8_t HostInterface::readStatus()
@@ -79,18 +80,20 @@ std::uint8_t HostInterface::readStatus()
     if (m_knobs.dead)
         return 0xFF;
     std::uint8_t status = 0;
-    if (m_input || m_knobs.ibfStuck)
+    auto& output = m_state.output;
+    PendingInput& pending = m_state.input;
+    if (pending.present || m_knobs.ibfStuck)
         status |= ec::EC_STATUS_IBF;
-    if (!m_output.empty() && m_output.front().pollsLeft <= 0)
+    if (!output.empty() && output.front().pollsLeft <= 0)
         status |= ec::EC_STATUS_OBF;
 
     // One poll passes: the output on offer ripens first, so that a byte
     // answered by the input taken now still waits its own polls.
-    if (!m_output.empty() && m_output.front().pollsLeft > 0)
-        --m_output.front().pollsLeft;
-    if (m_input && !m_knobs.ibfStuck && --m_input->pollsLeft <= 0) {
-        const PendingInput input = *m_input;
-        m_input.reset();
+    if (!output.empty() && output.front().pollsLeft > 0)
+        --output.front().pollsLeft;
+    if (pending.present && !m_knobs.ibfStuck && --pending.pollsLeft <= 0) {
+        const PendingInput input = pending;
+        pending.present = false;
         take(input);
     }
     return status;
@@ -100,13 +103,15 @@ std::uint8_t HostInterface::readData()
 {
     if (m_knobs.dead)
         return 0xFF;
-    if (m_output.empty() || m_output.front().pollsLeft > 0) {
+    auto& output = m_state.output;
+    if (output.empty() || output.front().pollsLeft > 0) {
         ++m_observation.errors.readWithoutObf;
-        return m_lastData;
+        return m_state.lastData;
     }
-    m_lastData = m_output.front().value;
-    m_output.pop_front();
-    return m_lastData;
+    m_state.lastData = output.front().value;
+    if (--output.front().count == 0)
+        output.pop_front();
+    return m_state.lastData;
 }
 
 void HostInterface::take(const PendingInput& input)
@@ -119,16 +124,16 @@ void HostInterface::take(const PendingInput& input)
 
 void HostInterface::takeCommand(std::uint8_t command)
 {
-    if (m_active) {
+    if (m_state.activeProtocol >= 0) {
         ++m_observation.errors.commandInSequence;
-        m_active = nullptr;
+        m_state.activeProtocol = -1;
     }
-    for (EcCommandProtocol* protocol : m_protocols) {
-        const EcCommandProtocol::Step step = protocol->startCommand(command, *this);
+    for (std::size_t i = 0; i < m_protocols.size(); ++i) {
+        const EcCommandProtocol::Step step = m_protocols[i]->startCommand(command, *this);
         if (step == EcCommandProtocol::Step::NotMine)
             continue;
         if (step == EcCommandProtocol::Step::MoreData)
-            m_active = protocol;
+            m_state.activeProtocol = static_cast<int>(i);
         return;
     }
     ++m_observation.errors.unknownCommand;
@@ -136,17 +141,21 @@ void HostInterface::takeCommand(std::uint8_t command)
 
 void HostInterface::takeData(std::uint8_t value)
 {
-    if (!m_active) {
+    const int active = m_state.activeProtocol;
+    // A protocol index that this process does not know (added elsewhere) counts as idle.
+    if (active < 0 || static_cast<std::size_t>(active) >= m_protocols.size()) {
         ++m_observation.errors.dataWhileIdle;
         return;
     }
-    if (m_active->dataByte(value, *this) != EcCommandProtocol::Step::MoreData)
-        m_active = nullptr;
+    if (m_protocols[static_cast<std::size_t>(active)]->dataByte(value, *this)
+        != EcCommandProtocol::Step::MoreData)
+        m_state.activeProtocol = -1;
 }
 
 void HostInterface::put(std::uint8_t value)
 {
-    m_output.push_back({value, m_knobs.obfPolls});
+    // The output buffer is full only for a host that never reads: the byte is lost.
+    m_state.output.push_back({value, m_knobs.obfPolls, 1});
 }
 
 } // namespace vorn::ecsim

@@ -8,16 +8,37 @@
 #include "ec/EcKnobs.h"
 #include "ec/EcObservation.h"
 
+#include "ec/FixedQueue.h"
+
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <vector>
 
 namespace vorn::ecsim {
 
+// What the host interface keeps between accesses, as plain data.
+struct HostState {
+    struct PendingInput {
+        bool present;
+        bool command;
+        std::uint8_t value;
+        int pollsLeft;
+    };
+    // Equal bytes in a row, so that a large stale rest takes one entry.
+    struct OutputRun {
+        std::uint8_t value;
+        int pollsLeft;
+        std::uint32_t count;
+    };
+
+    PendingInput input;
+    FixedQueue<OutputRun, 256> output;
+    std::uint8_t lastData;
+    int activeProtocol; // index of the protocol of the sequence under way, -1 for none
+};
+
 class HostInterface : private EcOutput {
 public:
-    HostInterface(const EcKnobs& knobs, EcObservation& observation);
+    HostInterface(HostState& state, const EcKnobs& knobs, EcObservation& observation);
 
     // Protocols are asked in the order they were added; not owned.
     void addProtocol(EcCommandProtocol* protocol);
@@ -31,15 +52,7 @@ public:
     void reset();
 
 private:
-    struct PendingInput {
-        bool command;
-        std::uint8_t value;
-        int pollsLeft;
-    };
-    struct OutputByte {
-        std::uint8_t value;
-        int pollsLeft;
-    };
+    using PendingInput = HostState::PendingInput;
 
     std::uint8_t readStatus();
     std::uint8_t readData();
@@ -48,13 +61,10 @@ private:
     void takeData(std::uint8_t value);
     void put(std::uint8_t value) override;
 
+    HostState& m_state;
     const EcKnobs& m_knobs;
     EcObservation& m_observation;
     std::vector<EcCommandProtocol*> m_protocols;
-    EcCommandProtocol* m_active = nullptr; // the protocol of the sequence under way
-    std::optional<PendingInput> m_input;
-    std::deque<OutputByte> m_output;
-    std::uint8_t m_lastData = 0;
 };
 
 } // namespace vorn::ecsim

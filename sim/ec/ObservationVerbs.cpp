@@ -7,11 +7,11 @@ namespace vorn::ecsim::verbs {
 namespace {
 
 // The newest entries of a trace, all of them without a count.
-template <typename Entry, typename Format>
-VerbAnswer tail(const BoundedTrace<Entry>& trace, const Args& args, Format format)
+template <typename Trace, typename Format>
+VerbAnswer tail(const Trace& trace, const Args& args, Format format)
 {
     ArgReader in(args);
-    const auto& entries = trace.entries();
+    const auto entries = trace.entries();
     const std::size_t wanted = args.empty() ? entries.size()
                                             : static_cast<std::size_t>(in.number(0, 0, 1 << 30));
     if (!in.ok())

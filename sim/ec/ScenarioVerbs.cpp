@@ -81,7 +81,8 @@ VerbAnswer event(EcModel& model, const Args& args)
         return in.failure();
     if (code == ec::APP_EVENT_NONE)
         return fail("event 0 is no event");
-    model.xdata().queueEvent(code, data);
+    if (!model.xdata().queueEvent(code, data))
+        return fail("the event queue is full");
     return done();
 }
 

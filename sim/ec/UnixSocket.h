@@ -13,6 +13,11 @@ bool fitsSocketAddress(const std::string& path);
 // A connected socket, or -1.
 int connectTo(const std::string& path);
 bool writeAll(int fd, const void* data, std::size_t size);
+// One byte with a file descriptor beside it (passed with SCM_RIGHTS), or
+// without one when passed is -1.
+bool sendByteWithFd(int fd, std::uint8_t value, int passed);
+// The byte, and the descriptor that came with it (close-on-exec) or -1.
+bool receiveByteWithFd(int fd, std::uint8_t& value, int& received);
 
 // Buffered reading of bytes and lines from a socket.
 class SocketReader {

@@ -6,8 +6,10 @@ namespace vorn::ecsim {
 
 namespace ec = vornDeviceInfos::ec;
 
-XdataCommands::XdataCommands(XdataSpace& xdata, EcKnobs& knobs, EcObservation& observation)
-    : m_xdata(xdata)
+XdataCommands::XdataCommands(XdataCommandState& state, XdataSpace& xdata, EcKnobs& knobs,
+                             EcObservation& observation)
+    : m_state(state)
+    , m_xdata(xdata)
     , m_knobs(knobs)
     , m_observation(observation)
 {
@@ -15,38 +17,38 @@ XdataCommands::XdataCommands(XdataSpace& xdata, EcKnobs& knobs, EcObservation& o
 
 void XdataCommands::reset()
 {
-    m_command = 0;
-    m_received = 0;
-    m_address = 0;
+    m_state.command = 0;
+    m_state.received = 0;
+    m_state.address = 0;
 }
 
 EcCommandProtocol::Step XdataCommands::startCommand(std::uint8_t command, EcOutput&)
 {
     if (command != ec::EC_CMD_XDATA_READ && command != ec::EC_CMD_XDATA_WRITE)
         return Step::NotMine;
-    m_command = command;
-    m_received = 0;
-    m_address = 0;
+    m_state.command = command;
+    m_state.received = 0;
+    m_state.address = 0;
     return Step::MoreData;
 }
 
 EcCommandProtocol::Step XdataCommands::dataByte(std::uint8_t value, EcOutput& output)
 {
-    ++m_received;
-    if (m_received <= 2) {
-        m_address = static_cast<std::uint16_t>(m_address << 8 | value);
-        if (m_received == 1 || m_command == ec::EC_CMD_XDATA_WRITE)
+    ++m_state.received;
+    if (m_state.received <= 2) {
+        m_state.address = static_cast<std::uint16_t>(m_state.address << 8 | value);
+        if (m_state.received == 1 || m_state.command == ec::EC_CMD_XDATA_WRITE)
             return Step::MoreData;
-        const bool answered = answers(m_address);
+        const bool answered = answers(m_state.address);
         // An EC that does not answer has not carried the read out either.
-        const std::uint8_t read = answered ? m_xdata.hostRead(m_address) : m_xdata.peek(m_address);
+        const std::uint8_t read = answered ? m_xdata.hostRead(m_state.address) : m_xdata.peek(m_state.address);
         if (answered)
             output.put(read);
-        m_observation.xdata.add({false, m_address, read, answered});
+        m_observation.xdata.add({false, m_state.address, read, answered});
         return Step::Done;
     }
-    m_xdata.hostWrite(m_address, value);
-    m_observation.xdata.add({true, m_address, value, true});
+    m_xdata.hostWrite(m_state.address, value);
+    m_observation.xdata.add({true, m_state.address, value, true});
     return Step::Done;
 }
 

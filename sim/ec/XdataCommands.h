@@ -11,9 +11,16 @@
 
 namespace vorn::ecsim {
 
+struct XdataCommandState {
+    std::uint8_t command;
+    int received;
+    std::uint16_t address;
+};
+
 class XdataCommands final : public EcCommandProtocol {
 public:
-    XdataCommands(XdataSpace& xdata, EcKnobs& knobs, EcObservation& observation);
+    XdataCommands(XdataCommandState& state, XdataSpace& xdata, EcKnobs& knobs,
+                  EcObservation& observation);
 
     Step startCommand(std::uint8_t command, EcOutput& output) override;
     Step dataByte(std::uint8_t value, EcOutput& output) override;
@@ -22,12 +29,10 @@ public:
 private:
     bool answers(std::uint16_t address);
 
+    XdataCommandState& m_state;
     XdataSpace& m_xdata;
     EcKnobs& m_knobs;
     EcObservation& m_observation;
-    std::uint8_t m_command = 0;
-    int m_received = 0;
-    std::uint16_t m_address = 0;
 };
 
 } // namespace vorn::ecsim

@@ -10,8 +10,10 @@
 #include "ec/EcObservation.h"
 #include "ec/EepromWindow.h"
 
+#include "ec/FixedQueue.h"
+
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -22,9 +24,23 @@ struct AppEvent {
     std::uint8_t data = 0;
 };
 
+struct XdataState {
+    std::array<std::uint8_t, 0x10000> raw;
+    EepromState eeprom;
+    std::array<AccessoryState, 256> accessories; // by accessory code
+    std::array<bool, 256> knownAccessories;       // those the EC has seen
+    std::uint8_t attached;
+    std::uint8_t linkStatus;
+    AppEvent event;
+    FixedQueue<AppEvent, 1024> queuedEvents;
+    std::uint8_t appCommand;
+    int appCommandBusyReads;
+    bool hasPreset;
+};
+
 class XdataSpace {
 public:
-    XdataSpace(const EcKnobs& knobs, EcObservation& observation);
+    XdataSpace(XdataState& state, const EcKnobs& knobs, EcObservation& observation);
 
     // The host's view through the xdata commands, with every side effect.
     std::uint8_t hostRead(std::uint16_t address);
@@ -40,24 +56,26 @@ public:
 
     void attach(std::uint8_t code);
     void detach();
-    std::uint8_t attachedCode() const { return m_attached; }
-    AccessoryState& accessory(std::uint8_t code) { return m_accessories[code]; }
+    std::uint8_t attachedCode() const { return m_state.attached; }
+    // The accessory, seen by the EC from now on.
+    AccessoryState& accessory(std::uint8_t code);
     // What an accessory keeps; the state of a new one when it was never seen.
     AccessoryState accessoryState(std::uint8_t code) const
     {
-        const auto it = m_accessories.find(code);
-        return it == m_accessories.end() ? AccessoryState{} : it->second;
+        return m_state.knownAccessories[code] ? m_state.accessories[code] : AccessoryState{};
     }
-    const std::map<std::uint8_t, AccessoryState>& accessories() const { return m_accessories; }
+    // Every accessory the EC has seen, by code.
+    std::map<std::uint8_t, AccessoryState> accessories() const;
 
-    // An event appears at once when the register is clear, else after the ones before it.
-    void queueEvent(std::uint8_t code, std::uint8_t data);
-    AppEvent currentEvent() const { return m_event; }
-    const std::deque<AppEvent>& queuedEvents() const { return m_queuedEvents; }
+    // An event appears at once when the register is clear, else after the ones
+    // before it; false when the queue is full.
+    bool queueEvent(std::uint8_t code, std::uint8_t data);
+    AppEvent currentEvent() const { return m_state.event; }
+    std::vector<AppEvent> queuedEvents() const;
 
     // The product power-mode preset; without one the EC ignores writes to it.
     void setPreset(bool present, std::uint8_t value);
-    bool hasPreset() const { return m_hasPreset; }
+    bool hasPreset() const { return m_state.hasPreset; }
 
     EepromWindow& eeprom() { return m_eeprom; }
     const EepromWindow& eeprom() const { return m_eeprom; }
@@ -71,18 +89,10 @@ private:
     void runApplicationCommand(std::uint8_t code);
     bool pokeAccessory(std::uint16_t address, std::uint8_t value);
 
+    XdataState& m_state;
     const EcKnobs& m_knobs;
     EcObservation& m_observation;
-    std::vector<std::uint8_t> m_raw;
     EepromWindow m_eeprom;
-    std::map<std::uint8_t, AccessoryState> m_accessories;
-    std::uint8_t m_attached = 0;
-    std::uint8_t m_linkStatus = 0;
-    AppEvent m_event;
-    std::deque<AppEvent> m_queuedEvents;
-    std::uint8_t m_appCommand = 0;
-    int m_appCommandBusyReads = 0;
-    bool m_hasPreset = false;
 };
 
 } // namespace vorn::ecsim

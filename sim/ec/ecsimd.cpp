@@ -1,10 +1,11 @@
 // ecsimd: serves one simulated embedded controller on a Unix socket, so that
-// every program sees one EC whose state outlives their restarts.
+// every program sees one EC whose state outlives their restarts. The EC lives
+// in a shared segment that clients map through the socket.
 //   ecsimd [--socket PATH] [--state FILE]
 // The socket defaults to $VORN_ECSIM_SOCKET; FILE is a scenario run at start.
-#include "ec/EcModel.h"
 #include "ec/EcSimServer.h"
 #include "ec/ScenarioState.h"
+#include "ec/SharedEc.h"
 #include "ec/WireProtocol.h"
 
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -43,14 +45,19 @@ int main(int argc, char** argv)
     if (socketPath.empty())
         return usage();
 
-    vorn::ecsim::EcModel model;
+    std::string error;
+    const std::unique_ptr<vorn::ecsim::SharedEc> ec = vorn::ecsim::SharedEc::create(error);
+    if (!ec) {
+        std::cerr << "ecsimd: " << error << "\n";
+        return 1;
+    }
     if (!statePath.empty()) {
         std::ifstream state(statePath);
         if (!state) {
             std::cerr << "ecsimd: cannot read " << statePath << "\n";
             return 1;
         }
-        const vorn::ecsim::VerbAnswer loaded = vorn::ecsim::runScript(model, state);
+        const vorn::ecsim::VerbAnswer loaded = vorn::ecsim::runScript(ec->model(), state);
         if (!loaded.ok) {
             std::cerr << "ecsimd: " << statePath << ": " << loaded.lines.front() << "\n";
             return 1;
@@ -65,18 +72,21 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    vorn::ecsim::EcSimServer server(model);
-    std::string error;
+    vorn::ecsim::EcSimServer server(*ec);
     if (!server.listen(socketPath, error)) {
         std::cerr << "ecsimd: " << error << "\n";
         return 1;
     }
-    std::thread([&server, stopSignals] {
+    vorn::ecsim::SharedEc& served = *ec;
+    std::thread([&server, &served, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        // Clients that mapped the EC see it gone before their connections end.
+        served.setServed(false);
         server.stop();
     }).detach();
 
+    ec->setServed(true);
     std::cout << "ecsimd: serving " << socketPath << std::endl;
     server.run();
     return 0;

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <atomic>
+#include <thread>
+
 using vorn::ecsim::test::EcSimDaemon;
 using vorn::ecsim::test::HostSequence;
 using vorn::portio::test::PortLibrary;
@@ -128,6 +133,40 @@ TEST_F(PortIo, DaemonThatGoesIsNoEcAndOneThatComesBackIsUsedAgain)
     ASSERT_TRUE(daemon.start());
     EXPECT_TRUE(library.driverOpen());
     EXPECT_EQ(host.read(ec::XEC_FAN_MODE), 0); // a new EC: power-on state
+}
+
+TEST_F(PortIo, ClientKilledWhileItHoldsTheEcLeavesItToTheOthers)
+{
+    EcSimDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    configure(nullptr, daemon.socketPath());
+    ASSERT_TRUE(library.load());
+    HostSequence host(library);
+    ASSERT_EQ(host.writeXdata(ec::XEC_FAN_MODE, 1), 0);
+
+    QProcess holder;
+    holder.start(QStringLiteral(LOCK_HOLDER_PATH), {daemon.socketPath()});
+    QByteArray said;
+    ASSERT_TRUE(vorn::test::waitUntil([&] {
+        said += holder.readAllStandardOutput();
+        return said.contains("holding") || holder.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(said.contains("holding"));
+
+    std::atomic<bool> answered{false};
+    int value = -1;
+    std::thread reader([&] {
+        value = host.read(ec::XEC_FAN_MODE);
+        answered = true;
+    });
+    EXPECT_FALSE(answered); // the holder has the EC
+    holder.kill();
+    holder.waitForFinished();
+    reader.join();
+    EXPECT_EQ(value, 1);
+    const QString address = QStringLiteral("0x%1").arg(ec::XEC_FAN_MODE, 4, 16, QLatin1Char('0'));
+    EXPECT_EQ(daemon.ctl({"get", address}).output, "1\n");
+    EXPECT_EQ(library.read(ec::EC_SC), 0x00);
 }
 
 TEST_F(PortIo, BrokenVariantsLoadWithoutThePortFunctions)
