@@ -10,6 +10,11 @@ namespace vorn::settings {
 
 QString value(const QString& name, const QString& defaultValue = {});
 
+// A secret (a password): like value(), but the file is read only while no
+// one but its owner may read it; otherwise a warning names the setting (never
+// its value) and the default is returned.
+QString secretValue(const QString& name, const QString& defaultValue = {});
+
 // A switch is on for "1", "true", "yes" or "on" (any case).
 bool isOn(const QString& name);
 

@@ -1,0 +1,57 @@
+#pragma once
+// How a request of the web client runs, so that the user-interface thread
+// never waits on the network:
+//
+//   runRequest(context, build, read, handle)
+//     build()       on a pool thread: the exchange (postJson, postForm, ...)
+//                   returning the reply bytes, empty on failure;
+//     read(bytes)   on a pool thread: the envelope check and the reader's own
+//                   part, storing what it keeps; returns the reading result
+//                   (-1 always means failure);
+//     handle(int)   on the context's thread: emits the request's signals.
+//
+//   runTask(context, task, handle)
+//     the one-stage form for downloads: task() on a pool thread returns the
+//     result, handle(int) on the context's thread.
+//
+// Every call is a request of its own: two calls in flight give two results,
+// in the order in which they finish. Each stage gets copies of what it needs,
+// so the functions must capture by value. The watchers release themselves.
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace vorn::web {
+
+template <typename Result, typename Task, typename Then>
+void runOnPool(QObject* context, Task&& task, Then&& then)
+{
+    auto* watcher = new QFutureWatcher<Result>();
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, then = std::forward<Then>(then)]() mutable { then(watcher->result()); });
+    // Connected second, so that it runs after the step above.
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
+}
+
+template <typename Task, typename Handle>
+void runTask(QObject* context, Task&& task, Handle&& handle)
+{
+    runOnPool<int>(context, std::forward<Task>(task), std::forward<Handle>(handle));
+}
+
+template <typename Build, typename Read, typename Handle>
+void runRequest(QObject* context, Build&& build, Read&& read, Handle&& handle)
+{
+    runOnPool<QByteArray>(context, std::forward<Build>(build),
+                          [context, read = std::forward<Read>(read),
+                           handle = std::forward<Handle>(handle)](const QByteArray& bytes) mutable {
+                              runTask(context, [read, bytes]() mutable { return read(bytes); }, std::move(handle));
+                          });
+}
+
+} // namespace vorn::web

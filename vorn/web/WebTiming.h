@@ -1,0 +1,23 @@
+#pragma once
+// The fixed waits and intervals of the web client, in milliseconds as
+// specified. Read them through vorn::timing (scaled() for timers and
+// time-outs, sleep() for waits).
+
+namespace vorn::web::timing {
+
+// A transfer that moves no data for this long is given up.
+inline constexpr int transferTimeoutMs = 5000;
+
+// The daily refresh of the product data and the daily update check.
+inline constexpr int dailyIntervalMs = 86400000;
+// The refresh's pause between dropping the recommendations and asking again.
+inline constexpr int refreshRepostWaitMs = 100;
+
+// Network check: its interval, the settling wait once the network has come,
+// and the retries once it has gone.
+inline constexpr int networkCheckIntervalMs = 1000;
+inline constexpr int networkSettleWaitMs = 2000;
+inline constexpr int networkRetryWaitMs = 5000;
+inline constexpr int networkRetryCount = 5;
+
+} // namespace vorn::web::timing
