@@ -15,7 +15,7 @@
 // task (vorn::web::runTask) around vorn::web::download with a RunningDownload
 // for its abort slot.
 
-#include "core/WebServiceAccess.h"
+#include "core/account/WebServiceAccess.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "web/delayMsec.h"
 
-#include "core/EventWait.h"
+#include "core/base/EventWait.h"
 
 void delayMsec(int ms)
 {

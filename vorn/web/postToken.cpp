@@ -6,7 +6,7 @@
 #include "web/WebTiming.h"
 #include "web/delayMsec.h"
 
-#include "core/AppAutoRun.h"
+#include "core/startup/AppAutoRun.h"
 #include "network/NetworkState.h"
 #include "singleton/SingletonAccessor.h"
 #include "timing/Timing.h"
