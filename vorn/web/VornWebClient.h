@@ -49,9 +49,11 @@ signals:
     void startPost();
     void destoryRecommand();
 
-private:
+private slots:
+    // updateInfoTimer: the product data fetched again while connected.
     void dailyRefresh();
 
+private:
     QThread* recommandInfoThread;
     QThread* productInfoThread;
     QThread* contactInfoThread;

@@ -1,0 +1,147 @@
+// The request frame and the exchange against the stand-in web service: what
+// goes on the wire, what counts as failure, and requests that overlap.
+
+#include "WebServiceFixture.h"
+
+#include "web/Envelope.h"
+#include "web/RequestBody.h"
+#include "web/RequestFrame.h"
+#include "web/WebExchange.h"
+
+#include "web/RequestBodies.h"
+#include "web/ScriptedReply.h"
+
+#include "support/EventWaits.h"
+
+#include <QJsonDocument>
+#include <QThread>
+
+namespace {
+
+using vorn::websim::ScriptedReply;
+
+const QString checkPath = QStringLiteral("/app/upgrade/app/check");
+const QString formPath = QStringLiteral("/terminaluser/checkEmail");
+
+class ExchangeTest : public vorn::test::WebServiceFixture {};
+
+TEST_F(ExchangeTest, JsonRequestFollowsItsOwnTokenExchange)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("snCode"), QStringLiteral("SN-1"));
+    body.insert(QStringLiteral("appVersion"), QStringLiteral("1.60"));
+    const vorn::web::WebReply reply = vorn::web::postJson(checkPath, body);
+    ASSERT_TRUE(reply.ok) << reply.errorText.toStdString();
+    EXPECT_TRUE(vorn::web::checkEnvelope(reply.body));
+
+    const auto requests = received();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].path, QStringLiteral("/login"));
+    EXPECT_EQ(requests[0].headers.value("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    EXPECT_FALSE(requests[0].headers.has("Authorization"));
+    EXPECT_EQ(requests[1].path, checkPath);
+    EXPECT_EQ(requests[1].headers.value("Content-Type"), QByteArray("application/json;charset=UTF-8"));
+    EXPECT_FALSE(requests[1].headers.value("Authorization").isEmpty());
+    EXPECT_EQ(requests[1].body, QByteArray("{\n    \"appVersion\": \"1.60\",\n    \"snCode\": \"SN-1\"\n}\n"));
+}
+
+TEST_F(ExchangeTest, FormValuesArriveAsTyped)
+{
+    sim->script("POST", formPath, ScriptedReply::envelope(200, QStringLiteral("ok")));
+    const QString email = QStringLiteral("a+b&c=d e@例え.jp");
+    EXPECT_TRUE(vorn::web::postForm(formPath, {{QStringLiteral("email"), email}}).ok);
+    const auto requests = received(formPath);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].headers.value("Content-Type"),
+              QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+    const QMap<QString, QString> form = vorn::websim::decodeForm(requests[0].body);
+    EXPECT_EQ(form.keys(), QStringList{QStringLiteral("data")});
+    EXPECT_EQ(vorn::websim::formDataObject(requests[0].body).value(QStringLiteral("email")).toString(), email);
+}
+
+TEST_F(ExchangeTest, FailuresOfTheTransfer)
+{
+    ScriptedReply serverError = ScriptedReply::envelope(200, QStringLiteral("ok"));
+    serverError.status = 500;
+    ScriptedReply stall;
+    stall.stallAfterHeaders = true;
+    ScriptedReply dropped;
+    dropped.drop = true;
+    const struct {
+        const char* name;
+        ScriptedReply reply;
+    } cases[]{
+        {"HTTP 500 with a valid envelope", serverError},
+        {"stall after the headers past the transfer time-out", stall},
+        {"connection dropped", dropped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->clearScripts();
+        sim->script("POST", checkPath, c.reply);
+        const vorn::web::WebReply reply = vorn::web::postJson(checkPath, {});
+        EXPECT_FALSE(reply.ok);
+        EXPECT_TRUE(reply.body.isEmpty());
+        EXPECT_FALSE(reply.errorText.isEmpty());
+    }
+}
+
+TEST_F(ExchangeTest, UnreachableServiceFails)
+{
+    sim->stop();
+    const vorn::web::WebReply reply = vorn::web::postJson(checkPath, {});
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.errorName, QStringLiteral("ConnectionRefusedError"));
+}
+
+TEST_F(ExchangeTest, NoTokenMeansNoAuthorizationHeader)
+{
+    sim->script("POST", QStringLiteral("/login"), ScriptedReply::envelope(401, QStringLiteral("refused")));
+    vorn::web::postJson(checkPath, {});
+    const auto requests = received(checkPath);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_FALSE(requests[0].headers.has("Authorization"));
+}
+
+TEST_F(ExchangeTest, OverlappingRequestsEachGiveTheirResult)
+{
+    // The first is held back by the service until the second has been answered.
+    ScriptedReply slow = ScriptedReply::envelope(200, QStringLiteral("first"));
+    slow.delayMs = 300;
+    sim->script("POST", checkPath, slow);
+    sim->script("POST", formPath, ScriptedReply::envelope(200, QStringLiteral("second")));
+
+    QObject context;
+    QThread* const mainThread = QThread::currentThread();
+    QList<int> results;
+    bool stagesOnPool = true;
+    bool handlersOnMain = true;
+    const auto start = [&](const QString& path) {
+        vorn::web::runRequest(
+            &context,
+            [path, mainThread, &stagesOnPool] {
+                stagesOnPool &= QThread::currentThread() != mainThread;
+                return vorn::web::postJson(path, {}).body;
+            },
+            [mainThread, &stagesOnPool](const QByteArray& bytes) {
+                stagesOnPool &= QThread::currentThread() != mainThread;
+                const auto reply = vorn::web::checkEnvelope(bytes);
+                if (!reply)
+                    return -1;
+                return reply->value(QStringLiteral("msg")).toString() == QLatin1String("first") ? 1 : 2;
+            },
+            [&](int result) {
+                handlersOnMain &= QThread::currentThread() == mainThread;
+                results << result;
+            });
+    };
+    start(checkPath);
+    start(formPath);
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return results.size() == 2; }));
+    std::sort(results.begin(), results.end());
+    EXPECT_EQ(results, (QList<int>{1, 2}));
+    EXPECT_TRUE(stagesOnPool);
+    EXPECT_TRUE(handlersOnMain);
+}
+
+} // namespace
