@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -16,6 +18,9 @@ struct ScriptedReply {
     // request (no token check, no change of state).
     std::optional<QByteArray> body;
     QByteArray contentType = "application/json;charset=UTF-8";
+    // Further header fields added to the reply (a Content-Disposition for a
+    // scripted download body, ...).
+    QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;              // before the reply goes out
     bool stallAfterHeaders = false;  // headers, then silence until the client gives up
     bool drop = false;            // the connection closes without a reply

@@ -49,6 +49,8 @@ ReplyPlan StandInService::respond(const HttpRequest& request)
     if (script) {
         if (script->status)
             plan.response.status = *script->status;
+        for (const auto& [name, value] : script->headers)
+            plan.response.headers.add(name, value);
         plan.response.closeDelimited = script->omitContentLength;
         plan.delayMs = script->delayMs;
         plan.stallAfterHeaders = script->stallAfterHeaders;

@@ -303,6 +303,20 @@ TEST_F(WebSimHttpTest, ScriptOnARoutePatternMatchesEveryPathOfIt)
     EXPECT_EQ(client.readReply().value_or(RawReply{}).status, 200);
 }
 
+TEST_F(WebSimHttpTest, ScriptedDownloadCarriesItsHeaderFields)
+{
+    ScriptedReply package = ScriptedReply::raw("PKG");
+    package.contentType = "application/octet-stream";
+    package.headers = {{"Content-Disposition", "attachment; filename=\"x y.bin\""}};
+    sim.script("GET", QStringLiteral("/app/upgrade/ec/upgrade/{versionName}"), package);
+    RawHttpClient client;
+    const QByteArray token = connectAndSignIn(client);
+    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.05_b1", {}, {"Authorization: " + token}));
+    const RawReply reply = client.readReply().value_or(RawReply{});
+    EXPECT_EQ(reply.body, QByteArray("PKG"));
+    EXPECT_EQ(reply.headers.value("content-disposition"), QByteArray("attachment; filename=\"x y.bin\""));
+}
+
 TEST_F(WebSimHttpTest, DroppedRequestClosesTheConnectionWithoutAReply)
 {
     ScriptedReply drop;
