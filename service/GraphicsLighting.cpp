@@ -91,8 +91,14 @@ int GraphicsAccessoryManager::readSavedGraphicsColor()
 
 void GraphicsAccessoryManager::saveGraphicsColor(int index)
 {
+    // The settings class writes beside the old file and moves the new one over it.
     QSettings settings(configPath(), QSettings::IniFormat);
     settings.setValue(colorKey, index);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning().noquote() << "Cannot save" << configPath() + QStringLiteral(":")
+                             << (settings.status() == QSettings::AccessError ? "the file cannot be written"
+                                                                             : "the file is malformed");
 }
 
 } // namespace vornAccessoryManager

@@ -1,5 +1,8 @@
 #include "PowerModeFile.h"
 
+#include "savefile/WholeFileSave.h"
+
+#include <QDebug>
 #include <QFile>
 #include <QTextStream>
 
@@ -25,15 +28,12 @@ StoredPowerMode readStoredPowerMode()
 
 SaveResult saveStoredPowerMode(int mode)
 {
-    QFile file(kFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return SaveResult::NotCreated;
-    QTextStream stream(&file);
-    stream << mode;
-    stream.flush();
-    const bool written = stream.status() == QTextStream::Ok && file.error() == QFile::NoError;
-    file.close();
-    return written ? SaveResult::Saved : SaveResult::WriteError;
+    // A crash or a full disk mid-save leaves the previous mode, never an empty file.
+    const vorn::files::FileSave save = vorn::files::saveWholeFile(kFileName, QByteArray::number(mode));
+    if (save.saved())
+        return SaveResult::Saved;
+    qWarning().noquote() << "Cannot save" << kFileName + QStringLiteral(":") << save.error;
+    return save.outcome == vorn::files::FileSave::NotCreated ? SaveResult::NotCreated : SaveResult::WriteError;
 }
 
 } // namespace vornAccessoryManager

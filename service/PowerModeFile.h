@@ -14,6 +14,7 @@ struct StoredPowerMode {
 enum class SaveResult { Saved, NotCreated, WriteError };
 
 StoredPowerMode readStoredPowerMode();
+// A failed save is logged with the file and the reason.
 SaveResult saveStoredPowerMode(int mode);
 
 } // namespace vornAccessoryManager

@@ -7,6 +7,7 @@
 #include "service/EcPowerModeManager.h"
 
 #include "ecmap/EcRegisterMap.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 
@@ -171,6 +172,21 @@ TEST_F(PowerModes, StoredModeThatCannotBeReadOrSavedFallsBackToBalance)
     // A mode change still succeeds; only the file is not written.
     EXPECT_EQ(manager.setEcPowerMode(0), 0);
     EXPECT_TRUE(log.hasLine("Failed to create the configuration file but set ec powermode to high successed."));
+}
+
+TEST_F(PowerModes, SaveOnAFullDiskKeepsThePreviousModeAndIsLogged)
+{
+    run("supply 0");
+    installation.writeFile("powermodeconfig.xml", "2");
+    {
+        const vorn::test::FullDisk full;
+        // The EC was set: the change stands, only the file is not written.
+        EXPECT_EQ(manager.setEcPowerMode(0), 0);
+    }
+    EXPECT_EQ(storedMode(), "2");
+    EXPECT_TRUE(log.hasLine("Error writing to the configuration file but set ec powermode to high successed."));
+    EXPECT_TRUE(log.hasLine("Cannot save ./powermodeconfig.xml: File too large"));
+    EXPECT_EQ(QDir(installation.path()).entryList(QDir::Files), QStringList{"powermodeconfig.xml"});
 }
 
 TEST_F(PowerModes, FirstThatCannotSwitchToManualKeepsThePreviousOutcome)

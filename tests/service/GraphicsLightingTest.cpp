@@ -5,6 +5,7 @@
 #include "service/GraphicsAccessoryManager.h"
 
 #include "ecmap/EcRegisterMap.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QSettings>
@@ -119,6 +120,18 @@ TEST_F(GraphicsLighting, SetWritesTheColourAndTheCommand)
     EXPECT_TRUE(log.hasLine("Failed to write rgbColorRed:  230 to XEC_RGB_RED. "));
     EXPECT_EQ(saved().toInt(), 6);
     EXPECT_TRUE(ecLockFree());
+}
+
+TEST_F(GraphicsLighting, SaveOnAFullDiskKeepsThePreviousColourAndIsLogged)
+{
+    save("3");
+    {
+        const vorn::test::FullDisk full;
+        EXPECT_EQ(manager.setGraphicsRGB(5), 0);
+    }
+    // On the disk, not in the settings class's memory of the file.
+    EXPECT_TRUE(installation.readFile(configFile).contains("graphicsColor=3"));
+    EXPECT_TRUE(log.hasLine("Cannot save ./graphicsRGB_config.ini: the file cannot be written"));
 }
 
 TEST_F(GraphicsLighting, SavedColourFallsBackToWhite)

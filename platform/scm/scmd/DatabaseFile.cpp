@@ -1,9 +1,10 @@
 #include "DatabaseFile.h"
 
+#include "savefile/WholeFileSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace vorn::scm {
 
@@ -38,13 +39,11 @@ bool loadDatabase(const QString& stateDirectory, ServiceDatabase* database, QStr
 bool saveDatabase(const QString& stateDirectory, const ServiceDatabase& database, QString* error)
 {
     QDir().mkpath(stateDirectory);
-    QSaveFile file(databasePath(stateDirectory));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(database.toJson()).toJson()) < 0 || !file.commit()) {
-        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    return true;
+    const QString path = databasePath(stateDirectory);
+    const vorn::files::FileSave save = vorn::files::saveWholeFile(path, QJsonDocument(database.toJson()).toJson());
+    if (!save.saved())
+        *error = path + QStringLiteral(": ") + save.error;
+    return save.saved();
 }
 
 } // namespace vorn::scm
