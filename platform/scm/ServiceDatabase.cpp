@@ -108,20 +108,37 @@ QJsonObject ServiceDatabase::toJson() const
     return {{"services", services}};
 }
 
-void ServiceDatabase::loadJson(const QJsonObject& object)
+bool ServiceDatabase::loadJson(const QJsonObject& object, QString* error)
 {
     m_records.clear();
-    for (const QJsonValue& v : object.value("services").toArray()) {
-        const QJsonObject o = v.toObject();
-        if (o.value("markedForDelete").toBool())
-            continue;
-        // A definition that does not pass today's checks is dropped, not half-loaded.
-        if (create(configFromJson(o.value("config").toObject())) != NO_ERROR)
-            continue;
+    const QJsonValue services = object.value("services");
+    if (!services.isUndefined() && !services.isArray()) {
+        *error = QStringLiteral("\"services\" is not a list");
+        return false;
+    }
+    const QJsonArray entries = services.toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject o = entries.at(i).toObject();
+        QString problem = entries.at(i).isObject() ? entryShapeProblem(o) : QStringLiteral("not an object");
+        if (problem.isEmpty() && o.value("markedForDelete").toBool())
+            continue; // deleted while it ran: it goes when the manager restarts
+        if (problem.isEmpty()) {
+            const quint32 refused = create(configFromJson(o.value("config").toObject()));
+            if (refused)
+                problem = QStringLiteral("%1 %2").arg(refused).arg(errorText(refused));
+        }
+        if (!problem.isEmpty()) {
+            *error = QStringLiteral("service entry %1 (\"%2\"): %3")
+                         .arg(i + 1)
+                         .arg(o.value("config").toObject().value("serviceName").toString(), problem);
+            m_records.clear();
+            return false;
+        }
         ServiceRecord& r = m_records.last();
         r.description = o.value("description").toString();
         r.failureActions = failureActionsFromJson(o.value("failureActions").toObject());
     }
+    return true;
 }
 
 } // namespace vorn::scm

@@ -41,7 +41,9 @@ public:
     // The definitions as they are kept on disk; run-time state is not kept,
     // and a service marked for deletion is gone after the manager restarts.
     QJsonObject toJson() const;
-    void loadJson(const QJsonObject& object);
+    // False, with the entry and what is wrong with it, when an entry cannot be
+    // taken as it is: it is never dropped, so that no later save loses it.
+    bool loadJson(const QJsonObject& object, QString* error);
 
 private:
     qsizetype indexOf(const QString& name) const;

@@ -12,6 +12,7 @@ QString errorText(quint32 error)
     case ERROR_INVALID_PARAMETER: return QStringLiteral("The parameter is incorrect.");
     case ERROR_INVALID_NAME:
         return QStringLiteral("The filename, directory name, or volume label syntax is incorrect.");
+    case ERROR_CANTWRITE: return QStringLiteral("The configuration registry key could not be written.");
     case ERROR_INVALID_SERVICE_CONTROL:
         return QStringLiteral("The requested control is not valid for this service.");
     case ERROR_SERVICE_REQUEST_TIMEOUT:

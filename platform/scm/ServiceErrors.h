@@ -14,6 +14,7 @@ inline constexpr quint32 ERROR_ACCESS_DENIED = 5;
 inline constexpr quint32 ERROR_INVALID_HANDLE = 6;
 inline constexpr quint32 ERROR_INVALID_PARAMETER = 87;
 inline constexpr quint32 ERROR_INVALID_NAME = 123;
+inline constexpr quint32 ERROR_CANTWRITE = 1013;
 inline constexpr quint32 ERROR_INVALID_SERVICE_CONTROL = 1052;
 inline constexpr quint32 ERROR_SERVICE_REQUEST_TIMEOUT = 1053;
 inline constexpr quint32 ERROR_SERVICE_ALREADY_RUNNING = 1056;

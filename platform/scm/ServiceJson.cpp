@@ -4,15 +4,90 @@
 
 namespace vorn::scm {
 
+namespace {
+
+enum class Kind { Text, Number, Flag, Object, List };
+
+struct Member {
+    const char* key;
+    Kind kind;
+};
+
+bool isUint(const QJsonValue& value)
+{
+    const double number = value.toDouble(-1);
+    return value.isDouble() && number >= 0 && number <= double(INFINITE) && number == double(qint64(number));
+}
+
+bool hasKind(const QJsonValue& value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text: return value.isString();
+    case Kind::Number: return isUint(value);
+    case Kind::Flag: return value.isBool();
+    case Kind::Object: return value.isObject();
+    case Kind::List: return value.isArray();
+    }
+    return false;
+}
+
+// The first member present with the wrong kind, as "where.key"; empty when none.
+QString wrongMember(const QJsonObject& object, std::initializer_list<Member> members, const QString& where)
+{
+    for (const Member& m : members) {
+        const QJsonValue value = object.value(QLatin1String(m.key));
+        if (!value.isUndefined() && !hasKind(value, m.kind))
+            return where + QLatin1String(m.key);
+    }
+    return {};
+}
+
+QString wrongAction(const QJsonArray& actions)
+{
+    const QString where = QStringLiteral("failureActions.actions.");
+    for (const QJsonValue& action : actions) {
+        const QJsonObject a = action.toObject();
+        if (!action.isObject())
+            return where.chopped(1);
+        if (QString wrong = wrongMember(a, {{"type", Kind::Number}, {"delayMs", Kind::Number}}, where);
+            !wrong.isEmpty())
+            return wrong;
+        if (uintValue(a, "type") > FailureAction::RunCommand)
+            return where + QStringLiteral("type");
+    }
+    return {};
+}
+
+} // namespace
+
+QString entryShapeProblem(const QJsonObject& entry)
+{
+    const QJsonObject config = entry.value("config").toObject();
+    const QJsonObject failure = entry.value("failureActions").toObject();
+    QString wrong = wrongMember(entry, {{"config", Kind::Object}, {"description", Kind::Text},
+                                        {"failureActions", Kind::Object}, {"markedForDelete", Kind::Flag}},
+                                {});
+    if (wrong.isEmpty())
+        wrong = wrongMember(config, {{"serviceName", Kind::Text}, {"displayName", Kind::Text},
+                                     {"serviceType", Kind::Number}, {"startType", Kind::Number},
+                                     {"errorControl", Kind::Number}, {"binaryPathName", Kind::Text},
+                                     {"serviceStartName", Kind::Text}},
+                            QStringLiteral("config."));
+    if (wrong.isEmpty())
+        wrong = wrongMember(failure, {{"resetPeriodSeconds", Kind::Number}, {"rebootMessage", Kind::Text},
+                                      {"command", Kind::Text}, {"actions", Kind::List}},
+                            QStringLiteral("failureActions."));
+    if (wrong.isEmpty())
+        wrong = wrongAction(failure.value("actions").toArray());
+    if (wrong.isEmpty() && !entry.value("config").isObject())
+        return QStringLiteral("it has no config");
+    return wrong.isEmpty() ? QString() : wrong + QStringLiteral(" is not as the manager writes it");
+}
+
 quint32 uintValue(const QJsonObject& object, const QString& key, quint32 fallback)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return fallback;
-    const double number = value.toDouble();
-    if (number < 0 || number > double(INFINITE) || number != double(qint64(number)))
-        return fallback;
-    return quint32(number);
+    return isUint(value) ? quint32(value.toDouble()) : fallback;
 }
 
 QJsonObject toJson(const ServiceStatus& s)

@@ -11,10 +11,14 @@ namespace {
 
 constexpr int maxNameLength = 256;
 
+// A name is also a file name and a line of the logs and of sc's reports:
+// no path separators, no line ends or other control characters.
 bool isValidName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= maxNameLength && !name.contains(QLatin1Char('/'))
-        && !name.contains(QLatin1Char('\\'));
+    return !name.isEmpty() && name.size() <= maxNameLength
+        && std::none_of(name.begin(), name.end(), [](QChar c) {
+               return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+           });
 }
 
 bool isLocalSystem(const QString& account)

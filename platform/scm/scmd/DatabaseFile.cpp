@@ -28,12 +28,15 @@ bool loadDatabase(const QString& stateDirectory, ServiceDatabase* database, QStr
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
-        *error = file.fileName() + QStringLiteral(": ") + parseError.errorString();
-        return false;
-    }
-    database->loadJson(document.object());
-    return true;
+    QString problem;
+    if (parseError.error != QJsonParseError::NoError)
+        problem = parseError.errorString();
+    else if (!document.isObject())
+        problem = QStringLiteral("not an object holding \"services\"");
+    else if (database->loadJson(document.object(), &problem))
+        return true;
+    *error = file.fileName() + QStringLiteral(": ") + problem;
+    return false;
 }
 
 bool saveDatabase(const QString& stateDirectory, const ServiceDatabase& database, QString* error)

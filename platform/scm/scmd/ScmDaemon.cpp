@@ -104,11 +104,22 @@ ServiceRuntime* ScmDaemon::runtimeOf(const QString& name) const
     return m_runtimes.value(keyOf(name));
 }
 
-void ScmDaemon::save()
+bool ScmDaemon::save()
 {
     QString error;
-    if (!saveDatabase(m_options.stateDirectory, m_database, &error))
-        log(QStringLiteral("cannot save the service database: %1").arg(error));
+    if (saveDatabase(m_options.stateDirectory, m_database, &error))
+        return true;
+    log(QStringLiteral("cannot save the service database: %1").arg(error));
+    return false;
+}
+
+quint32 ScmDaemon::keepChange(ServiceDatabase before)
+{
+    if (save())
+        return NO_ERROR;
+    // Answered as not done, so it must not be done: the file and the manager agree.
+    m_database = std::move(before);
+    return ERROR_CANTWRITE;
 }
 
 void ScmDaemon::startService(ServiceRecord& record, const QStringList& arguments, ServiceRuntime::Done done)

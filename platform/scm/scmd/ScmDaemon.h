@@ -73,7 +73,11 @@ private:
     void restartService(const QString& name);
     void endAllProcesses();
     ServiceRuntime* runtimeOf(const QString& name) const;
-    void save();
+    // Writes the database; false (logged) when it cannot.
+    bool save();
+    // Saves a change made since `before`; a change that cannot be saved is
+    // undone and gives the error to answer.
+    quint32 keepChange(ServiceDatabase before);
 
     ScmdOptions m_options;
     ServiceDatabase m_database;

@@ -106,9 +106,10 @@ void ScmDaemon::createRequest(ClientConnection* c, const QJsonObject& request)
 {
     if (!isAdministrator(c))
         return;
-    const quint32 error = m_database.create(configFromJson(request.value("config").toObject()));
+    ServiceDatabase before = m_database;
+    quint32 error = m_database.create(configFromJson(request.value("config").toObject()));
     if (!error)
-        save();
+        error = keepChange(std::move(before));
     reply(c, error);
 }
 
@@ -119,9 +120,10 @@ void ScmDaemon::deleteRequest(ClientConnection* c, const QJsonObject& request)
         return;
     const QString name = record->config.serviceName;
     const bool running = runtimeOf(name) || record->status.currentState != SERVICE_STOPPED;
-    const quint32 error = m_database.remove(name, running);
+    ServiceDatabase before = m_database;
+    quint32 error = m_database.remove(name, running);
     if (!error)
-        save();
+        error = keepChange(std::move(before));
     reply(c, error);
 }
 
@@ -146,11 +148,12 @@ void ScmDaemon::queryDescriptionRequest(ClientConnection* c, const QJsonObject& 
 void ScmDaemon::changeRecord(ClientConnection* c, const QJsonObject& request,
                              const std::function<void(ServiceRecord&)>& change)
 {
-    if (ServiceRecord* record = writableRecordFor(c, request)) {
-        change(*record);
-        save();
-        reply(c, NO_ERROR);
-    }
+    if (!writableRecordFor(c, request))
+        return;
+    ServiceDatabase before = m_database;
+    // Found again after the copy: the copy shares the records until one of them is changed.
+    change(*m_database.find(request.value("name").toString()));
+    reply(c, keepChange(std::move(before)));
 }
 
 void ScmDaemon::changeDescriptionRequest(ClientConnection* c, const QJsonObject& request)

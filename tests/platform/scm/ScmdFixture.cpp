@@ -77,6 +77,14 @@ void ScmdFixture::stopScmd()
     m_scmd.waitForFinished();
 }
 
+int ScmdFixture::runScmdToItsEnd()
+{
+    m_scmd.start();
+    if (!m_scmd.waitForFinished(waitLimitMs))
+        return -1;
+    return m_scmd.exitStatus() == QProcess::NormalExit ? m_scmd.exitCode() : -1;
+}
+
 ScResult ScmdFixture::run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -177,6 +185,11 @@ QString ScmdFixture::testServicePath() const
 QString ScmdFixture::serviceDirectory() const
 {
     return m_root.filePath(QStringLiteral("service"));
+}
+
+QString ScmdFixture::databasePath() const
+{
+    return m_root.filePath(QStringLiteral("state/services.json"));
 }
 
 QString ScmdFixture::socketPath() const

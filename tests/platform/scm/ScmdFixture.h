@@ -39,6 +39,8 @@ public:
     void startScmd();
     // Ends scmd as the system's shutdown does and waits for it.
     void stopScmd();
+    // Starts scmd for a start that must fail and gives its exit code.
+    int runScmdToItsEnd();
 
     // Runs a program to its end; its output is standard output and error together.
     static ScResult run(const QString& program, const QStringList& arguments);
@@ -68,6 +70,8 @@ public:
     QString testServicePath() const;
     QString serviceDirectory() const;
     QString socketPath() const;
+    // Where scmd keeps its service database.
+    QString databasePath() const;
 
 private:
     QTemporaryDir m_root;

@@ -32,6 +32,10 @@ TEST(ServiceDatabaseTest, DefinitionsThatCannotBeServicesAreRefused)
         {"no name", [](ServiceConfig& c) { c.serviceName.clear(); }, ERROR_INVALID_NAME},
         {"slash in the name", [](ServiceConfig& c) { c.serviceName = QStringLiteral("a/b"); }, ERROR_INVALID_NAME},
         {"backslash in the name", [](ServiceConfig& c) { c.serviceName = QStringLiteral("a\\b"); }, ERROR_INVALID_NAME},
+        {"line end in the name", [](ServiceConfig& c) { c.serviceName = QStringLiteral("Vorn\nService"); },
+         ERROR_INVALID_NAME},
+        {"control character in the name", [](ServiceConfig& c) { c.serviceName = QStringLiteral("Vorn\x7f"); },
+         ERROR_INVALID_NAME},
         {"name too long", [](ServiceConfig& c) { c.serviceName = QString(257, QLatin1Char('x')); }, ERROR_INVALID_NAME},
         {"shared process", [](ServiceConfig& c) { c.serviceType = 0x20; }, ERROR_INVALID_PARAMETER},
         {"interactive", [](ServiceConfig& c) { c.serviceType = 0x110; }, NO_ERROR},
@@ -95,7 +99,8 @@ TEST(ServiceDatabaseTest, DefinitionsSurviveTheFileButRunTimeStateAndDeletedServ
     database.remove(QStringLiteral("Doomed"), true);
 
     ServiceDatabase loaded;
-    loaded.loadJson(database.toJson());
+    QString error;
+    EXPECT_TRUE(loaded.loadJson(database.toJson(), &error)) << error.toStdString();
     EXPECT_EQ(loaded.names(), QStringList{QStringLiteral("VornService")});
     const ServiceRecord* record = loaded.find(QStringLiteral("VornService"));
     EXPECT_EQ(record->config, kept->config);
