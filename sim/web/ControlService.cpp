@@ -92,6 +92,16 @@ ControlService::ControlService(WebSim& sim)
             return failure(500, sim.errorString());
         return json(QJsonObject{});
     });
+    m_routes.add("GET", QStringLiteral("/codes"), [&sim](const HttpRequest&, const QStringList&) {
+        QJsonArray list;
+        for (const SentCode& sent : sim.sentCodes())
+            list.append(QJsonObject{{"channel", sent.channel},
+                                    {"target", sent.target},
+                                    {"verificationType", sent.verificationType},
+                                    {"email", sent.email},
+                                    {"code", sent.code}});
+        return json(list);
+    });
     m_routes.add("GET", QStringLiteral("/status"), [&sim](const HttpRequest&, const QStringList&) {
         return json(QJsonObject{{"port", sim.port()}, {"connections", sim.connectionsAccepted()}});
     });

@@ -8,6 +8,8 @@
 //                       "stallAfterHeaders", "drop", "omitContentLength", "times"}
 //   DELETE /scripts    forgets every script
 //   POST   /reset      the fixture as read, no tokens, scripts or records
+//   GET    /codes      verification codes "sent": [{"channel", "target",
+//                       "verificationType", "email", "code"}], oldest first
 //   GET    /status     {"port", "connections"}
 
 #include "web/HttpMessage.h"

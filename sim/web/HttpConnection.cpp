@@ -40,6 +40,8 @@ HttpConnection::HttpConnection(QTcpSocket* socket, int id, Responder responder, 
     : QObject(parent), m_socket(socket), m_id(id), m_responder(std::move(responder))
 {
     m_socket->setParent(this);
+    // Replies are small and answered at once: no waiting to fill a segment.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_file)
@@ -106,18 +108,20 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
         }
         length = m_file->size();
     }
-    m_socket->write(head(response, length, m_keepAlive));
+    const QByteArray headBytes = head(response, length, m_keepAlive);
     // A stalled reply keeps the connection open and sends nothing more, as a
     // server that hangs mid-reply does; the client's time-out ends it.
     if (plan.stallAfterHeaders) {
         m_file.reset();
+        m_socket->write(headBytes);
         return;
     }
     if (m_file) {
+        m_socket->write(headBytes);
         streamFile();
         return;
     }
-    m_socket->write(response.body);
+    m_socket->write(headBytes + response.body);
     finishReply();
 }
 

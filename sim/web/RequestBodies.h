@@ -20,6 +20,12 @@ QJsonObject formDataObject(const QByteArray& body);
 // The body as a JSON object; empty when it is not one.
 QJsonObject jsonObject(const QByteArray& body);
 
+// A member as text; empty when missing or not text.
+inline QString textOf(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
 struct MultipartPart {
     QString name;
     QString fileName;  // empty for a plain field

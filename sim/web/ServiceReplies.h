@@ -16,10 +16,13 @@ QByteArray envelopeBytes(int code, const QString& msg, const QJsonObject& data =
 HttpResponse envelope(int code, const QString& msg, const QJsonObject& data = {});
 HttpResponse success(const QJsonObject& data = {});
 
+// A refusal the client reads from the envelope: code 500 with the reason.
+HttpResponse refusal(const QString& msg);
+
 // An envelope with the HTTP status matching its code (401, 404, ...).
 HttpResponse failure(int status, const QString& msg);
 
-// A file from disk as an attachment; 404 when it is missing.
-HttpResponse fileDownload(const QString& path, const QByteArray& contentType);
+// A file from disk as an attachment, its type by its suffix; 404 when it is missing.
+HttpResponse fileDownload(const QString& path);
 
 } // namespace vorn::websim

@@ -2,6 +2,7 @@
 // Everything the service's routes read and change, guarded by the service's
 // one lock while a request is handled.
 
+#include "web/AccountStore.h"
 #include "web/Fixture.h"
 #include "web/ServiceTokens.h"
 
@@ -12,6 +13,7 @@ struct ServiceState {
 
     Fixture fixture;
     ServiceTokens tokens;
+    AccountStore accounts;
 };
 
 } // namespace vorn::websim

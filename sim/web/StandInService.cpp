@@ -24,7 +24,10 @@ bool StandInService::reset(QString* error)
     m_state.tokens.clear();
     m_scripts.clear();
     m_received.clear();
-    return m_state.fixture.load(error);
+    if (!m_state.fixture.load(error))
+        return false;
+    m_state.accounts.load(m_state.fixture);
+    return true;
 }
 
 ReplyPlan StandInService::respond(const HttpRequest& request)
@@ -108,6 +111,12 @@ void StandInService::clearReceived()
 {
     QMutexLocker lock(&m_mutex);
     m_received.clear();
+}
+
+QList<SentCode> StandInService::sentCodes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_state.accounts.sent();
 }
 
 Fixture StandInService::fixture() const

@@ -31,6 +31,9 @@ public:
     QList<HttpRequest> received() const;
     void clearReceived();
 
+    // The verification codes "sent", oldest first.
+    QList<SentCode> sentCodes() const;
+
     // The fixture as last read (cheap: its documents are shared).
     Fixture fixture() const;
 

@@ -60,11 +60,11 @@ QJsonObject entryNamed(const ServiceState& state, const QString& kind, const QSt
     return {};
 }
 
-HttpResponse download(const ServiceState& state, const QJsonObject& entry, const QByteArray& contentType)
+HttpResponse download(const ServiceState& state, const QJsonObject& entry)
 {
     if (entry.isEmpty())
         return failure(404, QStringLiteral("no such version"));
-    return fileDownload(state.fixture.filePath(entry.value(QStringLiteral("file")).toString()), contentType);
+    return fileDownload(state.fixture.filePath(entry.value(QStringLiteral("file")).toString()));
 }
 
 HttpResponse driverCheck(const ServiceState& state, const QJsonObject& body, bool installed)
@@ -94,7 +94,7 @@ void addUpgradeRoutes(RouteTable& routes, ServiceState& state)
                    });
         routes.add("GET", QStringLiteral("/app/upgrade/%1/upgrade/{versionName}").arg(name),
                    [&state, name](const HttpRequest&, const QStringList& segments) {
-                       return download(state, entryNamed(state, name, segments[0]), "application/octet-stream");
+                       return download(state, entryNamed(state, name, segments[0]));
                    });
     }
     routes.add("POST", QStringLiteral("/app/upgrade/driver/check"), [&state](const HttpRequest& request, const QStringList&) {
@@ -107,7 +107,7 @@ void addUpgradeRoutes(RouteTable& routes, ServiceState& state)
     routes.add("POST", QStringLiteral("/app/upgrade/driver/nonDriverDownload"),
                [&state](const HttpRequest& request, const QStringList&) {
                    const QString name = jsonObject(request.body).value(QStringLiteral("versionName")).toString();
-                   return download(state, entryNamed(state, QStringLiteral("drivers"), name), "application/x-7z-compressed");
+                   return download(state, entryNamed(state, QStringLiteral("drivers"), name));
                });
 }
 

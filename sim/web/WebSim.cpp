@@ -92,6 +92,15 @@ void WebSim::clearReceived()
     m_service.clearReceived();
 }
 
+QString WebSim::lastCode(const QString& target) const
+{
+    const QList<SentCode> codes = sentCodes();
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        if (it->target.compare(target, Qt::CaseInsensitive) == 0)
+            return it->code;
+    return {};
+}
+
 int WebSim::connectionsAccepted() const
 {
     return m_server ? m_server->connectionsAccepted() : 0;

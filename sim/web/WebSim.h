@@ -50,6 +50,12 @@ public:
     // Requests in the order received (path empty: all).
     QList<HttpRequest> received(const QString& path = {}) const;
     void clearReceived();
+    // The verification codes the service "sent", oldest first, as the user
+    // would read them; lastCode gives the latest to one address ("ada@example.com")
+    // or phone ("86 13800000000"), empty when none.
+    QList<SentCode> sentCodes() const { return m_service.sentCodes(); }
+    QString lastCode(const QString& target) const;
+
     // Connections the server accepted, to tell a kept-alive connection from new ones.
     int connectionsAccepted() const;
 

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <csignal>
 
@@ -82,6 +83,17 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_TRUE(QJsonDocument::fromJson(control("GET", "/received").body).array().isEmpty());
     EXPECT_EQ(control("POST", "/scripts", {{"envelope", QJsonObject{}}}).status, 400) << "a script needs a path";
 
+    client.send(RawHttpClient::request(
+        "POST", "/terminaluser/sendVerifyCodeEmail",
+        "data=" + QUrl::toPercentEncoding(R"({"email":"new@example.com","verificationType":"register_email"})"),
+        {"Content-Type: application/x-www-form-urlencoded;charset=UTF-8", "Authorization: " + token}));
+    EXPECT_EQ(QJsonDocument::fromJson(client.readReply().value_or(RawReply{}).body)["code"].toInt(), 200);
+    const QJsonArray codes = QJsonDocument::fromJson(control("GET", "/codes").body).array();
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_EQ(codes[0]["target"].toString(), "new@example.com");
+    const QByteArray code = codes[0]["code"].toString().toLatin1();
+    EXPECT_EQ(code.size(), 6);
+
     ::kill(pid_t(m_daemon.processId()), SIGTERM);
     ASSERT_TRUE(m_daemon.waitForFinished(30000));
     EXPECT_EQ(m_daemon.exitStatus(), QProcess::NormalExit);
@@ -90,6 +102,7 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_TRUE(log.contains("POST /app/upgrade/ec/check -> 200"));
     EXPECT_FALSE(log.contains("sample-service-password"));
     EXPECT_FALSE(log.contains(token));
+    EXPECT_FALSE(log.contains(code));
 }
 
 } // namespace
