@@ -51,6 +51,9 @@ ScriptedReply scriptFrom(const QJsonObject& spec)
         reply.status = spec.value(QStringLiteral("status")).toInt();
     if (spec.contains(QStringLiteral("contentType")))
         reply.contentType = spec.value(QStringLiteral("contentType")).toString().toLatin1();
+    const QJsonObject headers = spec.value(QStringLiteral("headers")).toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        reply.headers.append({it.key().toLatin1(), it.value().toString().toUtf8()});
     reply.delayMs = spec.value(QStringLiteral("delayMs")).toInt();
     reply.stallAfterHeaders = spec.value(QStringLiteral("stallAfterHeaders")).toBool();
     reply.drop = spec.value(QStringLiteral("drop")).toBool();

@@ -4,7 +4,7 @@
 //   GET    /received   requests received, oldest first (?path=P for one path)
 //   DELETE /received   forgets them
 //   POST   /scripts    {"method", "path", "status", "envelope": {code, msg, data}
-//                       or "body" (text), "contentType", "delayMs",
+//                       or "body" (text), "contentType", "headers": {name: value}, "delayMs",
 //                       "stallAfterHeaders", "drop", "omitContentLength", "times"}
 //   DELETE /scripts    forgets every script
 //   POST   /reset      the fixture as read, no tokens, scripts or records

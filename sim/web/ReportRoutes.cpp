@@ -13,12 +13,10 @@ void addReportRoutes(RouteTable& routes, ServiceState& state)
     addJsonRoute(routes, state, "/feedback/add", [](ServiceState&, const QJsonObject& body) {
         return textOf(body, "content").trimmed().isEmpty() ? refusal(QStringLiteral("no content")) : success();
     });
-    addJsonRoute(routes, state, "/host/activate", [](ServiceState&, const QJsonObject& body) {
-        return textOf(body, "snCode").isEmpty() ? refusal(QStringLiteral("no serial number")) : success();
-    });
-    addJsonRoute(routes, state, "/app/info/host/update", [](ServiceState&, const QJsonObject& body) {
-        return textOf(body, "snCode").isEmpty() ? refusal(QStringLiteral("no serial number")) : success();
-    });
+    // A PC whose serial number cannot be read (no right to the firmware
+    // tables) still reports what it has.
+    addJsonRoute(routes, state, "/host/activate", [](ServiceState&, const QJsonObject&) { return success(); });
+    addJsonRoute(routes, state, "/app/info/host/update", [](ServiceState&, const QJsonObject&) { return success(); });
     addJsonRoute(routes, state, "/host/warranty/time/search", [](ServiceState& s, const QJsonObject& body) {
         const QJsonObject warranty = ProductCatalogue(s.fixture, {})
                                          .host(textOf(body, "productModel"))

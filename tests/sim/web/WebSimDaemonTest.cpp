@@ -66,11 +66,14 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
 
     EXPECT_EQ(control("POST", "/scripts",
                       {{"method", "POST"}, {"path", "/app/upgrade/ec/check"}, {"times", 1},
+                       {"headers", QJsonObject{{"X-Scripted", "yes"}}},
                        {"envelope", QJsonObject{{"code", 201}, {"msg", "busy"}}}})
                   .status,
               200);
     client.send(authorizedJson("/app/upgrade/ec/check", token, {{"ecVersion", "2.00"}}));
-    EXPECT_EQ(QJsonDocument::fromJson(client.readReply().value_or(RawReply{}).body)["code"].toInt(), 201);
+    const RawReply scripted = client.readReply().value_or(RawReply{});
+    EXPECT_EQ(QJsonDocument::fromJson(scripted.body)["code"].toInt(), 201);
+    EXPECT_EQ(scripted.headers.value("x-scripted"), "yes");
     client.send(authorizedJson("/app/upgrade/ec/check", token, {{"ecVersion", "2.00"}}));
     EXPECT_EQ(QJsonDocument::fromJson(client.readReply().value_or(RawReply{}).body)["data"]["ecVersionName"].toString(),
               "EC_v2.05_b1");
