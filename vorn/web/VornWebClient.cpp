@@ -1,11 +1,11 @@
 #include "web/VornWebClient.h"
 
-#include "web/ConnectStatus.h"
 #include "web/ServiceToken.h"
+#include "web/UpdateCheckPeers.h"
 #include "web/WebServiceAddress.h"
 #include "web/WebTiming.h"
-#include "web/delayMsec.h"
 
+#include "core/pipeclient/VornPipeClient.h"
 #include "singleton/SingletonAccessor.h"
 #include "timing/Timing.h"
 
@@ -14,11 +14,18 @@
 
 VornWebClient* VornWebClient::instance()
 {
-    return vorn::createdOnce<VornWebClient>([] { return new VornWebClient; });
+    return vorn::createdOnce<VornWebClient>([] {
+        auto* client = new VornWebClient(vorn::web::applicationUpdatePeers());
+        // Every parameter report of the service, whoever asked for it, starts one MCU check.
+        connect(VornPipeClient::instance(), &VornPipeClient::mcuUpdateRequestResult, client,
+                &VornWebClient::mcuUpdateRequestThread);
+        return client;
+    });
 }
 
-VornWebClient::VornWebClient(QObject* parent)
-    : QObject(parent)
+VornWebClient::VornWebClient(vorn::web::UpdateCheckPeers& updatePeers, QObject* parent)
+    : ApplicationUpdateClient(parent)
+    , updatePeers(updatePeers)
     , recommandInfoThread(new QThread)
     , productInfoThread(new QThread)
     , contactInfoThread(new QThread)
@@ -31,15 +38,20 @@ VornWebClient::VornWebClient(QObject* parent)
     for (QThread* thread : {recommandInfoThread, productInfoThread, contactInfoThread, faqThread, playThread})
         thread->start(QThread::InheritPriority);
 
-    // The first run is a day after the start; the data at start comes from the network check.
-    updateInfoTimer.setInterval(vorn::timing::scaled(vorn::web::timing::dailyIntervalMs));
+    // Neither runs at once: the checks and data at start have starters of their own.
+    const int daily = vorn::timing::scaled(vorn::web::timing::dailyIntervalMs);
+    updateInfoTimer.setInterval(daily);
     connect(&updateInfoTimer, &QTimer::timeout, this, &VornWebClient::dailyRefresh);
     updateInfoTimer.start();
+    updateCheckTimer.setInterval(daily);
+    connect(&updateCheckTimer, &QTimer::timeout, this, &VornWebClient::dailyCheck);
+    updateCheckTimer.start();
 }
 
 VornWebClient::~VornWebClient()
 {
     qDebug() << "vornWebClient object is kill!";
+    updateCheckTimer.stop();
     updateInfoTimer.stop();
     for (QThread* thread : {recommandInfoThread, productInfoThread, contactInfoThread, faqThread, playThread}) {
         thread->quit();
@@ -56,16 +68,4 @@ QUrl VornWebClient::serviceUrl(const QString& path)
 QString VornWebClient::requestToken()
 {
     return vorn::web::requestServiceToken();
-}
-
-void VornWebClient::dailyRefresh()
-{
-    qDebug() << "updateInfoTimer triggered!";
-    if (connectStatus != 1) {
-        qDebug() << "Timed update product info failed! Connect status: " << connectStatus;
-        return;
-    }
-    emit destoryRecommand();
-    delayMsec(vorn::web::timing::refreshRepostWaitMs);
-    emit startPost();
 }

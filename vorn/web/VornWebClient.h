@@ -2,7 +2,7 @@
 // The one client of the maker's web service (vornWebClient in the pages). It
 // carries, as slots and signals, every request that the pages make of the
 // service, owns the five worker threads of the product-information workers
-// and runs the daily refresh.
+// and runs the daily refresh and the daily update check.
 //
 // Adding a request family: declare its slots, signals and kept values in a
 // section of its own below and define them in a file of its own
@@ -13,24 +13,37 @@
 // reader starts with vorn::web::checkEnvelope (Envelope.h) and stores what it
 // keeps under dataMutex; the handler emits the signals. A download is one
 // task (vorn::web::runTask) around vorn::web::download with a RunningDownload
-// for its abort slot.
+// for its abort slot, and takes its file name with
+// vorn::web::fileNameFromContentDisposition (UpdateNames.h).
+
+#include "web/UpdateKind.h"
+#include "web/UpdateNotes.h"
+#include "web/WebExchange.h"
 
 #include "core/account/WebServiceAccess.h"
+#include "core/window/ApplicationUpdateClient.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
-#include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <array>
+
 class QThread;
 
-class VornWebClient : public QObject, public vorn::core::WebServiceAccess {
+namespace vorn::web {
+class UpdateCheckPeers;
+struct McuUpdateParameters;
+}
+
+class VornWebClient : public ApplicationUpdateClient, public vorn::core::WebServiceAccess {
     Q_OBJECT
 
 public:
     static VornWebClient* instance();
 
-    explicit VornWebClient(QObject* parent = nullptr);
+    explicit VornWebClient(vorn::web::UpdateCheckPeers& updatePeers, QObject* parent = nullptr);
     ~VornWebClient() override;
 
     QThread* getRecommandInfoThread() const { return recommandInfoThread; }
@@ -43,25 +56,168 @@ public:
     QUrl serviceUrl(const QString& path) override;
     QString requestToken() override;
 
+    // ---- Package downloads ----
+    // The BIOS download as one blocking call of the calling pool thread: 0
+    // when the package was received and saved, -1 otherwise.
+    int downLoadBiosPackages();
+    // Writes the whole data to path (missing folders are not created); true
+    // when every byte was written.
+    static bool savePackageFile(const QByteArray& data, const QString& path);
+
+public slots:
+    // ---- Update checks ----
+    void appUpdateRequestThread() override;
+    void biosUpdateRequestThread();
+    void ecUpdateRequestThread();
+    void mcuUpdateRequestThread();
+    void checkAppUpdateBegin();
+    void sendMcuUpdateRequest();
+    void handleBaseStatus(QString changeType);
+
+    QString getAppNoteCh();
+    QString getAppNoteEn();
+    QString getAppNoteJa();
+    QString getAppNoteKo();
+    QString getAppReleaseNotesCh();
+    QString getAppReleaseNotesEn();
+    QString getAppReleaseNotesJa();
+    QString getAppReleaseNotesKo();
+    QString getBiosNoteCh();
+    QString getBiosNoteEn();
+    QString getBiosNoteJa();
+    QString getBiosNoteKo();
+    QString getBiosReleaseNotesCh();
+    QString getBiosReleaseNotesEn();
+    QString getBiosReleaseNotesJa();
+    QString getBiosReleaseNotesKo();
+    QString getEcNoteCh();
+    QString getEcNoteEn();
+    QString getEcNoteJa();
+    QString getEcNoteKo();
+    QString getEcReleaseNotesCh();
+    QString getEcReleaseNotesEn();
+    QString getEcReleaseNotesJa();
+    QString getEcReleaseNotesKo();
+    QString getMcuNoteCh();
+    QString getMcuNoteEn();
+    QString getMcuNoteJa();
+    QString getMcuNoteKo();
+    QString getMcuReleaseNotesCh();
+    QString getMcuReleaseNotesEn();
+    QString getMcuReleaseNotesJa();
+    QString getMcuReleaseNotesKo();
+
+    // ---- Package downloads ----
+    void appUpdatePackagesDownLoad();
+    void biosUpdatePackagesDownLoad();
+    void ecUpdatePackagesDownLoad();
+    void mcuUpdatePackagesDownLoad();
+    void abrodDownLoadAppPackages();
+    void abrodDownLoadBiosPackages();
+    void abrodDownLoadEcPackages();
+    void abrodDownLoadMcuPackages();
+    QString getBiosFileSize();
+    QString getMcuFileSize();
+
 signals:
     // Product information: the workers fetch their data again, and the
     // recommendations shown so far are dropped first.
     void startPost();
     void destoryRecommand();
 
+    // ---- Update checks ----
+    // appUpdateResult comes from ApplicationUpdateClient.
+    void biosUpdateResult(int result);
+    void ecUpdateResult(int result);
+    void mcuUpdateResult(int result);
+    void appUpdateRequestErr();
+    void biosUpdateRequestErr();
+    void ecUpdateRequestErr();
+    void mcuUpdateRequestErr();
+    void appTextShow(QString appVersion);
+    void mcuTextShow(QString mcuVersion);
+    void changeBiosUpdateText(QString biosText);
+    void changeEcUpdateText(QString ecText);
+    void showAppUpdateVersion(QString appVer);
+    void showBiosUpdateVersion(QString biosVer);
+    void showMcuUpdateVersion(QString mcuVer);
+    void ecFileNameShow(QString ecFile);
+    void stopProgressBar(QString stopType);
+    void netWorkNotConnected();
+
+    // ---- Package downloads ----
+    // appDownLoadResult comes from ApplicationUpdateClient.
+    void biosDownLoadResult(int result);
+    void ecDownLoadResult(int result);
+    void mcuDownLoadResult(int result);
+    void showAppFileSize(QString fileSize);
+    void showBiosFileSize(QString fileSize);
+    void showEcFileSize(QString fileSize);
+    void showMcuFileSize(QString fileSize);
+    void showAppProgress(QString appProgressStr, double appProgressDouble, int time);
+    void showBiosProgress(QString biosProgressStr, double biosProgressDouble, int time);
+    void showEcProgress(QString ecProgressStr, double ecProgressDouble, int time);
+    void showMcuProgress(QString mcuProgressStr, double mcuProgressDouble, int time);
+
+    // ---- Daily check: the wallpaper list and the driver list follow it ----
+    void clearWallpaperModel();
+    void updateDriverVersionForList();
+    void checkDriverUpdateForList();
+
 private slots:
     // updateInfoTimer: the product data fetched again while connected.
     void dailyRefresh();
+    // updateCheckTimer: the automatic update checks of the day.
+    void dailyCheck();
 
 private:
+    // ---- Update checks ----
+    // Starts a check; whether it counts as automatic is taken when it starts.
+    void startCheck(vorn::web::UpdateKind kind, bool automatic);
+    QByteArray buildCheck(vorn::web::UpdateKind kind, const vorn::web::McuUpdateParameters& mcu);
+    int readCheck(vorn::web::UpdateKind kind, const QByteArray& bytes);
+    void handleCheckResult(vorn::web::UpdateKind kind, bool automatic, int result);
+    void askMcuParameters(bool automatic);
+    QString note(vorn::web::UpdateKind kind, vorn::web::Note which);
+
+    // ---- Package downloads ----
+    void startDownload(vorn::web::UpdateKind kind);
+    int downloadPackage(vorn::web::UpdateKind kind);
+    void downloadProgress(vorn::web::UpdateKind kind, qint64 received, qint64 total);
+    void handleDownloadResult(vorn::web::UpdateKind kind, int result);
+    void abortDownload(vorn::web::UpdateKind kind);
+
+    // Per kind, indexed by UpdateKind.
+    struct KindState {
+        vorn::web::UpdateNotes notes;
+        QString sizeText;
+        QElapsedTimer progressClock;
+        vorn::web::RunningDownload running;
+    };
+    KindState& state(vorn::web::UpdateKind kind) { return kinds[static_cast<int>(kind)]; }
+
+    vorn::web::UpdateCheckPeers& updatePeers;
     QThread* recommandInfoThread;
     QThread* productInfoThread;
     QThread* contactInfoThread;
     QThread* faqThread;
     QThread* playThread;
+    QTimer updateCheckTimer;
     QTimer updateInfoTimer;
+
+    // Set by the starters of automatic checks, taken by the check that starts
+    // next (user-interface thread only).
+    bool appAutoCheck = false;
+    bool biosAutoCheck = false;
+    bool ecAutoCheck = false;
+    bool mcuAutoCheck = false;
+    // An attach may start an automatic MCU check only while none is open.
+    bool isMcuAutoUpdateFinish = true;
 
     // Guards every value that a pool or worker thread stores and another
     // thread reads; held only for the copy.
     mutable QMutex dataMutex;
+    std::array<KindState, 4> kinds;
+    QString appVersionName;
+    QString mcuVersionName;
 };

@@ -13,6 +13,15 @@ inline constexpr int dailyIntervalMs = 86400000;
 // The refresh's pause between dropping the recommendations and asking again.
 inline constexpr int refreshRepostWaitMs = 100;
 
+// The daily check's pauses: before the application check, before the
+// wallpaper list, and before the driver list's update check.
+inline constexpr int dailyCheckAppWaitMs = 3000;
+inline constexpr int dailyCheckWallpaperWaitMs = 1000;
+inline constexpr int dailyCheckDriverWaitMs = 10000;
+
+// A package download's pause between its transfer and reading it.
+inline constexpr int downloadSettleSleepMs = 1000;
+
 // Network check: its interval, the settling wait once the network has come,
 // and the retries once it has gone.
 inline constexpr int networkCheckIntervalMs = 1000;

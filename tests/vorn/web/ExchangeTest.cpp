@@ -15,6 +15,7 @@
 
 #include <QJsonDocument>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -101,6 +102,30 @@ TEST_F(ExchangeTest, NoTokenMeansNoAuthorizationHeader)
     const auto requests = received(checkPath);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_FALSE(requests[0].headers.has("Authorization"));
+}
+
+TEST_F(ExchangeTest, RunningDownloadIsAbortedFromAnotherThread)
+{
+    const QString path = QStringLiteral("/app/upgrade/app/upgrade/Vorn_v1.61_b1");
+    ScriptedReply stall;
+    stall.stallAfterHeaders = true;
+    sim->script("GET", path, stall);
+    vorn::web::RunningDownload running;
+    vorn::web::WebRequest request = vorn::web::getRequest(path);
+    // Only the abort can end this transfer.
+    request.transferTimeoutMs = 3600000;
+    QFuture<vorn::web::WebReply> download =
+        QtConcurrent::run([&running, request] {
+            vorn::web::DownloadWatch watch;
+            watch.running = &running;
+            return vorn::web::download(request, watch);
+        });
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return running.isRunning() && !received(path).isEmpty(); }));
+    running.abort();
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return download.isFinished(); }));
+    EXPECT_FALSE(download.result().ok);
+    EXPECT_EQ(download.result().errorName, QStringLiteral("OperationCanceledError"));
+    EXPECT_FALSE(running.isRunning());
 }
 
 TEST_F(ExchangeTest, OverlappingRequestsEachGiveTheirResult)

@@ -4,6 +4,8 @@
 #include "web/ConnectStatus.h"
 #include "web/VornWebClient.h"
 
+#include "FakeUpdatePeers.h"
+
 #include "support/LogCapture.h"
 
 #include <QSet>
@@ -14,7 +16,8 @@ namespace {
 
 TEST(VornWebClientTest, WorkerThreadsRunFromConstruction)
 {
-    VornWebClient client;
+    vorn::test::FakeUpdatePeers peers;
+    VornWebClient client(peers);
     const QList<QThread*> threads{client.getProductInfoThread(), client.getRecommandInfoThread(),
                                   client.getContactInfoThread(), client.getFAQThread(), client.getPlayThread()};
     EXPECT_EQ(QSet<QThread*>(threads.begin(), threads.end()).size(), 5);
@@ -24,7 +27,8 @@ TEST(VornWebClientTest, WorkerThreadsRunFromConstruction)
 
 TEST(VornWebClientTest, DailyRefreshOnlyWhileConnected)
 {
-    VornWebClient client;
+    vorn::test::FakeUpdatePeers peers;
+    VornWebClient client(peers);
     QStringList events;
     QObject::connect(&client, &VornWebClient::destoryRecommand, [&] { events << "destoryRecommand"; });
     QObject::connect(&client, &VornWebClient::startPost, [&] { events << "startPost"; });

@@ -1,0 +1,174 @@
+// The package downloads against the stand-in web service: where each kind's
+// package lands, sizes and progress, file names from the reply's header, and
+// the failures (abort, missing folder, refused names).
+
+#include "WebClientFixture.h"
+
+#include "web/KeptUpdateNames.h"
+
+#include "support/EventWaits.h"
+#include "support/LogCapture.h"
+#include "web/ScriptedReply.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+using vorn::web::UpdateKind;
+using vorn::websim::ScriptedReply;
+
+const QString appDownloadPath = QStringLiteral("/app/upgrade/app/upgrade/Vorn_v1.61_b1");
+
+ScriptedReply packageReply(const QByteArray& body, const QByteArray& disposition)
+{
+    ScriptedReply reply = ScriptedReply::raw(body);
+    reply.contentType = "application/octet-stream";
+    if (!disposition.isEmpty())
+        reply.headers = {{"Content-Disposition", disposition}};
+    return reply;
+}
+
+class PackageDownloadTest : public vorn::test::WebClientFixture {
+protected:
+    void SetUp() override
+    {
+        WebClientFixture::SetUp();
+        for (UpdateKind kind : {UpdateKind::App, UpdateKind::Bios, UpdateKind::Ec, UpdateKind::Mcu})
+            vorn::web::setPackageFileName(kind, QString());
+        // The names the checks keep from the sample data.
+        vorn::web::setVersionName(UpdateKind::App, QStringLiteral("Vorn_v1.61_b1"));
+        vorn::web::setVersionName(UpdateKind::Bios, QStringLiteral("BIOS_v1.08_b2"));
+        vorn::web::setVersionName(UpdateKind::Ec, QStringLiteral("EC_v2.05_b1"));
+        vorn::web::setVersionName(UpdateKind::Mcu, QStringLiteral("Dock_v3.02_b1"));
+    }
+
+    QByteArray samplePackage(const QString& file) const
+    {
+        QFile package(QStringLiteral(VORN_WEBSIM_SAMPLE_FIXTURE "/packages/") + file);
+        return package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray();
+    }
+
+    // The app download with the given reply; its result signal's number.
+    int downloadApp(const ScriptedReply& reply)
+    {
+        sim->clearScripts();
+        sim->script("GET", appDownloadPath, reply);
+        recorder->events.clear();
+        client->appUpdatePackagesDownLoad();
+        EXPECT_TRUE(vorn::test::waitUntil([this] { return !recorder->only({"appDownLoadResult"}).isEmpty(); }));
+        return recorder->only({"appDownLoadResult"}).value(0).section(u' ', 1).toInt();
+    }
+
+    QStringList installationFiles() const
+    {
+        return QDir(installation->path()).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(PackageDownloadTest, EachKindLandsInItsFolder)
+{
+    QDir().mkpath(installation->filePath(QStringLiteral("function/EC")));
+    QDir().mkpath(installation->filePath(QStringLiteral("function/MCU")));
+    const struct {
+        UpdateKind kind;
+        void (VornWebClient::*start)();
+        const char* result;
+        const char* file;
+        QString saved;
+    } cases[]{
+        {UpdateKind::App, &VornWebClient::appUpdatePackagesDownLoad, "appDownLoadResult 0", "Vorn_v1.61_b1.zip",
+         QStringLiteral("Vorn_v1.61_b1.zip")},
+        {UpdateKind::Bios, &VornWebClient::biosUpdatePackagesDownLoad, "biosDownLoadResult 0", "BIOS_v1.08_b2.bin",
+         QStringLiteral("BIOS_v1.08_b2.bin")},
+        {UpdateKind::Ec, &VornWebClient::ecUpdatePackagesDownLoad, "ecDownLoadResult 0", "EC_v2.05_b1.bin",
+         QStringLiteral("function/EC/EC_v2.05_b1.bin")},
+        {UpdateKind::Mcu, &VornWebClient::mcuUpdatePackagesDownLoad, "mcuDownLoadResult 0", "Dock_v3.02_b1.bin",
+         QStringLiteral("function/MCU/Dock_v3.02_b1.bin")},
+    };
+    for (const auto& c : cases)
+        (client.get()->*c.start)();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(waitFor(QString::fromLatin1(c.result)));
+        EXPECT_EQ(vorn::web::packageFileName(c.kind), QString::fromLatin1(c.file));
+        EXPECT_EQ(installation->readFile(c.saved), samplePackage(QString::fromLatin1(c.file)));
+    }
+    EXPECT_FALSE(client->getBiosFileSize().isEmpty());
+    EXPECT_TRUE(client->getMcuFileSize().endsWith(QLatin1String("KB")));
+}
+
+TEST_F(PackageDownloadTest, SizeAndProgress)
+{
+    const QByteArray mebibyte(1048576, 'x');
+    const QByteArray more(1049600, 'y');
+    ScriptedReply unsized = packageReply("no length", "attachment; filename=unsized.bin");
+    unsized.omitContentLength = true;
+    EXPECT_EQ(downloadApp(packageReply(mebibyte, "attachment; filename=one.bin")), 0);
+    EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1024.00KB"});
+    EXPECT_EQ(recorder->only({"showAppProgress"}).last(), QStringLiteral("showAppProgress 100.00% 1 0"));
+    EXPECT_EQ(downloadApp(packageReply(more, "attachment; filename=more.bin")), 0);
+    EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1.00MB"});
+    EXPECT_EQ(installation->readFile(QStringLiteral("more.bin")), more);
+    // Without a length: no size, but the package is saved.
+    EXPECT_EQ(downloadApp(unsized), 0);
+    EXPECT_TRUE(recorder->only({"showAppFileSize"}).isEmpty());
+    EXPECT_EQ(installation->readFile(QStringLiteral("unsized.bin")), QByteArray("no length"));
+}
+
+TEST_F(PackageDownloadTest, FileNameFromTheHeader)
+{
+    const struct {
+        QByteArray header;
+        int result;
+        QString kept;
+    } cases[]{
+        {"attachment; filename=\"quoted name.zip\"", 0, QStringLiteral("quoted name.zip")},
+        {"attachment; filename*=UTF-8''%E6%9B%B4%E6%96%B0.zip", 0, QStringLiteral("更新.zip")},
+        {"attachment; filename=../../outside.zip", 0, QStringLiteral("outside.zip")},
+        // No name: the previous one is written again.
+        {QByteArray(), 0, QStringLiteral("outside.zip")},
+        {"attachment; filename=-rf.zip", 1, QStringLiteral("outside.zip")},
+        {"attachment; filename=.zip", 1, QStringLiteral("outside.zip")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        EXPECT_EQ(downloadApp(packageReply("PKG", c.header)), c.result);
+        EXPECT_EQ(vorn::web::packageFileName(UpdateKind::App), c.kept);
+    }
+    EXPECT_EQ(installationFiles(),
+              (QStringList{QStringLiteral("outside.zip"), QStringLiteral("quoted name.zip"), QStringLiteral("更新.zip")}));
+}
+
+TEST_F(PackageDownloadTest, AbortMidTransfer)
+{
+    ScriptedReply stalled = packageReply("never", "attachment; filename=stalled.zip");
+    stalled.stallAfterHeaders = true;
+    sim->script("GET", appDownloadPath, stalled);
+    vorn::test::LogCapture log;
+    client->appUpdatePackagesDownLoad();
+    ASSERT_TRUE(vorn::test::waitUntil([this] { return !received(appDownloadPath).isEmpty(); }));
+    client->abrodDownLoadAppPackages();
+    ASSERT_TRUE(waitFor(QStringLiteral("appDownLoadResult 1")));
+    EXPECT_TRUE(installationFiles().isEmpty());
+    EXPECT_TRUE(log.inOrder({"abroadDownLoadAppPackages Enter!", "downLoadAppPackages reply error"}));
+    // An abort while nothing runs only says so.
+    client->abrodDownLoadAppPackages();
+}
+
+TEST_F(PackageDownloadTest, MissingFolderOrVersion)
+{
+    vorn::test::LogCapture log;
+    client->ecUpdatePackagesDownLoad();
+    ASSERT_TRUE(waitFor(QStringLiteral("ecDownLoadResult 1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: Failed to open the file. ")));
+    EXPECT_TRUE(log.hasLine(QStringLiteral("save ec bin file failed!")));
+    // The BIOS updater's own call, from its pool task: the service has no such version.
+    vorn::web::setVersionName(UpdateKind::Bios, QStringLiteral("BIOS_v9.99"));
+    EXPECT_EQ(QtConcurrent::run([this] { return client->downLoadBiosPackages(); }).result(), -1);
+    vorn::web::setVersionName(UpdateKind::Bios, QStringLiteral("BIOS_v1.08_b2"));
+    EXPECT_EQ(QtConcurrent::run([this] { return client->downLoadBiosPackages(); }).result(), 0);
+}
+
+} // namespace
