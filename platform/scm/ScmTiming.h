@@ -17,4 +17,8 @@ inline constexpr int shutdownWaitMs = 10000;
 // How long a process that was asked to end may take before it is killed.
 inline constexpr int processEndGraceMs = 5000;
 
+// How long scmd's socket rests after an accept failed (no file descriptor
+// left, for instance) before it takes the waiting connections again.
+inline constexpr int acceptRetryMs = 100;
+
 } // namespace vorn::scm::timing

@@ -4,27 +4,41 @@
 
 #include <QLocalSocket>
 
-#include <unistd.h>
 
 namespace vorn::scm {
 
-ClientConnection::ClientConnection(QLocalSocket* socket, QObject* parent)
+namespace {
+
+// What the socket takes from the kernel at a time: the rest of what a peer
+// wrote waits there, not in the manager's memory.
+constexpr qint64 readChunkBytes = 64 * 1024;
+
+} // namespace
+
+ClientConnection::ClientConnection(QLocalSocket* socket, std::shared_ptr<ConnectionLimits> limits, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_peer(vorn::pipe::peerCredentials(socket->socketDescriptor()))
+    , m_limits(std::move(limits))
 {
     m_socket->setParent(this);
     // A peer that does not read its replies is held back: what it writes stays
     // in the socket until it has read them (see readLines).
-    m_socket->setReadBufferSize(protocol::maxLineBytes);
+    m_socket->setReadBufferSize(readChunkBytes);
     connect(m_socket, &QLocalSocket::readyRead, this, &ClientConnection::readLines);
     connect(m_socket, &QLocalSocket::bytesWritten, this, &ClientConnection::readLines);
     connect(m_socket, &QLocalSocket::disconnected, this, &ClientConnection::closed);
 }
 
+ClientConnection::~ClientConnection()
+{
+    drop(m_buffer.size());
+    m_limits->release(m_peer);
+}
+
 bool ClientConnection::isAdministrator() const
 {
-    return m_peer.valid && (m_peer.uid == 0 || m_peer.uid == ::geteuid());
+    return isAdministratorPeer(m_peer);
 }
 
 qint64 ClientConnection::peerProcessId() const
@@ -50,6 +64,26 @@ void ClientConnection::readPending()
     readLines();
 }
 
+bool ClientConnection::take(const QByteArray& input)
+{
+    if (!m_limits->buffer(m_peer, input.size()))
+        return false;
+    m_buffer.append(input);
+    return true;
+}
+
+void ClientConnection::drop(qsizetype bytes)
+{
+    m_buffer.remove(0, bytes);
+    m_limits->buffer(m_peer, -bytes);
+}
+
+void ClientConnection::abandon()
+{
+    drop(m_buffer.size());
+    m_socket->abort();
+}
+
 bool ClientConnection::repliesPileUp() const
 {
     return m_socket->bytesToWrite() > protocol::maxLineBytes;
@@ -63,19 +97,18 @@ void ClientConnection::readLines()
         const qsizetype end = m_buffer.indexOf('\n');
         if (end >= 0) {
             const QByteArray line = m_buffer.left(end);
-            m_buffer.remove(0, end + 1);
+            drop(end + 1);
             emit messageReceived(protocol::decode(line));
             continue;
         }
-        if (m_buffer.size() > protocol::maxLineBytes) {
-            m_buffer.clear();
-            close();
-            return;
-        }
+        // A line longer than any request, or more than the peer's user may hold: the peer goes.
+        if (m_buffer.size() > protocol::maxLineBytes)
+            return abandon();
         const QByteArray input = m_socket->readAll();
         if (input.isEmpty())
             return;
-        m_buffer.append(input);
+        if (!take(input))
+            return abandon();
     }
 }
 

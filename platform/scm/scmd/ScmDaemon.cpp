@@ -8,11 +8,13 @@
 #include "scm/ServiceErrors.h"
 #include "timing/Timing.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 
 #include <climits>
+#include <unistd.h>
 #include <memory>
 
 namespace vorn::scm {
@@ -43,8 +45,7 @@ ScmDaemon::ScmDaemon(ScmdOptions options, QObject* parent)
     : QObject(parent)
     , m_options(std::move(options))
 {
-    m_server.setSocketOptions(QLocalServer::WorldAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &ScmDaemon::onConnection);
+    connect(&m_listener, &SocketListener::accepted, this, &ScmDaemon::onConnection);
 }
 
 ScmDaemon::~ScmDaemon()
@@ -65,11 +66,9 @@ bool ScmDaemon::open(QString* error)
         *error = m_options.socketPath + QStringLiteral(": another service manager listens there");
         return false;
     }
-    QLocalServer::removeServer(m_options.socketPath);
-    if (!m_server.listen(m_options.socketPath)) {
-        *error = m_options.socketPath + QStringLiteral(": ") + m_server.errorString();
+    QFile::remove(m_options.socketPath);
+    if (!m_listener.listen(m_options.socketPath, error))
         return false;
-    }
     log(QStringLiteral("listening on %1, state in %2, services start in %3")
             .arg(m_options.socketPath, m_options.stateDirectory, m_options.systemDirectory));
     return true;
@@ -89,14 +88,18 @@ void ScmDaemon::startAutomaticServices()
     }
 }
 
-void ScmDaemon::onConnection()
+void ScmDaemon::onConnection(int socketDescriptor)
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        auto* connection = new ClientConnection(socket, this);
-        connect(connection, &ClientConnection::messageReceived, this,
-                [this, connection](const QJsonObject& request) { onRequest(connection, request); });
-        connect(connection, &ClientConnection::closed, connection, &QObject::deleteLater);
+    if (!m_limits->admit(vorn::pipe::peerCredentials(socketDescriptor))) {
+        ::close(socketDescriptor);
+        return;
     }
+    auto* socket = new QLocalSocket;
+    socket->setSocketDescriptor(socketDescriptor);
+    auto* connection = new ClientConnection(socket, m_limits, this);
+    connect(connection, &ClientConnection::messageReceived, this,
+            [this, connection](const QJsonObject& request) { onRequest(connection, request); });
+    connect(connection, &ClientConnection::closed, connection, &QObject::deleteLater);
 }
 
 ServiceRuntime* ScmDaemon::runtimeOf(const QString& name) const
@@ -236,7 +239,7 @@ void ScmDaemon::shutdown()
     if (m_shuttingDown)
         return;
     m_shuttingDown = true;
-    m_server.close();
+    m_listener.close();
     log(QStringLiteral("shutting down"));
     // The services that were told get their time to finish, then every
     // process that is left is ended.

@@ -3,15 +3,18 @@
 // connect to, and the services' processes with their starts, controls,
 // failures and recovery restarts.
 
+#include "ConnectionLimits.h"
 #include "ScmdOptions.h"
 #include "ServiceRuntime.h"
+#include "SocketListener.h"
 #include "scm/ServiceDatabase.h"
 #include "scm/ServiceRules.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QLocalServer>
 #include <QObject>
+
+#include <memory>
 
 namespace vorn::scm {
 
@@ -65,7 +68,7 @@ private:
     void replyWithStatus(ClientConnection* c, quint32 error, const QString& name);
 
     // Services (ScmDaemon.cpp).
-    void onConnection();
+    void onConnection(int socketDescriptor);
     void startService(ServiceRecord& record, const QStringList& arguments, ServiceRuntime::Done done);
     void onStatusReported(const QString& name, const ServiceStatus& status);
     void onStartTimedOut(const QString& name);
@@ -81,7 +84,8 @@ private:
 
     ScmdOptions m_options;
     ServiceDatabase m_database;
-    QLocalServer m_server;
+    SocketListener m_listener;
+    std::shared_ptr<ConnectionLimits> m_limits = std::make_shared<ConnectionLimits>();
     QHash<QString, ServiceRuntime*> m_runtimes; // by the service's name in lower case
     bool m_shuttingDown = false;
     bool m_shutDown = false;

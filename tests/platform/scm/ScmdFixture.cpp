@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace vorn::test {
@@ -85,6 +86,14 @@ int ScmdFixture::runScmdToItsEnd()
     return m_scmd.exitStatus() == QProcess::NormalExit ? m_scmd.exitCode() : -1;
 }
 
+void ScmdFixture::limitOpenFiles(int count)
+{
+    m_scmd.setChildProcessModifier([count] {
+        const rlimit limit {rlim_t(count), rlim_t(count)};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
+}
+
 ScResult ScmdFixture::run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -100,12 +109,15 @@ ScResult ScmdFixture::sc(const QStringList& arguments) const
     return run(QStringLiteral(SC_PATH), arguments);
 }
 
+QStringList ScmdFixture::asNobody(const QString& program)
+{
+    return {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+            program};
+}
+
 ScResult ScmdFixture::scAsNobody(const QStringList& arguments) const
 {
-    return run(QStringLiteral("setpriv"),
-               QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                           QStringLiteral("--clear-groups"), QStringLiteral(SC_PATH)}
-                   + arguments);
+    return run(QStringLiteral("setpriv"), asNobody(QStringLiteral(SC_PATH)) + arguments);
 }
 
 void ScmdFixture::configureService(const QString& key, const QVariant& value) const

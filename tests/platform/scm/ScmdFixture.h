@@ -41,12 +41,17 @@ public:
     void stopScmd();
     // Starts scmd for a start that must fail and gives its exit code.
     int runScmdToItsEnd();
+    // scmd's next start gets at most that many file descriptors.
+    void limitOpenFiles(int count);
+    qint64 scmdProcessId() const { return m_scmd.processId(); }
 
     // Runs a program to its end; its output is standard output and error together.
     static ScResult run(const QString& program, const QStringList& arguments);
     ScResult sc(const QStringList& arguments) const;
     // sc run as the unprivileged user "nobody".
     ScResult scAsNobody(const QStringList& arguments) const;
+    // The arguments that run the program as "nobody" through setpriv.
+    static QStringList asNobody(const QString& program);
 
     // The test service's settings for its next start: mode, service flags, ...
     void configureService(const QString& key, const QVariant& value) const;
