@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
         return 2;
     // A guard against a hang, not a timing requirement.
     alarm(60);
+    // The service may refuse the connection before the request is written:
+    // the write then fails, and the refusal is still reported below.
+    std::signal(SIGPIPE, SIG_IGN);
     const uid_t uid = uid_t(std::strtoul(argv[2], nullptr, 10));
     const gid_t group = gid_t(std::strtoul(argv[3], nullptr, 10));
     const bool withGroup = std::strcmp(argv[3], "-") != 0;
