@@ -189,8 +189,12 @@ TEST_F(WebSimHttpTest, ConnectionsAreServedAtOnce)
         EXPECT_EQ(reply->status, 200);
     }
     EXPECT_EQ(sim.connectionsAccepted(), kClients + 1);
-    const std::optional<RawReply> head = stalled.readReply(100);
-    EXPECT_FALSE(head) << "the stalled reply's body never comes";
+    QByteArray head;
+    while (!head.contains("\r\n\r\n") && stalled.socket().waitForReadyRead(30000))
+        head += stalled.socket().readAll();
+    EXPECT_TRUE(head.startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_TRUE(head.endsWith("\r\n\r\n")) << "the headers, and not a byte of the body";
+    EXPECT_FALSE(stalled.socket().waitForReadyRead(100));
 }
 
 TEST_F(WebSimHttpTest, EveryPathButLoginWantsAValidToken)
