@@ -16,6 +16,18 @@ struct NoAnswerKnob {
     int remaining = kForever; // xdata reads left without an answer
 };
 
+// How the flash interface and its SPI chip misbehave.
+struct FlashKnobs {
+    int ackByte = 0x33;         // the answer to 0xDC; -1: none at all (no OBF)
+    bool probeNotTaken = false; // 0x85 leaves IBF set from then on
+    int busyPolls = 2;          // status reads that show busy after a program, erase or status write
+    bool busyStuck = false;
+    int writeEnableStuck = -1;  // -1 off; 0 the latch never sets; 1 it never clears
+    long bitFlipOffset = -1;    // programming the byte at this flash offset flips its bit 0
+    bool eraseIgnored = false;  // erases keep the chip busy but change nothing
+    bool protectBlocks = true;  // non-zero protect bits refuse program and erase
+};
+
 struct EcKnobs {
     int takePolls = 0;         // status polls before a written byte is taken
     int obfPolls = 0;          // status polls before an output byte shows OBF
@@ -27,6 +39,7 @@ struct EcKnobs {
     int commandBusyReads = 0;  // reads of the application command that still show the code
     int eepromBusyReads = 0;   // reads of eep_status that still show busy
     int eepromErrorStatus = -1; // status an EEPROM operation ends with; -1 for success
+    FlashKnobs flash;
 };
 
 } // namespace vorn::ecsim

@@ -40,8 +40,34 @@ EcModel::EcModel(EcState& state, bool owned)
     , m_xdata(m_state.xdata, m_state.knobs, m_state.observation)
     , m_host(m_state.host, m_state.knobs, m_state.observation)
     , m_xdataCommands(m_state.xdataCommands, m_xdata, m_state.knobs, m_state.observation)
+    , m_flashChip(m_state.flashChip, m_state.knobs, m_state.observation)
+    , m_flashCommands(m_state.flashMode, m_flashChip, m_state.knobs, m_state.observation)
+    , m_superIo(m_state.superIo)
 {
+    // In flash mode the flash interface takes every command byte.
+    m_host.addProtocol(&m_flashCommands);
     m_host.addProtocol(&m_xdataCommands);
+}
+
+std::uint8_t EcModel::readPort(std::uint16_t port)
+{
+    if (!m_superIo.owns(port))
+        return m_host.readPort(port);
+    const std::uint8_t value = m_superIo.read(port);
+    ++m_state.observation.counters.superIo.reads;
+    m_state.observation.ports.add({port, false, value});
+    return value;
+}
+
+void EcModel::writePort(std::uint16_t port, std::uint8_t value)
+{
+    if (!m_superIo.owns(port)) {
+        m_host.writePort(port, value);
+        return;
+    }
+    ++m_state.observation.counters.superIo.writes;
+    m_state.observation.ports.add({port, true, value});
+    m_superIo.write(port, value);
 }
 
 EcState* EcModel::createState(void* memory)
@@ -64,6 +90,9 @@ void EcModel::reset()
     m_xdata.reset();
     m_host.reset();
     m_xdataCommands.reset();
+    m_flashChip.reset();
+    m_flashCommands.reset();
+    m_superIo.reset();
 }
 
 } // namespace vorn::ecsim

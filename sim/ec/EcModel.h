@@ -1,6 +1,8 @@
 #pragma once
 // One simulated embedded controller: its host interface on the two ports, the
-// xdata space behind the xdata commands, the fault knobs and what it observed.
+// xdata space behind the xdata commands, the flash interface with its SPI chip,
+// the Super I/O configuration space with the BRAM, the fault knobs and what it
+// observed.
 // The model works on an EcState, its own or one kept elsewhere (the segment
 // that ecsimd shares). Not thread-safe: whoever shares it serialises the calls.
 
@@ -22,8 +24,8 @@ public:
     EcModel(const EcModel&) = delete;
     EcModel& operator=(const EcModel&) = delete;
 
-    std::uint8_t readPort(std::uint16_t port) { return m_host.readPort(port); }
-    void writePort(std::uint16_t port, std::uint8_t value) { m_host.writePort(port, value); }
+    std::uint8_t readPort(std::uint16_t port);
+    void writePort(std::uint16_t port, std::uint8_t value);
 
     XdataSpace& xdata() { return m_xdata; }
     const XdataSpace& xdata() const { return m_xdata; }
@@ -32,6 +34,13 @@ public:
     EcObservation& observation() { return m_state.observation; }
     const EcObservation& observation() const { return m_state.observation; }
     HostInterface& host() { return m_host; }
+    const HostInterface& host() const { return m_host; }
+    SpiFlashChip& flashChip() { return m_flashChip; }
+    const SpiFlashChip& flashChip() const { return m_flashChip; }
+    FlashModeState& flashMode() { return m_state.flashMode; }
+    const FlashModeState& flashMode() const { return m_state.flashMode; }
+    SuperIo& superIo() { return m_superIo; }
+    const SuperIo& superIo() const { return m_superIo; }
 
     // Further host commands join the built-in ones here, in this process only.
     void addCommandProtocol(std::unique_ptr<EcCommandProtocol> protocol);
@@ -54,6 +63,9 @@ private:
     XdataSpace m_xdata;
     HostInterface m_host;
     XdataCommands m_xdataCommands;
+    SpiFlashChip m_flashChip;
+    FlashMode m_flashCommands;
+    SuperIo m_superIo;
     std::vector<std::unique_ptr<EcCommandProtocol>> m_extraProtocols;
 };
 

@@ -16,8 +16,9 @@ struct PortCounter {
 };
 
 struct PortCounters {
-    PortCounter command; // 0x6C: status reads, command writes
-    PortCounter data;    // 0x68
+    PortCounter command; // 0x6C and the second command port: status reads, command writes
+    PortCounter data;    // 0x68 and the second data port
+    PortCounter superIo; // the Super I/O index and data ports and the BRAM ports
     PortCounter other;   // any other port: never touched by a correct host
 };
 
@@ -64,6 +65,20 @@ struct ApplicationCommand {
     bool known;
 };
 
+// One SPI transaction of the flash chip, from select to its end.
+struct SpiTransaction {
+    std::uint8_t opcode;
+    std::uint32_t address;  // the three address bytes, where the opcode takes them
+    std::uint32_t bytesOut; // bytes shifted out after the opcode
+    std::uint32_t bytesIn;
+    bool refused;           // a write the chip did not carry out (no write enable, protected, busy)
+    bool operator==(const SpiTransaction& other) const
+    {
+        return opcode == other.opcode && address == other.address && bytesOut == other.bytesOut
+            && bytesIn == other.bytesIn && refused == other.refused;
+    }
+};
+
 // A trace that keeps the newest entries only, so that a long run stays small.
 // Plain fixed-size data, so that it can live in the segment that ecsimd shares.
 template <typename Entry, std::size_t Capacity>
@@ -103,6 +118,8 @@ struct EcObservation {
     BoundedTrace<ApplicationCommand, (1u << 12)> applicationCommands;
     BoundedTrace<std::uint8_t, (1u << 12)> graphicsStates;
     BoundedTrace<std::uint8_t, (1u << 12)> updateControlWrites;
+    BoundedTrace<SpiTransaction, (1u << 18)> spi;
+    BoundedTrace<std::uint8_t, (1u << 12)> flashModeEnds; // the bytes that left flash mode
 
     // In place: the traces are too large for a temporary.
     void clear()
@@ -114,6 +131,8 @@ struct EcObservation {
         applicationCommands.clear();
         graphicsStates.clear();
         updateControlWrites.clear();
+        spi.clear();
+        flashModeEnds.clear();
     }
 };
 

@@ -5,7 +5,10 @@
 
 #include "ec/EcKnobs.h"
 #include "ec/EcObservation.h"
+#include "ec/FlashMode.h"
 #include "ec/HostInterface.h"
+#include "ec/SpiFlashChip.h"
+#include "ec/SuperIo.h"
 #include "ec/XdataCommands.h"
 #include "ec/XdataSpace.h"
 
@@ -19,6 +22,9 @@ struct EcState {
     HostState host;
     XdataState xdata;
     XdataCommandState xdataCommands;
+    FlashModeState flashMode;
+    SuperIoState superIo;
+    SpiFlashState flashChip; // last: the largest, mostly untouched
 };
 
 static_assert(std::is_trivially_copyable_v<EcState>, "the EC state must be plain data");

@@ -21,10 +21,10 @@ void HostInterface::addProtocol(EcCommandProtocol* protocol)
 std::uint8_t HostInterface::readPort(std::uint16_t port)
 {
     std::uint8_t value = 0xFF;
-    if (port == ec::EC_SC) {
+    if (isCommandPort(port)) {
         ++m_observation.counters.command.reads;
         value = readStatus();
-    } else if (port == ec::EC_DATA) {
+    } else if (isDataPort(port)) {
         ++m_observation.counters.data.reads;
         value = readData();
     } else {
@@ -37,14 +37,15 @@ std::uint8_t HostInterface::readPort(std::uint16_t port)
 void HostInterface::writePort(std::uint16_t port, std::uint8_t value)
 {
     m_observation.ports.add({port, true, value});
-    const bool command = port == ec::EC_SC;
+    const bool command = isCommandPort(port);
+    const bool data = !command && isDataPort(port);
     if (command)
         ++m_observation.counters.command.writes;
-    else if (port == ec::EC_DATA)
+    else if (data)
         ++m_observation.counters.data.writes;
     else
         ++m_observation.counters.other.writes;
-    if ((!command && port != ec::EC_DATA) || m_knobs.dead)
+    if ((!command && !data) || m_knobs.dead)
         return;
 
     if (m_state.input.present || m_knobs.ibfStuck) {
@@ -61,6 +62,22 @@ void HostInterface::writePort(std::uint16_t port, std::uint8_t value)
     }
 }
 
+bool HostInterface::isCommandPort(std::uint16_t port) const
+{
+    return port == ec::EC_SC || port == m_state.secondCommandPort;
+}
+
+bool HostInterface::isDataPort(std::uint16_t port) const
+{
+    return port == ec::EC_DATA || port == m_state.secondDataPort;
+}
+
+void HostInterface::setSecondPorts(std::uint16_t command, std::uint16_t data)
+{
+    m_state.secondCommandPort = command;
+    m_state.secondDataPort = data;
+}
+
 void HostInterface::addStaleOutput(int count, std::uint8_t value)
 {
     if (count > 0)
@@ -73,6 +90,7 @@ void HostInterface::reset()
     m_state.input = {};
     m_state.output.clear();
     m_state.lastData = 0;
+    setSecondPorts(0x3F4, 0x3F0);
 }
 
 std::uint8_t HostInterface::readStatus()

@@ -1,8 +1,9 @@
 #pragma once
 // The EC's host interface on the command/status port 0x6C and the data port
-// 0x68: the input buffer (IBF) with its take delay, the output buffer (OBF)
-// with its offer delay, and the routing of command and data bytes to the
-// command protocols. Protocol misuse is counted, never fatal.
+// 0x68, and on a second, configurable pair (the flash tool's ports, 0x3F4 and
+// 0x3F0 by default): the input buffer (IBF) with its take delay, the output
+// buffer (OBF) with its offer delay, and the routing of command and data
+// bytes to the command protocols. Protocol misuse is counted, never fatal.
 
 #include "ec/EcCommandProtocol.h"
 #include "ec/EcKnobs.h"
@@ -34,6 +35,8 @@ struct HostState {
     FixedQueue<OutputRun, 256> output;
     std::uint8_t lastData;
     int activeProtocol; // index of the protocol of the sequence under way, -1 for none
+    std::uint16_t secondCommandPort;
+    std::uint16_t secondDataPort;
 };
 
 class HostInterface : private EcOutput {
@@ -46,6 +49,9 @@ public:
     std::uint8_t readPort(std::uint16_t port);
     void writePort(std::uint16_t port, std::uint8_t value);
 
+    const HostState& state() const { return m_state; }
+    // The second pair of ports on which the interface answers.
+    void setSecondPorts(std::uint16_t command, std::uint16_t data);
     // Bytes that sit in the output buffer as if left over from an earlier answer.
     void addStaleOutput(int count, std::uint8_t value);
     // Back to power-on: empty buffers, no sequence under way.
@@ -53,6 +59,9 @@ public:
 
 private:
     using PendingInput = HostState::PendingInput;
+
+    bool isCommandPort(std::uint16_t port) const;
+    bool isDataPort(std::uint16_t port) const;
 
     std::uint8_t readStatus();
     std::uint8_t readData();

@@ -33,7 +33,7 @@ VerbAnswer counters(EcModel& model, const Args&)
 {
     const PortCounters& c = model.observation().counters;
     return done({counterLine("0x6C", c.command), counterLine("0x68", c.data),
-                 counterLine("other", c.other)});
+                 counterLine("other", c.other), counterLine("superio", c.superIo)});
 }
 
 VerbAnswer errors(EcModel& model, const Args&)

@@ -87,6 +87,7 @@ std::vector<std::string> stateAsVerbs(const EcModel& model)
     if (command != 0)
         lines.push_back("set " + hex(ec::XEC_APP_CMD, 4) + " " + std::to_string(command));
     addEvents(xdata, lines);
+    verbs::addFlashState(model, lines);
     return lines;
 }
 

@@ -142,6 +142,7 @@ const std::vector<Verb>& allVerbs()
         std::vector<Verb> list = scenarioVerbs();
         list.insert(list.end(), faultVerbs().begin(), faultVerbs().end());
         list.insert(list.end(), observationVerbs().begin(), observationVerbs().end());
+        list.insert(list.end(), flashVerbs().begin(), flashVerbs().end());
         return list;
     }();
     return verbs;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint64_t kMagic = 0x3163656d69736365; // "ecsimec1"
 // Raised whenever EcState changes in a way that its size may not show.
-constexpr std::uint32_t kLayoutVersion = 1;
+constexpr std::uint32_t kLayoutVersion = 2;
 constexpr std::size_t kStateOffset = 4096;
 
 std::size_t segmentSize()

@@ -61,5 +61,10 @@ VerbAnswer accessoryVerb(EcModel& model, const Args& args);
 const std::vector<Verb>& scenarioVerbs();
 const std::vector<Verb>& faultVerbs();
 const std::vector<Verb>& observationVerbs();
+const std::vector<Verb>& flashVerbs();
+
+// The flash interface's part of the saved state: identities, ports, RAM and
+// BRAM (the flash contents are saved on their own).
+void addFlashState(const EcModel& model, std::vector<std::string>& lines);
 
 } // namespace vorn::ecsim::verbs

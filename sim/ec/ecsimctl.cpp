@@ -1,6 +1,6 @@
 // ecsimctl: sends one verb to ecsimd and prints the answer.
 //   ecsimctl [--socket PATH] VERB [ARGUMENT...]
-//   ecsimctl [--socket PATH] save FILE | load FILE
+//   ecsimctl [--socket PATH] save FILE | load FILE | flash-save FILE
 // Exit code 0 done, 1 the verb failed, 2 usage or no daemon.
 #include "ec/EcSimClient.h"
 #include "ec/WireProtocol.h"
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ using vorn::ecsim::VerbAnswer;
 int usage()
 {
     std::cerr << "usage: ecsimctl [--socket PATH] VERB [ARGUMENT...]\n"
-                 "       ecsimctl [--socket PATH] save FILE | load FILE\n"
+                 "       ecsimctl [--socket PATH] save FILE | load FILE | flash-save FILE\n"
                  "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
     return 2;
 }
@@ -45,6 +46,24 @@ int save(EcSimClient& client, const std::string& path)
     std::ofstream file(path, std::ios::trunc);
     for (const std::string& line : answer.lines)
         file << line << "\n";
+    file.close();
+    return file ? 0 : failed("cannot write " + path);
+}
+
+// The SPI chip's contents as a raw image.
+int flashSave(EcSimClient& client, const std::string& path)
+{
+    VerbAnswer answer;
+    if (!client.send("flash-read", answer))
+        return unreachable();
+    if (!answer.ok)
+        return failed(answer.lines.front());
+    std::ofstream file(path, std::ios::trunc | std::ios::binary);
+    for (const std::string& line : answer.lines) {
+        std::istringstream bytes(line);
+        for (std::string byte; bytes >> byte;)
+            file.put(static_cast<char>(std::stoul(byte, nullptr, 16)));
+    }
     file.close();
     return file ? 0 : failed("cannot write " + path);
 }
@@ -84,6 +103,8 @@ int main(int argc, char** argv)
     EcSimClient client;
     if (!client.connect(socketPath))
         return unreachable();
+    if (words[0] == "flash-save" && words.size() == 2)
+        return flashSave(client, words[1]);
     if ((words[0] == "save" || words[0] == "load") && words.size() == 2)
         return words[0] == "save" ? save(client, words[1]) : load(client, words[1]);
 

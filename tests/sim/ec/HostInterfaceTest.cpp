@@ -210,12 +210,12 @@ TEST(HostInterface, ResetReturnsToPowerOn)
 
 TEST(HostInterface, FurtherCommandProtocolsReceiveTheirBytes)
 {
-    // A stand-in for a later command set: 0xDC takes one byte and answers its complement.
+    // A stand-in for a later command set: 0xDD takes one byte and answers its complement.
     class Complement final : public EcCommandProtocol {
     public:
         Step startCommand(std::uint8_t command, EcOutput&) override
         {
-            return command == 0xDC ? Step::MoreData : Step::NotMine;
+            return command == 0xDD ? Step::MoreData : Step::NotMine;
         }
         Step dataByte(std::uint8_t value, EcOutput& output) override
         {
@@ -226,7 +226,7 @@ TEST(HostInterface, FurtherCommandProtocolsReceiveTheirBytes)
     EcModel model;
     model.addCommandProtocol(std::make_unique<Complement>());
     test::HostSequence host(model);
-    ASSERT_EQ(host.sendCommandByte(0xDC), 0);
+    ASSERT_EQ(host.sendCommandByte(0xDD), 0);
     ASSERT_EQ(host.sendDataByte(0x0F), 0);
     std::uint8_t answer = 0;
     ASSERT_EQ(host.readDataByte(answer), 0);

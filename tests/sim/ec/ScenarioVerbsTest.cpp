@@ -33,7 +33,8 @@ TEST(ScenarioVerbs, VerbsAnswerWhatTheyRead)
         {"get 0x050F", {"76"}},
         {"   # a comment", {}},
         {"", {}},
-        {"counters", {"0x6C reads 0 writes 0", "0x68 reads 0 writes 0", "other reads 0 writes 0"}},
+        {"counters", {"0x6C reads 0 writes 0", "0x68 reads 0 writes 0", "other reads 0 writes 0",
+                      "superio reads 0 writes 0"}},
         {"gpu-states", {}},
     };
     EcModel model;

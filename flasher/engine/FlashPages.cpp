@@ -1,0 +1,258 @@
+// The 64 KiB page operations: the file page reader, erase, blank check, the
+// four programming methods, verify and read-back.
+#include "engine/FlashEngine.h"
+
+#include <cstring>
+
+namespace flasko {
+
+std::FILE* firmwareFile = nullptr;
+std::uint32_t firmwareSize = 0;
+std::uint32_t bytesProgrammed = 0;
+std::uint8_t* pageBufferLow = nullptr;
+std::uint8_t* pageBufferHigh = nullptr;
+std::uint8_t pagesRead = 0;
+std::uint32_t romChecksum = 0;
+std::FILE* readBackFile = nullptr;
+bool readBackOpen = false;
+
+namespace {
+
+constexpr std::uint8_t kProgressMark = 0xDB;
+constexpr std::uint8_t kFastRead = 0x0B;
+
+std::uint8_t bufferByte(std::uint32_t offset)
+{
+    return offset < kHalfPageSize ? pageBufferLow[offset] : pageBufferHigh[offset - kHalfPageSize];
+}
+
+bool allProgrammed()
+{
+    return bytesProgrammed == firmwareSize;
+}
+
+std::uint8_t plus(std::uint8_t byte, unsigned amount)
+{
+    return static_cast<std::uint8_t>(byte + amount);
+}
+
+void sendAddress(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    SpiWriteByte(a);
+    SpiWriteByte(b);
+    SpiWriteByte(c);
+}
+
+void eraseCommand(std::uint8_t opcode, std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    SpiWriteEnable();
+    SpiSelect();
+    SpiCommand(opcode);
+    sendAddress(a, b, c);
+    SpiDeselect();
+    SpiWaitReady();
+}
+
+// Write disable, then a fast read of the page started; false when the EC gave up.
+bool startPageRead(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (EcTimedOut())
+        return false;
+    SpiWriteDisable();
+    SpiWaitReady();
+    SpiSelect();
+    SpiCommand(kFastRead);
+    sendAddress(a, b, c);
+    SpiWriteByte(0x00);
+    return !EcTimedOut();
+}
+
+void progressMark(std::uint32_t offset)
+{
+    if ((offset % kHalfPageSize) % 3276 == 0)
+        std::fputc(kProgressMark, stdout);
+}
+
+// One program command of up to `count` buffer bytes from `offset`, each counted.
+void programPiece(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint32_t offset, std::uint32_t count)
+{
+    SpiWriteEnable();
+    SpiSelect();
+    SpiCommand(0x02);
+    sendAddress(a, b, c);
+    for (std::uint32_t i = 0; i < count && !allProgrammed() && !EcTimedOut(); ++i) {
+        SpiWriteByte(bufferByte(offset + i));
+        ++bytesProgrammed;
+    }
+}
+
+void programAai(std::uint8_t opcode, unsigned width, std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (EcTimedOut())
+        return;
+    SpiWriteEnable();
+    SpiSelect();
+    SpiCommand(opcode);
+    sendAddress(a, b, c);
+    for (std::uint32_t n = 0; n < kPageSize && !allProgrammed() && !EcTimedOut(); ++n) {
+        SpiWriteByte(bufferByte(n));
+        if (width == 1 || n % 2 == 1) {
+            SpiWaitReady();
+            SpiSelect();
+            SpiCommand(opcode);
+            bytesProgrammed += width;
+        }
+        if (width == 1)
+            progressMark(n);
+    }
+    SpiWriteDisable();
+    SpiWaitReady();
+}
+
+} // namespace
+
+bool FirmwareSizeAllowed(std::uint64_t size)
+{
+    return size <= kMaxFirmwareSize;
+}
+
+bool ReadFilePage()
+{
+    const std::size_t low = firmwareFile ? std::fread(pageBufferLow, 1, kHalfPageSize, firmwareFile) : 0;
+    if (low == 0)
+        return false;
+    ++pagesRead;
+    std::memset(pageBufferLow + low, 0xFF, kHalfPageSize - low);
+    if (low < kHalfPageSize) {
+        std::memset(pageBufferHigh, 0xFF, kHalfPageSize);
+        return true;
+    }
+    const std::size_t high = std::fread(pageBufferHigh, 1, kHalfPageSize, firmwareFile);
+    std::memset(pageBufferHigh + high, 0xFF, kHalfPageSize - high);
+    return true;
+}
+
+void EraseFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (flashId[0] == 0xFF) {
+        for (unsigned i = 0; i < 64 && !EcTimedOut(); ++i)
+            eraseCommand(0xD7, a, plus(b, 4 * i), c);
+        return;
+    }
+    const std::uint8_t opcode = legacySstId ? 0x52 : 0xD8;
+    eraseCommand(opcode, a, b, c);
+    eraseCommand(opcode, a, plus(b, 0x80), c);
+    if (!legacySstId && legacyOtherId)
+        eraseCommand(opcode, a, plus(b, 0x80), c);
+}
+
+bool BlankCheckPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (!startPageRead(a, b, c))
+        return false;
+    const std::uint64_t pageStart = static_cast<std::uint64_t>(static_cast<std::uint8_t>(pagesRead - 1)) * kPageSize;
+    bool blank = true;
+    for (std::uint32_t n = 0; n < kPageSize; ++n) {
+        if (pageStart + n == firmwareSize)
+            break;
+        if (SpiReadByte() != 0xFF || EcTimedOut()) {
+            blank = false;
+            break;
+        }
+    }
+    SpiWaitReady();
+    return blank && !EcTimedOut();
+}
+
+void ProgramPage256(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    for (unsigned k = 0; k < 256 && !allProgrammed() && !EcTimedOut(); ++k) {
+        programPiece(a, plus(b, k), c, k * 256, 256);
+        SpiWaitReady();
+    }
+    SpiWriteDisable();
+}
+
+void ProgramPage32(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    for (unsigned k = 0; k < 256 && !allProgrammed() && !EcTimedOut(); ++k) {
+        for (unsigned j = 0; j < 8 && !allProgrammed() && !EcTimedOut(); ++j)
+            programPiece(a, plus(b, k), plus(c, 32 * j), k * 256 + 32 * j, 32);
+        SpiWaitReady();
+    }
+    SpiWriteDisable();
+}
+
+void ProgramAaiByte(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    programAai(0xAF, 1, a, b, c);
+}
+
+void ProgramAaiWord(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    programAai(0xAD, 2, a, b, c);
+}
+
+void ProgramFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (flashId[0] == 0xFF)
+        ProgramAaiWord(a, b, c);
+    else if (flashId[0] == 0xBF && legacySstId)
+        ProgramAaiByte(a, b, c);
+    else if (flashId[0] == 0xBF)
+        ProgramAaiWord(a, b, c);
+    else if (flashId[0] == 0xC2 && flashId[2] == 0x10)
+        ProgramPage32(a, b, c);
+    else
+        ProgramPage256(a, b, c);
+}
+
+bool VerifyPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (!startPageRead(a, b, c))
+        return false;
+    std::fputs("Verify...        : ", stdout);
+    for (std::uint32_t n = 0; n < kPageSize; ++n) {
+        const std::uint8_t byte = SpiReadByte();
+        romChecksum += byte;
+        if (byte != bufferByte(n) || EcTimedOut()) {
+            SpiWaitReady();
+            std::fputs(" -- Verify Fail. \n", stdout);
+            return false;
+        }
+        progressMark(n);
+    }
+    SpiWaitReady();
+    std::fputs(" -- Verify OK. \n", stdout);
+    return !EcTimedOut();
+}
+
+bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    if (!startPageRead(a, b, c))
+        return false;
+    for (std::uint32_t n = 0; n < kPageSize && !EcTimedOut(); ++n) {
+        const std::uint8_t byte = SpiReadByte();
+        if (readBackOpen)
+            std::fputc(byte, readBackFile);
+        romChecksum += byte;
+    }
+    SpiWaitReady();
+    return !EcTimedOut();
+}
+
+void OpenReadBackFile()
+{
+    readBackFile = std::fopen("LoadRom.bin", "wb");
+    readBackOpen = readBackFile != nullptr;
+}
+
+void CloseReadBackFile()
+{
+    if (readBackOpen)
+        std::fclose(readBackFile);
+    readBackFile = nullptr;
+    readBackOpen = false;
+}
+
+} // namespace flasko
