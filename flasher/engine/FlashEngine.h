@@ -6,10 +6,10 @@
 //
 // Every wait on the EC is bounded: an IBF or OBF wait gives up after about
 // 1 s, a status poll of the flash chip after about 15 s. A wait that gives up
-// sets EcTimedOut(); from then on the SPI and page operations do nothing and
-// the page operations report failure, so that the caller can still send the
-// end command (WriteEcCommand) and report the page as failed. EnterFlashMode
-// and ProbeAcpiPort start afresh.
+// sets EcTimedOut(); from then on the SPI and page operations send nothing
+// and the page operations report failure, so that the caller can still send
+// the end command (WriteEcCommand, which always tries) and report the page as
+// failed. EnterFlashMode and ProbeAcpiPort start afresh.
 
 #include <cstdint>
 #include <cstdio>

@@ -62,31 +62,35 @@ void readIdBytes()
 
 } // namespace
 
+// The follow-mode bytes: none go out once a wait has given up.
 void SpiSelect()
 {
-    WriteEcCommand(0x01);
+    if (!EcTimedOut())
+        WriteEcCommand(0x01);
 }
 
 void SpiDeselect()
 {
-    WriteEcCommand(0x05);
+    if (!EcTimedOut())
+        WriteEcCommand(0x05);
 }
 
 void SpiCommand(std::uint8_t opcode)
 {
-    WriteEcCommand(0x02);
-    WriteEcCommand(opcode);
+    if (!EcTimedOut() && WriteEcCommand(0x02))
+        WriteEcCommand(opcode);
 }
 
 void SpiWriteByte(std::uint8_t value)
 {
-    WriteEcCommand(0x03);
-    WriteEcCommand(value);
+    if (!EcTimedOut() && WriteEcCommand(0x03))
+        WriteEcCommand(value);
 }
 
 std::uint8_t SpiReadByte()
 {
-    WriteEcCommand(0x04);
+    if (EcTimedOut() || !WriteEcCommand(0x04))
+        return 0xFF;
     return ReadEcData();
 }
 

@@ -67,10 +67,10 @@ struct ApplicationCommand {
 
 // One SPI transaction of the flash chip, from select to its end.
 struct SpiTransaction {
-    std::uint8_t opcode;
     std::uint32_t address;  // the three address bytes, where the opcode takes them
     std::uint32_t bytesOut; // bytes shifted out after the opcode
     std::uint32_t bytesIn;
+    std::uint8_t opcode;
     bool refused;           // a write the chip did not carry out (no write enable, protected, busy)
     bool operator==(const SpiTransaction& other) const
     {
@@ -118,7 +118,7 @@ struct EcObservation {
     BoundedTrace<ApplicationCommand, (1u << 12)> applicationCommands;
     BoundedTrace<std::uint8_t, (1u << 12)> graphicsStates;
     BoundedTrace<std::uint8_t, (1u << 12)> updateControlWrites;
-    BoundedTrace<SpiTransaction, (1u << 18)> spi;
+    BoundedTrace<SpiTransaction, (1u << 19)> spi; // a 200 KB image programmed byte by byte fits
     BoundedTrace<std::uint8_t, (1u << 12)> flashModeEnds; // the bytes that left flash mode
 
     // In place: the traces are too large for a temporary.

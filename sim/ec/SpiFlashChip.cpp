@@ -163,7 +163,7 @@ void SpiFlashChip::endTransaction()
 {
     if (!m_state.hasOpcode)
         return;
-    SpiTransaction transaction{m_state.opcode, m_state.address, m_state.bytesOut, m_state.bytesIn, false};
+    SpiTransaction transaction{m_state.address, m_state.bytesOut, m_state.bytesIn, m_state.opcode, false};
     execute(transaction);
     m_observation.spi.add(transaction);
     m_state.hasOpcode = false;

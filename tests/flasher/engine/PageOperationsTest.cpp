@@ -1,0 +1,247 @@
+// The page operations per flash identity, byte-exact on the simulated chip:
+// the erase and programming method the identity calls for, images of one
+// partial page, one full page, several pages and an odd size, the blank check
+// and verify failures, the read-back and the bounded waits.
+#include "EngineFixture.h"
+#include "FlashSequence.h"
+
+#include "ec/InProcessPorts.h"
+#include "engine/FlashEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace flasko;
+using flasko::test::EngineFixture;
+using flasko::test::flashImage;
+using flasko::test::patternImage;
+using flasko::test::writeImage;
+
+namespace {
+
+class PageOperations : public EngineFixture {
+protected:
+    // Every byte of the pages the image covers: the image, then 0xFF.
+    void expectFlashHolds(const std::vector<std::uint8_t>& image)
+    {
+        const std::size_t pages = (image.size() + kPageSize - 1) / kPageSize;
+        const auto lock = vorn::ecsim::lockInProcessModel();
+        std::size_t wrong = 0;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < pages * kPageSize; ++i) {
+            const std::uint8_t expected = i < image.size() ? image[i] : 0xFF;
+            if (model.flashChip().byteAt(static_cast<std::uint32_t>(i)) != expected && wrong++ == 0)
+                first = i;
+        }
+        EXPECT_EQ(wrong, 0u) << "first wrong byte at " << first;
+    }
+    // Flash that holds old firmware: zeros over the first pages.
+    void fillOldFirmware(std::size_t bytes)
+    {
+        const auto lock = vorn::ecsim::lockInProcessModel();
+        for (std::size_t i = 0; i < bytes; ++i)
+            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), 0x00);
+    }
+    std::size_t countOpcode(std::uint8_t opcode)
+    {
+        const std::vector<std::uint8_t> opcodes = spiOpcodes();
+        return static_cast<std::size_t>(std::count(opcodes.begin(), opcodes.end(), opcode));
+    }
+};
+
+struct Identity {
+    const char* name;
+    const char* jedec;
+    const char* legacy;
+    std::uint8_t eraseOpcode;
+    std::size_t erasesPerPage;
+    std::uint8_t programOpcode;
+};
+
+const Identity identities[] = {
+    {"Winbond EF 40 14", "0xEF 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02},
+    {"Macronix C2 20 10", "0xC2 0x20 0x10 0", "0 0 0 0", 0xD8, 2, 0x02},
+    {"Macronix C2 20 16", "0xC2 0x20 0x16 0", "0 0 0 0", 0xD8, 2, 0x02},
+    {"SST by JEDEC", "0xBF 0x25 0x8E 0", "0 0 0 0", 0xD8, 2, 0xAD},
+    {"SST by legacy read", "0 0 0 0", "0xBF 0x8D 0xBF 0x8D", 0x52, 2, 0xAF},
+    {"other by legacy read", "0 0 0 0", "0x9D 0x7C 0x9D 0x7C", 0xD8, 3, 0x02},
+    {"maker FF", "0xFF 0xFF 0xFF 0xFF", "0 0 0 0", 0xD7, 64, 0xAD},
+    {"GigaDevice C8 40 14", "0xC8 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02},
+};
+
+} // namespace
+
+TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
+{
+    const std::size_t sizes[] = {100, 65536, 200 * 1000, 70001};
+    for (const Identity& identity : identities) {
+        for (const std::size_t size : sizes) {
+            SCOPED_TRACE(std::string(identity.name) + ", " + std::to_string(size) + " bytes");
+            run("reset");
+            run(std::string("spi-id ") + identity.jedec);
+            run(std::string("spi-legacy-id ") + identity.legacy);
+            resetEngine();
+            fillOldFirmware(size + 1000);
+            const std::vector<std::uint8_t> image = patternImage(size);
+            const auto outcome = flashImage(writeImage(folder, image));
+            const int pages = static_cast<int>((size + kPageSize - 1) / kPageSize);
+            EXPECT_TRUE(outcome.entered);
+            EXPECT_EQ(outcome.pages, pages);
+            EXPECT_EQ(outcome.blankFailures + outcome.verifyFailures, 0);
+            EXPECT_FALSE(outcome.timedOut);
+            expectFlashHolds(image);
+            EXPECT_EQ(countOpcode(identity.eraseOpcode), identity.erasesPerPage * pages);
+            EXPECT_GT(countOpcode(identity.programOpcode), 0u);
+            for (const auto& t : spiLog()) {
+                // The GigaDevice step's second status write is refused by any chip: it has no write enable.
+                if (t.opcode != 0x01) {
+                    EXPECT_FALSE(t.refused) << std::hex << int(t.opcode) << " at " << t.address;
+                }
+            }
+            EXPECT_EQ(protocolErrors(), 0u);
+            EXPECT_EQ(counters().other.reads + counters().other.writes, 0u);
+            EXPECT_FALSE(model.flashMode().active);
+        }
+    }
+}
+
+TEST_F(PageOperations, PageProgramsComeInThePiecesTheIdentityCallsFor)
+{
+    struct Case { const char* jedec; std::uint32_t piece; };
+    for (const Case c : {Case{"0xEF 0x40 0x14 0", 256}, Case{"0xC2 0x20 0x10 0", 32}}) {
+        SCOPED_TRACE(c.jedec);
+        run("reset");
+        run(std::string("spi-id ") + c.jedec);
+        resetEngine();
+        flashImage(writeImage(folder, patternImage(1000)));
+        std::vector<std::uint32_t> addresses;
+        for (const auto& t : spiLog()) {
+            if (t.opcode == 0x02) {
+                addresses.push_back(t.address);
+                EXPECT_EQ(t.bytesOut, 3 + std::min<std::uint32_t>(c.piece, 1000 - t.address));
+            }
+        }
+        ASSERT_EQ(addresses.size(), (1000 + c.piece - 1) / c.piece);
+        for (std::size_t i = 0; i < addresses.size(); ++i)
+            EXPECT_EQ(addresses[i], i * c.piece);
+    }
+}
+
+TEST_F(PageOperations, FilePagesAreFilledWith0xFFBehindTheImage)
+{
+    std::vector<std::uint8_t> low(kHalfPageSize), high(kHalfPageSize);
+    pageBufferLow = low.data();
+    pageBufferHigh = high.data();
+    for (const std::size_t size : {std::size_t{100}, std::size_t{65536}}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::uint8_t> image = patternImage(size);
+        firmwareFile = std::fopen(writeImage(folder, image).c_str(), "rb");
+        pagesRead = 0;
+        ASSERT_TRUE(ReadFilePage());
+        EXPECT_EQ(pagesRead, 1);
+        for (std::size_t i = 0; i < kPageSize; ++i) {
+            const std::uint8_t held = i < kHalfPageSize ? low[i] : high[i - kHalfPageSize];
+            ASSERT_EQ(held, i < size ? image[i] : 0xFF) << i;
+        }
+        EXPECT_FALSE(ReadFilePage());
+        EXPECT_EQ(pagesRead, 1);
+        std::fclose(firmwareFile);
+    }
+    firmwareFile = nullptr;
+}
+
+TEST_F(PageOperations, VerifyStopsAtTheFirstMismatchAfterSummingIt)
+{
+    run("spi-bit-flip 40000");
+    const std::vector<std::uint8_t> image = patternImage(65536);
+    const auto outcome = flashImage(writeImage(folder, image));
+    EXPECT_EQ(outcome.verifyFailures, 1);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i <= 40000; ++i)
+        sum += i == 40000 ? image[i] ^ 0x01 : image[i];
+    EXPECT_EQ(romChecksum, sum);
+}
+
+TEST_F(PageOperations, AnIgnoredEraseFailsTheBlankCheck)
+{
+    fillOldFirmware(kPageSize);
+    run("spi-erase-ignored on");
+    const auto outcome = flashImage(writeImage(folder, patternImage(5000)));
+    EXPECT_EQ(outcome.blankFailures, 1);
+    EXPECT_EQ(countOpcode(0x02), 0u); // nothing programmed over old firmware
+}
+
+TEST_F(PageOperations, ABlankCheckReadsOnlyUpToTheEndOfTheImage)
+{
+    const auto outcome = flashImage(writeImage(folder, patternImage(200 * 1024)));
+    EXPECT_EQ(outcome.pages, 4);
+    std::vector<std::uint32_t> blankReads;
+    bool afterErase = false;
+    for (const auto& t : spiLog()) {
+        if (t.opcode == 0xD8)
+            afterErase = true;
+        else if (t.opcode == 0x0B && afterErase) {
+            blankReads.push_back(t.bytesIn);
+            afterErase = false;
+        }
+    }
+    EXPECT_EQ(blankReads, (std::vector<std::uint32_t>{65536, 65536, 65536, 8192}));
+}
+
+TEST_F(PageOperations, ReadBackCopiesTheFlashIntoLoadRom)
+{
+    const std::vector<std::uint8_t> image = patternImage(3000);
+    flashImage(writeImage(folder, image));
+    const std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::uint8_t answer = 0;
+    ASSERT_TRUE(EnterFlashMode(answer));
+    OpenReadBackFile();
+    ASSERT_TRUE(readBackOpen);
+    romChecksum = 0;
+    EXPECT_TRUE(ReadBackPage(0, 0, 0));
+    CloseReadBackFile();
+    WriteEcCommand(0xFC);
+    std::ifstream file("LoadRom.bin", std::ios::binary);
+    const std::vector<std::uint8_t> copy((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(copy.size(), kPageSize);
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), copy.begin()));
+    EXPECT_TRUE(std::all_of(copy.begin() + 3000, copy.end(), [](std::uint8_t b) { return b == 0xFF; }));
+}
+
+TEST_F(PageOperations, ADeadEcFailsThePageWithinBoundedTime)
+{
+    struct Case { const char* knob; std::int64_t limitMs; };
+    // IBF stuck: each wait gives up after a second; a chip busy for ever: the poll after fifteen.
+    for (const Case c : {Case{"ibf-stuck on", 3000}, Case{"spi-busy-stuck on", 20000}}) {
+        SCOPED_TRACE(c.knob);
+        run("reset");
+        resetEngine();
+        std::uint8_t answer = 0;
+        ASSERT_TRUE(EnterFlashMode(answer));
+        SpiReadId();
+        std::vector<std::uint8_t> low(kHalfPageSize, 0x5A), high(kHalfPageSize, 0x5A);
+        pageBufferLow = low.data();
+        pageBufferHigh = high.data();
+        firmwareSize = kPageSize;
+        bytesProgrammed = 0;
+        pagesRead = 1;
+        run(c.knob);
+        const std::int64_t before = clock.now();
+        ProgramFlashPage(0, 0, 0);
+        EXPECT_FALSE(VerifyPage(0, 0, 0));
+        EXPECT_TRUE(EcTimedOut());
+        EXPECT_LT(clock.now() - before, c.limitMs);
+        pageBufferLow = pageBufferHigh = nullptr;
+    }
+}
+
+TEST(FirmwareSize, ImagesBeyond256PagesAreRefused)
+{
+    EXPECT_TRUE(FirmwareSizeAllowed(256ull * 65536));
+    EXPECT_FALSE(FirmwareSizeAllowed(256ull * 65536 + 1));
+}
