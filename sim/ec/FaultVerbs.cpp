@@ -22,12 +22,7 @@ VerbAnswer countKnob(EcModel& model, const Args& args)
 template <bool EcKnobs::*Knob>
 VerbAnswer switchKnob(EcModel& model, const Args& args)
 {
-    ArgReader in(args);
-    const bool on = in.onOff(0);
-    if (!in.ok())
-        return in.failure();
-    model.knobs().*Knob = on;
-    return done();
+    return setSwitch(model.knobs().*Knob, args);
 }
 
 VerbAnswer stale(EcModel& model, const Args& args)

@@ -118,12 +118,7 @@ VerbAnswer busyPolls(EcModel& model, const Args& args)
 template <bool FlashKnobs::*Knob>
 VerbAnswer flashSwitch(EcModel& model, const Args& args)
 {
-    ArgReader in(args);
-    const bool on = in.onOff(0);
-    if (!in.ok())
-        return in.failure();
-    model.knobs().flash.*Knob = on;
-    return done();
+    return setSwitch(model.knobs().flash.*Knob, args);
 }
 
 VerbAnswer flashByte(EcModel& model, const Args& args)

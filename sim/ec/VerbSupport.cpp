@@ -51,6 +51,16 @@ VerbAnswer done(std::vector<std::string> lines)
     return {true, std::move(lines)};
 }
 
+VerbAnswer setSwitch(bool& knob, const Args& args)
+{
+    ArgReader in(args);
+    const bool on = in.onOff(0);
+    if (!in.ok())
+        return in.failure();
+    knob = on;
+    return done();
+}
+
 VerbAnswer fail(std::string message)
 {
     return {false, {std::move(message)}};

@@ -52,6 +52,8 @@ private:
 };
 
 VerbAnswer done(std::vector<std::string> lines = {});
+// Sets a switch from "on" or "off".
+VerbAnswer setSwitch(bool& knob, const Args& args);
 VerbAnswer fail(std::string message);
 std::string hex(unsigned value, int digits);
 
