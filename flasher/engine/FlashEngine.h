@@ -10,6 +10,14 @@
 // and the page operations report failure, so that the caller can still send
 // the end command (WriteEcCommand, which always tries) and report the page as
 // failed. EnterFlashMode and ProbeAcpiPort start afresh.
+//
+// A flash run, as the flash procedure drives it: refuse an image for which
+// FirmwareSizeAllowed is false before any port is touched; drain a waiting
+// byte, EnterFlashMode, SpiReadId; per page ReadFilePage, SpiUnprotect,
+// EraseFlashPage, BlankCheckPage, ProgramFlashPage, VerifyPage, SpiProtect,
+// FixupGigaDevicePage; a page whose blank check or verify fails, or after
+// which EcTimedOut() holds, fails the run; last the end command with
+// WriteEcCommand.
 
 #include <cstdint>
 #include <cstdio>
