@@ -6,9 +6,11 @@
 
 #include "FakeUpdatePeers.h"
 
+#include "core/pipeclient/AccessoryConnection.h"
 #include "support/LogCapture.h"
 
 #include <QSet>
+#include <QThreadPool>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,46 @@ TEST(VornWebClientTest, DailyRefreshOnlyWhileConnected)
     QMetaObject::invokeMethod(&client, "dailyRefresh");
     EXPECT_EQ(events, (QStringList{"destoryRecommand", "startPost"}));
     connectStatus = 0;
+}
+
+TEST(VornWebClientTest, DailyCheckAsksForTheAttachedAccessorysParameters)
+{
+    const struct {
+        int dock;
+        int graphics;
+        const char* line;  // nullptr: no accessory asked for
+    } cases[]{
+        {2, 0, "check mcu update for 24h."},
+        {0, 2, "check graphics update for 24h."},
+        {0, 5, "check graphics update for 24h."},
+        {0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        vorn::test::FakeUpdatePeers peers;
+        VornWebClient client(peers);
+        QStringList lists;
+        QObject::connect(&client, &VornWebClient::clearWallpaperModel, [&] { lists << "clearWallpaperModel"; });
+        QObject::connect(&client, &VornWebClient::updateDriverVersionForList,
+                         [&] { lists << "updateDriverVersionForList"; });
+        QObject::connect(&client, &VornWebClient::checkDriverUpdateForList,
+                         [&] { lists << "checkDriverUpdateForList"; });
+        hasDockConnect = c.dock;
+        hasGpuConnect = c.graphics;
+        connectStatus = 0;
+        vorn::test::LogCapture log;
+        QMetaObject::invokeMethod(&client, "dailyCheck");
+        QStringList expected{"Timer triggered!", "check bios update for 24h.", "check ec update for 24h."};
+        if (c.line)
+            expected << QString::fromLatin1(c.line);
+        expected << "check app update for 24h."
+                 << "check background thumbnails list for 24h";
+        EXPECT_TRUE(log.inOrder(expected)) << log.lines().join(u'\n').toStdString();
+        EXPECT_EQ(peers.parameterRequests, c.line ? 1 : 0);
+        EXPECT_EQ(lists, (QStringList{"clearWallpaperModel", "updateDriverVersionForList", "checkDriverUpdateForList"}));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    hasDockConnect = 0;
+    hasGpuConnect = 0;
 }
 
 } // namespace
