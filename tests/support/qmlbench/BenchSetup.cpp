@@ -1,0 +1,22 @@
+#include "BenchSetup.h"
+
+#include "Bench.h"
+#include "core/FramelessWindow.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+namespace vorn::qmlbench {
+
+void BenchSetup::applicationAvailable()
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    qmlRegisterType<FramelessWindow>("an.window", 1, 0, "FramelessWindow");
+}
+
+void BenchSetup::qmlEngineAvailable(QQmlEngine* engine)
+{
+    new Bench(engine);
+}
+
+} // namespace vorn::qmlbench

@@ -1,0 +1,28 @@
+#pragma once
+// Watches every line of the program's message log for the secrets a test
+// typed (passwords, verification codes): a line that holds one is a leak.
+// It passes every line on to the handler that was in place before it.
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+namespace vorn::qmlbench {
+
+class LogSpy {
+public:
+    // Puts the spy in front of the handler in place, unless it is there.
+    void install();
+    void watch(const QString& secret);
+    QStringList leaks() const;
+    void clear();
+
+    void inspect(const QString& line);
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_secrets;
+    QStringList m_leaks;
+};
+
+} // namespace vorn::qmlbench

@@ -1,0 +1,49 @@
+import QtQuick
+import QtTest
+
+// The test case of the user-interface bench: every warning fails the test
+// function that caused it, the stand-ins start fresh for each function, and
+// no secret that the test registered may reach the log. Test files put their
+// own preparation into prepare() and their tidying into finish(): init and
+// cleanup are the bench's.
+TestCase {
+    id: benchCase
+
+    // Stand-ins for what the root window and the main window share with the
+    // documents they create, for documents tested on their own.
+    property bool userOpened: false
+    property int isConnect: 1
+    property string currentLang: ""
+
+    width: 1100
+    height: 700
+    // A test case hides itself; the bench's holds the items under test.
+    visible: true
+    when: windowShown
+
+    function prepare() {}
+    function finish() {}
+
+    function init() {
+        failOnWarning(/.?/)
+        bench.reset()
+        userOpened = false
+        isConnect = 1
+        currentLang = LANG
+        prepare()
+    }
+
+    function cleanup() {
+        finish()
+        compare(bench.leaks(), [], "a secret reached the log")
+    }
+
+    // The gallery's picture of a window or item, once its animations have
+    // run; nothing outside the gallery run.
+    function shoot(target, name, margin) {
+        if (!bench.galleryMode)
+            return
+        wait(400)
+        verify(bench.grab(target, name, margin === undefined ? 12 : margin) !== "", "grab " + name)
+    }
+}
