@@ -1,7 +1,7 @@
 #include "BenchSetup.h"
 
 #include "Bench.h"
-#include "core/FramelessWindow.h"
+#include "core/window/FramelessWindow.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

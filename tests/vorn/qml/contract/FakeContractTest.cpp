@@ -1,0 +1,167 @@
+// The bench's stand-ins against the back end: every member a stand-in offers
+// the pages must exist in the real class under the same signature, result
+// type and kind (signal or callable), and every property with the same type
+// and change signal, so that a page that passes on the bench binds to the
+// program's objects too. Members the pages use before the back end has them
+// are listed as awaited; an awaited member that has arrived must leave the
+// list.
+
+#include "qmlbench/FakeCatalogue.h"
+
+#include "core/account/CredentialManager.h"
+#include "core/account/Location.h"
+#include "core/deviceinfo/DeviceInfos.h"
+#include "core/deviceinfo/PowerManager.h"
+#include "core/pipeclient/VornPipeClient.h"
+#include "core/productdata/AccessoryInfo.h"
+#include "core/productdata/HostInfos.h"
+#include "core/startup/AppAutoRun.h"
+#include "core/window/AccessoryConnectWindow.h"
+#include "core/window/KeyPressListener.h"
+#include "core/window/TrayIconController.h"
+#include "core/zuno/ZunoFunctionSetting.h"
+#include "texts/AppInfo.h"
+#include "texts/cnLetter.h"
+#include "web/VornWebClient.h"
+#include "web/postToken.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using vorn::qmlbench::fakeCatalogue;
+
+// The class the program publishes under each root-context name.
+const std::map<std::string, const QMetaObject*>& realClasses()
+{
+    static const std::map<std::string, const QMetaObject*> classes{
+        {"pipeClient", &VornPipeClient::staticMetaObject},
+        {"deviceInfos", &DeviceInfos::staticMetaObject},
+        {"powerManager", &PowerManager::staticMetaObject},
+        {"appAutoRun", &AppAutoRun::staticMetaObject},
+        {"appInfo", &AppInfo::staticMetaObject},
+        {"zunoFunctionSetting", &ZunoFunctionSetting::staticMetaObject},
+        {"CredentialManager", &CredentialManager::staticMetaObject},
+        {"location", &Location::staticMetaObject},
+        {"trayIconController", &TrayIconController::staticMetaObject},
+        {"productUpdateData", &AccessoryInfo::staticMetaObject},
+        {"hostUpdateData", &hostInfos::staticMetaObject},
+        {"keyListener", &KeyPressListener::staticMetaObject},
+        {"accessoryConnectWindow", &AccessoryConnectWindow::staticMetaObject},
+        {"CNletter", &cnLetter::staticMetaObject},
+        {"vornWebClient", &VornWebClient::staticMetaObject},
+        {"requestServer", &postToken::staticMetaObject},
+    };
+    return classes;
+}
+
+// Stand-ins whose whole class the back end does not have yet.
+const QSet<QString> awaitedClasses{
+    QStringLiteral("otaUpdater"),
+    QStringLiteral("Driverlist"),
+    QStringLiteral("recommendUpdateData"),
+};
+
+// Members of the web client that the pages use before it offers them.
+const QSet<QString> awaitedMembers{
+    QStringLiteral("vornWebClient.isImageValid(QString)"),
+    QStringLiteral("vornWebClient.contactInfoRequestThread(QString)"),
+    QStringLiteral("vornWebClient.getAllowQmlPostContact()"),
+    QStringLiteral("vornWebClient.getContact()"),
+    QStringLiteral("vornWebClient.getFAQWebsite()"),
+    QStringLiteral("vornWebClient.getPlayWebsite()"),
+    QStringLiteral("vornWebClient.warrantyTimeRequestThread()"),
+    QStringLiteral("vornWebClient.productInfoRequestThread(QVariantList,QString,QString,bool)"),
+    QStringLiteral("vornWebClient.getAllowQmlPostProductInfo()"),
+    QStringLiteral("vornWebClient.getAllowQmlPostRecommandInfo()"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsListRequestThread()"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsDownloadThread()"),
+    QStringLiteral("vornWebClient.backgroundPictureDownloadThread(QString)"),
+    QStringLiteral("vornWebClient.backgroundPictureAutoDownloadThread(QString)"),
+    QStringLiteral("vornWebClient.checkBackgroundPictureExist(QString)"),
+    QStringLiteral("vornWebClient.productInfoUpdateResult(int)"),
+    QStringLiteral("vornWebClient.getVornDeviceNameSuccess(QString)"),
+    QStringLiteral("vornWebClient.contactInfoUpdateResult(int)"),
+    QStringLiteral("vornWebClient.faqLinkUpdateResult(int)"),
+    QStringLiteral("vornWebClient.playLinkUpdateResult(int)"),
+    QStringLiteral("vornWebClient.warrantyInfoUpdateResult(int)"),
+    QStringLiteral("vornWebClient.warrantyTimeSignal(QString)"),
+    QStringLiteral("vornWebClient.warrantyTimeTotalSignal(QString,QString)"),
+    QStringLiteral("vornWebClient.recommandInfoUpdateResult(int)"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsListGetSuccess()"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsListGetNone()"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsListGetFailed()"),
+    QStringLiteral("vornWebClient.backgroundThumbnailsDownloaded(QString,bool)"),
+    QStringLiteral("vornWebClient.backgroundPictureDownloadPercent(QString,int)"),
+    QStringLiteral("vornWebClient.backgroundPictureDownloadStatus(QString,bool)"),
+    QStringLiteral("vornWebClient.backgroundPictureAutoDownloadStatus(QString,bool)"),
+    QStringLiteral("vornWebClient.clearWallpaperModel()"),
+    QStringLiteral("vornWebClient.appUpdateResult(int)"),
+    QStringLiteral("vornWebClient.appDownLoadResult(int)"),
+};
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+TEST(FakeContract, EveryStandInHasItsRealClass)
+{
+    for (const auto& entry : fakeCatalogue()) {
+        const QString name = QString::fromLatin1(entry.contextName);
+        const bool real = realClasses().count(entry.contextName) > 0;
+        EXPECT_NE(real, awaitedClasses.contains(name))
+            << entry.contextName << (real ? ": the class has arrived; compare it" : ": no real class named");
+    }
+}
+
+TEST(FakeContract, StandInMembersAreTheRealClassMembers)
+{
+    QSet<QString> stillAwaited;
+    for (const auto& entry : fakeCatalogue()) {
+        const auto found = realClasses().find(entry.contextName);
+        if (found == realClasses().end())
+            continue;
+        const QMetaObject* fake = entry.metaObject;
+        const QMetaObject* real = found->second;
+        for (int i = fake->methodOffset(); i < fake->methodCount(); ++i) {
+            const QMetaMethod member = fake->method(i);
+            const QString call = QString::fromLatin1(entry.contextName) + QLatin1Char('.')
+                + QString::fromLatin1(member.methodSignature());
+            const int index = real->indexOfMethod(member.methodSignature().constData());
+            if (index < 0) {
+                EXPECT_TRUE(awaitedMembers.contains(call)) << text(call) << " is not a member of "
+                                                           << real->className();
+                continue;
+            }
+            if (awaitedMembers.contains(call))
+                stillAwaited.insert(call);
+            const QMetaMethod original = real->method(index);
+            EXPECT_STREQ(member.typeName(), original.typeName()) << text(call) << ": result type";
+            EXPECT_EQ(member.methodType() == QMetaMethod::Signal, original.methodType() == QMetaMethod::Signal)
+                << text(call) << ": signal in one, callable in the other";
+            EXPECT_EQ(original.access(), QMetaMethod::Public) << text(call) << ": not public in the real class";
+        }
+        for (int i = fake->propertyOffset(); i < fake->propertyCount(); ++i) {
+            const QMetaProperty property = fake->property(i);
+            const int index = real->indexOfProperty(property.name());
+            ASSERT_GE(index, 0) << entry.contextName << "." << property.name() << " is no property of "
+                                << real->className();
+            const QMetaProperty original = real->property(index);
+            EXPECT_STREQ(property.typeName(), original.typeName()) << entry.contextName << "." << property.name();
+            EXPECT_EQ(property.notifySignal().methodSignature(), original.notifySignal().methodSignature())
+                << entry.contextName << "." << property.name() << ": change signal";
+        }
+    }
+    EXPECT_TRUE(stillAwaited.isEmpty()) << "arrived, to be taken off the awaited list: "
+                                        << text(QStringList(stillAwaited.values()).join(QStringLiteral(", ")));
+}
+
+} // namespace
