@@ -52,7 +52,6 @@ ComboBox {
 
         width: control.popupWidth - 2
         height: 36
-        padding: 0
         // The entry under the pointer becomes the highlighted one.
         hoverEnabled: true
         highlighted: control.highlightedIndex === index

@@ -93,6 +93,8 @@ BenchCase {
     function test_keyboard_choice() {
         const dropdown = createTemporaryObject(dropdownComponent, testCase).dropdown
         const activated = spyComponent.createObject(dropdown, { target: dropdown, signalName: "activated" })
+        // Keep the pointer off the list, which would highlight its entry.
+        mouseMove(testCase, 1000, 650)
         dropdown.forceActiveFocus()
         keyClick(Qt.Key_Space)
         tryCompare(dropdown.popup, "opened", true)
