@@ -172,8 +172,7 @@ void EcDirverReader::pushValue(std::atomic<int>& cached, int value, const char* 
 
 void EcDirverReader::push(const char* name, const QString& data)
 {
-    vornPipeServer::SendQueueThread::instance()->enqueueMessage(
-        buildPipeMessage(QString::fromLatin1(name), data));
+    vornPipeServer::pushToClient(QString::fromLatin1(name), data);
 }
 
 } // namespace vornDeviceInfos

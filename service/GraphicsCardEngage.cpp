@@ -172,8 +172,7 @@ void GraphicsAccessoryManager::gpuDisengageProcess()
 
 void GraphicsAccessoryManager::pushDisengagedGraphics()
 {
-    vornPipeServer::SendQueueThread::instance()->enqueueMessage(
-        vornDeviceInfos::EcDirverReader::buildPipeMessage(QStringLiteral("disengagedGraphics"), QString()));
+    vornPipeServer::pushToClient(QStringLiteral("disengagedGraphics"), QString());
 }
 
 int GraphicsAccessoryManager::handleGpuKeyEvent()

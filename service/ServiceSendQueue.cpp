@@ -1,5 +1,6 @@
 #include "ServiceSendQueue.h"
 
+#include "EcDirverReader.h"
 #include "ServiceTiming.h"
 
 #include <QMutex>
@@ -40,6 +41,12 @@ void setClientWriter(std::function<void(const QString&)> writer)
 {
     const QMutexLocker lock(&writerMutex);
     clientWriter = std::move(writer);
+}
+
+void pushToClient(const QString& command, const QString& data)
+{
+    SendQueueThread::instance()->enqueueLatest(vornDeviceInfos::EcDirverReader::buildPipeMessage(command, data),
+                                               command);
 }
 
 } // namespace vornPipeServer

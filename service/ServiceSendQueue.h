@@ -16,4 +16,9 @@ using SendQueueThread = ::SendQueueThread;
 
 void setClientWriter(std::function<void(const QString&)> writer);
 
+// A message the service sends on its own ({"cmd": command, "data": data}).
+// While no client is connected it replaces an older one of the same command
+// that still waits: the client needs only the latest value.
+void pushToClient(const QString& command, const QString& data);
+
 } // namespace vornPipeServer

@@ -27,6 +27,11 @@ namespace {
 
 QMutex replyMutex;
 
+// Requests of one connection that may wait for their replies at a time: far
+// more than the control centre ever has outstanding, and, at the send
+// thread's pace, a bounded wait for everybody else.
+constexpr int kMaxPendingRequests = 64;
+
 template <typename Task>
 QFuture<QString> runOnPool(Task task)
 {
@@ -105,7 +110,7 @@ void VornPipeServer::acceptClient(QLocalSocket* socket)
     qDebug() << "is connection!";
     qDebug() << "Vorn Service version is " << vornDeviceInfos::serviceVersion;
     // An earlier socket stays open: whichever socket delivers data becomes the current one.
-    m_receiveBuffers.insert(socket, {});
+    m_clients.insert(socket, {++m_lastClientId, {}});
     connect(socket, &QLocalSocket::readyRead, this, &VornPipeServer::readDataFromClient);
     connect(socket, &QLocalSocket::disconnected, this, &VornPipeServer::handleDisconnection);
     makeCurrent(socket);
@@ -128,7 +133,7 @@ void VornPipeServer::handleDisconnection()
     auto* socket = qobject_cast<QLocalSocket*>(sender());
     if (!socket)
         return;
-    m_receiveBuffers.remove(socket);
+    m_clients.remove(socket);
     socket->close();
     socket->deleteLater();
     if (socket != m_clientSocket)
@@ -150,16 +155,39 @@ void VornPipeServer::readDataFromClient()
     const QByteArray bytes = socket->readAll();
     qDebug() << "Received from client:" << bytes;
     // Reads and messages need not line up: a read may hold several messages or part of one.
-    vorn::pipe::MessageFramer& buffer = m_receiveBuffers[socket];
-    buffer.append(bytes);
-    while (const std::optional<QByteArray> message = buffer.takeMessage())
-        startDispatch(*message);
+    Client& client = m_clients[socket];
+    client.framer.append(bytes);
+    while (const std::optional<QByteArray> message = client.framer.takeMessage()) {
+        if (pendingOf(client.id) >= kMaxPendingRequests)
+            return cutOff(socket);
+        startDispatch(*message, client.id);
+    }
 }
 
-void VornPipeServer::startDispatch(const QByteArray& message)
+int VornPipeServer::pendingOf(quint64 client)
 {
+    return m_dispatching.value(client) + (m_sendThread ? m_sendThread->countFrom(client) : 0);
+}
+
+void VornPipeServer::cutOff(QLocalSocket* socket)
+{
+    const vorn::pipe::PeerCredentials peer = vorn::pipe::peerCredentials(socket->socketDescriptor());
+    qWarning().nospace() << "Closed a vornPipe client that had " << kMaxPendingRequests
+                         << " requests waiting for their replies: uid " << peer.uid << ", pid " << peer.pid;
+    const quint64 client = m_clients.value(socket).id;
+    m_sendThread->dropFrom(client);
+    if (m_dispatching.contains(client))
+        m_cutOff.insert(client);
+    // Disconnects at once: handleDisconnection forgets the socket.
+    socket->abort();
+}
+
+void VornPipeServer::startDispatch(const QByteArray& message, quint64 client)
+{
+    ++m_dispatching[client];
     auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { enqueueReply(watcher); });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, client] { enqueueReply(watcher, client); });
     watcher->setFuture(runOnPool([this, message] { return dispatchCommand(message); }));
 }
 
@@ -182,14 +210,21 @@ QString VornPipeServer::dispatchCommand(const QByteArray& request)
     return (*handler)(object);
 }
 
-void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher)
+void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 client)
 {
+    watcher->deleteLater();
+    if (--m_dispatching[client] == 0)
+        m_dispatching.remove(client);
+    if (m_cutOff.contains(client)) {
+        if (!m_dispatching.contains(client))
+            m_cutOff.remove(client);
+        return;
+    }
     // An empty reply is queued too: it takes one pause and writes nothing.
     if (m_clientSocket) {
         const QMutexLocker lock(&replyMutex);
-        m_sendThread->enqueueMessage(watcher->result());
+        m_sendThread->enqueueMessage(watcher->result(), client);
     }
-    watcher->deleteLater();
 }
 
 void VornPipeServer::sendDataToClient(const QString& message)
@@ -235,8 +270,7 @@ void VornPipeServer::resetSmartCharging()
     qDebug() << "After 5 days, reset smart changing to ON.";
     if (!vornAccessoryManager::EcPowerModeManager::instance()->setSmartChargingStatus(true))
         return;
-    SendQueueThread::instance()->enqueueMessage(
-        vornDeviceInfos::EcDirverReader::buildPipeMessage(QStringLiteral("getSmartChargingStatus"), QStringLiteral("ON")));
+    pushToClient(QStringLiteral("getSmartChargingStatus"), QStringLiteral("ON"));
 }
 
 } // namespace vornPipeServer

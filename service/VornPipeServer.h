@@ -16,6 +16,7 @@
 #include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -51,10 +52,20 @@ private slots:
 
 private:
     VornPipeServer();
+    // What the server keeps of an open connection.
+    struct Client {
+        quint64 id = 0; // tags its replies in the send queue
+        vorn::pipe::MessageFramer framer; // bytes not yet cut into messages
+    };
+
     void acceptClient(QLocalSocket* socket);
     void makeCurrent(QLocalSocket* socket);
-    void startDispatch(const QByteArray& message);
-    void enqueueReply(QFutureWatcher<QString>* watcher);
+    void startDispatch(const QByteArray& message, quint64 client);
+    void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client);
+    // Requests of the connection whose replies have not been written yet.
+    int pendingOf(quint64 client);
+    // Ends a connection that asks faster than it is answered, with its replies.
+    void cutOff(QLocalSocket* socket);
 
     bool m_clientConnected = false;
     PipeCommandTable m_commands;
@@ -63,8 +74,12 @@ private:
     SendQueueThread* m_sendThread = nullptr;
     QTimer* m_smartChargingTimer;
     std::optional<uint> m_group;
-    // Bytes of each open connection not yet cut into messages.
-    QHash<QLocalSocket*, vorn::pipe::MessageFramer> m_receiveBuffers;
+    QHash<QLocalSocket*, Client> m_clients;
+    quint64 m_lastClientId = 0;
+    // Requests on the thread pool, by connection.
+    QHash<quint64, int> m_dispatching;
+    // Connections cut off whose requests are still on the pool: their replies go nowhere.
+    QSet<quint64> m_cutOff;
 };
 
 } // namespace vornPipeServer

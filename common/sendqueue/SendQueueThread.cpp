@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 SendQueueThread::SendQueueThread(SendQueueSettings settings)
     : m_settings(std::move(settings))
     , m_sendInterval(m_settings.pauseMs)
@@ -30,11 +32,36 @@ SendQueueThread* SendQueueThread::instanceWith(SendQueueSettings (*settings)())
     });
 }
 
-void SendQueueThread::enqueueMessage(const QString& message)
+void SendQueueThread::enqueueMessage(const QString& message, quintptr origin)
+{
+    append({message, origin, {}});
+}
+
+void SendQueueThread::enqueueLatest(const QString& message, const QString& key)
+{
+    append({message, 0, key});
+}
+
+void SendQueueThread::append(Queued queued)
 {
     const QMutexLocker lock(&m_mutex);
-    m_queue.append(message);
+    if (m_heldBack && !queued.key.isEmpty())
+        m_queue.removeIf([&](const Queued& waiting) { return waiting.key == queued.key; });
+    m_queue.append(std::move(queued));
     m_wake.wakeOne();
+}
+
+int SendQueueThread::countFrom(quintptr origin)
+{
+    const QMutexLocker lock(&m_mutex);
+    return int(std::count_if(m_queue.cbegin(), m_queue.cend(),
+                             [origin](const Queued& waiting) { return waiting.origin == origin; }));
+}
+
+void SendQueueThread::dropFrom(quintptr origin)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_queue.removeIf([origin](const Queued& waiting) { return waiting.origin == origin; });
 }
 
 void SendQueueThread::stopSending()
@@ -42,6 +69,7 @@ void SendQueueThread::stopSending()
     qDebug() << "send Thread is quit!";
     const QMutexLocker lock(&m_mutex);
     m_stopRequested = true;
+    m_heldBack = true;
     m_wake.wakeAll();
 }
 
@@ -49,6 +77,7 @@ void SendQueueThread::startSending()
 {
     QMutexLocker lock(&m_mutex);
     m_stopRequested = false;
+    m_heldBack = false;
     m_running = true;
     const bool returning = m_returning;
     m_wake.wakeAll();
@@ -93,7 +122,7 @@ bool SendQueueThread::takeMessage(QString& message)
             continue;
         }
         if (!m_queue.isEmpty()) {
-            message = m_queue.takeFirst();
+            message = m_queue.takeFirst().message;
             return true;
         }
         if (m_settings.waitLog)

@@ -35,8 +35,16 @@ public:
     // program defines it with its settings through instanceWith().
     static SendQueueThread* instance();
 
-    // Callable from any thread.
-    void enqueueMessage(const QString& message);
+    // Callable from any thread. The origin tags a message for countFrom and
+    // dropFrom (the connection a reply belongs to; 0 for none).
+    void enqueueMessage(const QString& message, quintptr origin = 0);
+    // For a value of which only the latest counts: while sending is held back
+    // (not started yet, or stopped) it replaces the older message with the
+    // same key that still waits, and goes to the end of the queue.
+    void enqueueLatest(const QString& message, const QString& key);
+    // The messages of an origin that still wait, and dropping them.
+    int countFrom(quintptr origin);
+    void dropFrom(quintptr origin);
     // Holds messages back: the one already taken is still written after its pause.
     void stopSending();
     // Clears the stop and starts the thread if it is not running, also when its
@@ -55,14 +63,22 @@ protected:
     static SendQueueThread* instanceWith(SendQueueSettings (*settings)());
 
 private:
+    struct Queued {
+        QString message;
+        quintptr origin = 0;
+        QString key; // of a message that a later one replaces while held back
+    };
+
     bool takeMessage(QString& message);
+    void append(Queued queued);
 
     const SendQueueSettings m_settings;
     std::atomic<int> m_sendInterval;
     std::atomic<bool> m_running{true};
-    QList<QString> m_queue;
-    QMutex m_mutex; // guards m_queue, m_stopRequested, m_returning
+    QList<Queued> m_queue;
+    QMutex m_mutex; // guards m_queue, m_stopRequested, m_heldBack, m_returning
     QWaitCondition m_wake;
     bool m_stopRequested = false;
+    bool m_heldBack = true;   // until startSending(), and again after stopSending()
     bool m_returning = false; // run has decided to end
 };

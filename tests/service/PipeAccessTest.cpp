@@ -28,13 +28,16 @@ protected:
             GTEST_SKIP() << "clients of other users need root to start";
         PipeServerFixture::SetUp();
     }
-    // The output of a client of another user.
-    static QString foreignClient(const char* group, const QByteArray& request)
+    // The output of a client of another user; with a count, of one that
+    // writes the request that many times at once.
+    static QString foreignClient(const char* group, const QByteArray& request, int count = 0)
     {
         QProcess client;
-        client.start(QStringLiteral(FOREIGN_PIPE_CLIENT),
-                     {vorn::pipe::pipeSocketPath(), QString::number(kOtherUser), QString::fromUtf8(group),
-                      QString::fromUtf8(request)});
+        QStringList arguments{vorn::pipe::pipeSocketPath(), QString::number(kOtherUser), QString::fromUtf8(group),
+                              QString::fromUtf8(request)};
+        if (count > 0)
+            arguments << QString::number(count);
+        client.start(QStringLiteral(FOREIGN_PIPE_CLIENT), arguments);
         // Its events are the server's: the loop must run while it waits.
         vorn::test::waitUntil([&] { return client.state() == QProcess::NotRunning; }, 60000);
         return QString::fromUtf8(client.readAllStandardOutput());
@@ -75,4 +78,19 @@ TEST_F(PipeAccess, PeersAreLetInByUserAndGroup)
     }
     setSocketMode(0660);
     EXPECT_EQ(log.lines().filter(QStringLiteral("Refused a vornPipe client: uid 65534, gid 65534, pid ")).size(), 1);
+}
+
+TEST_F(PipeAccess, ClientThatAsksFarFasterThanItIsAnsweredIsCutOffAndTheNextIsAnsweredAtOnce)
+{
+    // Ten thousand requests in one write, from a peer the service lets in.
+    const QString flood = foreignClient("4242", request("getzunoModeKey"), 10000);
+    ASSERT_TRUE(flood.endsWith(QStringLiteral("closed\n"))) << flood.toStdString();
+    EXPECT_LE(flood.section(QLatin1Char(' '), 1, 1).toInt(), 64) << flood.toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Closed a vornPipe client that had 64 requests waiting")).size(), 1);
+
+    // Its replies went with it: nothing is ahead of the next client's reply.
+    PipeTestClient next;
+    ASSERT_TRUE(next.connectToService());
+    EXPECT_EQ(exchange(next, request("getzunoModeKey")), R"({"cmd":"getzunoModeKey","data":"0"})");
+    EXPECT_EQ(next.messages().size(), 1);
 }

@@ -25,10 +25,9 @@ protected:
         reader.vornBatteryNum = 76;
         reader.zunoBatteryNum = EcDirverReader::kNotReadYet;
     }
-    static void push(const char* command, const char* data)
+    static void push(const char* command, const QString& data)
     {
-        SendQueueThread::instance()->enqueueMessage(
-            EcDirverReader::buildPipeMessage(QString::fromUtf8(command), QString::fromUtf8(data)));
+        vornPipeServer::pushToClient(QString::fromUtf8(command), data);
     }
     // Waits until the server has seen `count` connections (or disconnections) in all.
     bool serverLogged(const char* line, int count)
@@ -113,7 +112,7 @@ TEST_F(PipeServer, RequestsWithoutAKnownCommandAreLoggedAndGetNoBytes)
     }
 }
 
-TEST_F(PipeServer, PushesWaitForTheNextClient)
+TEST_F(PipeServer, PushesWaitForTheNextClientWhichGetsTheLatestOfEach)
 {
     // Before any client: the first detection's values.
     push("getVornBatteryNum", "76");
@@ -127,14 +126,21 @@ TEST_F(PipeServer, PushesWaitForTheNextClient)
     }
     ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
 
-    // Between two clients: kept, in order, for the next one.
+    // Between two clients: the latest value of each command, in the order of
+    // the latest pushes, however many changes there were.
+    for (int level = 50; level < 90; ++level)
+        push("getVornBatteryNum", QString::number(level));
     push("changeAccessoryType", "dock");
     push("changeAccessoryType", "disconnected");
+    push("getVornBatteryNum", "90");
     vorn::test::processEventsFor(1000);
     PipeTestClient second;
     ASSERT_TRUE(second.connectToService());
-    EXPECT_EQ(second.waitForMessages(2), (QList<QByteArray>{R"({"cmd":"changeAccessoryType","data":"dock"})",
-                                                            R"({"cmd":"changeAccessoryType","data":"disconnected"})"}));
+    EXPECT_EQ(second.waitForMessages(2), (QList<QByteArray>{R"({"cmd":"changeAccessoryType","data":"disconnected"})",
+                                                            R"({"cmd":"getVornBatteryNum","data":"90"})"}));
+    // Nothing else was waiting: the first request is answered next.
+    EXPECT_EQ(exchange(second, request("getAccessoryType")), R"({"cmd":"getAccessoryType","data":"zuno"})");
+    EXPECT_EQ(second.messages().size(), 3);
 }
 
 TEST_F(PipeServer, LatestClientIsCurrentUntilAnotherSpeaks)

@@ -185,3 +185,27 @@ TEST_F(SendQueue, ReconnectionAlwaysSendsAgain)
     }
     EXPECT_EQ(recorder.messages(), expected);
 }
+
+TEST_F(SendQueue, LatestValuesReplaceOlderOnesOnlyWhileHeldBackAndOriginsCanBeDropped)
+{
+    vorn::timing::VirtualClock clock;
+    vorn::timing::setClock(&clock);
+    // Held back before the first start: one of each key, at the place of its latest.
+    queue.enqueueLatest("level 1", "level");
+    queue.enqueueMessage("reply of 7", 7);
+    queue.enqueueLatest("level 2", "level");
+    queue.enqueueMessage("reply of 8", 8);
+    queue.enqueueMessage("another reply of 7", 7);
+    EXPECT_EQ(queue.countFrom(7), 2);
+    queue.dropFrom(7);
+    EXPECT_EQ(queue.countFrom(7), 0);
+    queue.startSending();
+    ASSERT_TRUE(recorder.waitFor(2));
+    EXPECT_EQ(recorder.messages(), (QStringList{"level 2", "reply of 8"}));
+
+    // While sending, every value goes out.
+    queue.enqueueLatest("level 3", "level");
+    queue.enqueueLatest("level 4", "level");
+    ASSERT_TRUE(recorder.waitFor(4));
+    EXPECT_EQ(recorder.messages().mid(2), (QStringList{"level 3", "level 4"}));
+}
