@@ -46,10 +46,13 @@ StubProgram::StubProgram(const QString& path, QList<StubBehaviour> behaviours, I
                         "dir=" + dir + "\n"
                         "n=$(ls \"$dir\" | wc -l)\n"
                         "run=\"$dir/$n\"\n"
-                        "mkdir -p \"$run\"\n"
-                        "pwd > \"$run/cwd\"\n"
-                        ": > \"$run/argv\"\n"
-                        "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$run/argv\"; done\n"
+                        // Recorded aside and moved into place whole: a reader never meets half a run.
+                        "part=\"$dir/.$$\"\n"
+                        "mkdir -p \"$part\"\n"
+                        "pwd > \"$part/cwd\"\n"
+                        ": > \"$part/argv\"\n"
+                        "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$part/argv\"; done\n"
+                        "mv \"$part\" \"$run\"\n"
                         + QByteArray(input == Input::Recorded ? "cat > \"$run/stdin\"\n" : "")
                         + "case $n in\n";
     for (int i = 0; i < behaviours.size(); ++i) {
