@@ -16,6 +16,7 @@
 // for its abort slot, and takes its file name with
 // vorn::web::fileNameFromContentDisposition (UpdateNames.h).
 
+#include "web/AccountReplies.h"
 #include "web/UpdateKind.h"
 #include "web/UpdateNotes.h"
 #include "web/WebExchange.h"
@@ -29,6 +30,8 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QThread;
 
@@ -163,6 +166,123 @@ signals:
     void clearWallpaperModel();
     void updateDriverVersionForList();
     void checkDriverUpdateForList();
+
+    // Accounts (VornWebClientSignIn.cpp, VornWebClientCodes.cpp,
+    // VornWebClientRecovery.cpp, VornWebClientRegistration.cpp,
+    // VornWebClientAccountChanges.cpp): no signal carries the request it answers.
+public slots:
+    void checkEmailForLoginRequestThread(const QString& email);
+    void checkPhoneForLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void userLoginRequestThread(const QString& email, const QString& password);
+    void userPhoneLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                     const QString& password);
+    void getUserAccountImgRequestThread(const QString& email);
+    QString findImageFile();
+
+    void sendVerifyCodeEmailRequestThread(const QString& email, int verifyCodeType);
+    void sendVerifyCodePhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                          const QString& mobileNumber, int verifyCodeType);
+
+    void checkEmailForFindPasswordRequestThread(const QString& email);
+    void checkPhoneForFindPasswordRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void checkEmailVerificationCodeForFindPasswordRequestThread(const QString& email,
+                                                                const QString& verificationCode);
+    void checkPhoneVerificationCodeForFindPasswordRequestThread(const QString& email, const QString& countryAreaCode,
+                                                                const QString& mobileNumber,
+                                                                const QString& verificationCode);
+    void recoverTerminalUserPasswordRequestThread(const QString& email, const QString& password);
+    void recoverTerminalUserPasswordPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                                       const QString& password);
+
+    void checkEmailRequestThread(const QString& email);
+    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode);
+    void checkPhoneVerificationCodeRequestThread(const QString& email, const QString& countryAreaCode,
+                                                 const QString& mobileNumber, const QString& verificationCode);
+    void addUserRequestThread(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,
+                              const QString& password, const QString& username, const QString& imagePath);
+
+    void resetPasswordRequestThread(const QString& email, const QString& oldPassword, const QString& newPassword);
+    void resetUsernameRequestThread(const QString& email, const QString& username);
+    void changeUserAccountImgRequestThread(const QString& email, const QString& imagePath);
+    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                                              const QString& mobileNumber,
+                                                              const QString& verificationCode);
+    void checkPhoneVerificationCodeForUnbindRequestThread(const QString& email, const QString& countryAreaCode,
+                                                          const QString& mobileNumber,
+                                                          const QString& verificationCode);
+    void unbindPhoneRequestThread(const QString& email, const QString& countryAreaCode, const QString& mobileNumber);
+
+signals:
+    void userEmailIsRegisteredForLogin();
+    void userEmailNotRegisteredForLogin();
+    void userPhoneIsRegisteredForLogin();
+    void userPhoneNotRegisteredForLogin();
+    void userLoginUserName(const QString& userName);
+    void userLoginEmail(const QString& email);
+    void userLoginCountryAreaCode(const QString& countryAreaCode);
+    void userLoginMobileNumber(const QString& mobileNumber);
+    void userLoginSuccess();
+    void userLoginPasswordError();
+    void userLoginAccountLocked();
+    void userLoginFailed();
+    void userLoginGetAccountImgStatus(const QString& email, bool status);
+
+    void userEmailOrPhoneIsRegisteredForFindPass();
+    void userEmailOrPhoneNotRegisteredForFindPass();
+    void userEmailOrPhoneVerifyCodeCorrectForFindPass();
+    void userEmailOrPhoneVerifyCodeErrorForFindPass();
+    void userFindPassSuccess();
+    void userFindPassFailed();
+
+    void userEmailIsRegisteredForRegister();
+    void userEmailNotRegisteredForRegister();
+    void userEmailVerifyCodeCorrectForRegister();
+    void userEmailVerifyCodeErrorForRegister();
+    void userPhoneIsRegisteredForRegister();
+    void userPhoneNotRegisteredForRegister();
+    void userPhoneVerifyCodeCorrectForRegister();
+    void userPhoneVerifyCodeErrorForRegister();
+    void userRegisterSuccess();
+    void userRegisterFailed();
+
+    void userChangeOldPasswordError();
+    void userChangeNewPasswordSuccess();
+    void userChangeNewPasswordFailed();
+    void userChangeNameSuccess();
+    void userChangeNameFailed();
+    void userLoginChangeAccountImgResult(bool result);
+    void userChangePhoneIsRegistered();
+    void userChangePhoneNotRegistered();
+    void userChangePhoneVerifyCodeCorrect();
+    void userChangePhoneVerifyCodeError();
+    void userUnbindPhoneVerifyCodeCorrect();
+    void userUnbindPhoneVerifyCodeError();
+    void userUnbindPhoneSuccess();
+    void userUnbindPhoneFailed();
+
+private:
+    // The answer of an account request: a debug line (followed by the
+    // result where said), then a signal, if it has one.
+    struct AccountAnswer {
+        const char* line;
+        void (VornWebClient::*signal)() = nullptr;
+        bool followedByResult = false;
+    };
+    using AccountAnswers = std::vector<std::pair<int, AccountAnswer>>;
+    // The answer listed for the result, else the other one.
+    void answerAccountRequest(int result, const AccountAnswers& byResult, const AccountAnswer& otherwise);
+    // A request of the frame whose handler answers by result
+    // (AccountRequestRun.h).
+    template <typename Build, typename Read>
+    void runAccountRequest(Build build, Read read, AccountAnswers byResult, AccountAnswer otherwise);
+    int readSignIn(const QByteArray& bytes);
+    void answerSignIn(int result);
+
+    // The signed-in account, under dataMutex: written by the sign-in's
+    // reader, read by its result handler; never cleared.
+    vorn::web::account::AccountRecord accountRecord;
 
 private slots:
     // updateInfoTimer: the product data fetched again while connected.

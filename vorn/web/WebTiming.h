@@ -29,4 +29,7 @@ inline constexpr int networkSettleWaitMs = 2000;
 inline constexpr int networkRetryWaitMs = 5000;
 inline constexpr int networkRetryCount = 5;
 
+// A successful sign-in: the account's values first, the success this much later.
+inline constexpr int signInSuccessWaitMs = 200;
+
 } // namespace vorn::web::timing

@@ -1,0 +1,91 @@
+// Password recovery: the existence check, the code check and the new
+// password, by e-mail or by phone. Which step follows which is the screens'
+// business; the stand-in service refuses a recovery without a passed check.
+
+#include "web/AccountLog.h"
+#include "web/AccountReplies.h"
+#include "web/AccountRequestRun.h"
+#include "web/AccountRequests.h"
+
+namespace account = vorn::web::account;
+using account::debug;
+
+void VornWebClient::checkEmailForFindPasswordRequestThread(const QString& email)
+{
+    debug() << "User_Login: Begin to check email for find password.|";
+    runAccountRequest(
+        [email] { return account::requestEmailCheck(email); }, account::emailExistence,
+        {{1, {"User_Login: Email exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass}},
+         {0, {"User_Login: Email does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass}}},
+        {"User_Login: Check email finished with error result:", nullptr, true});
+}
+
+void VornWebClient::checkPhoneForFindPasswordRequestThread(const QString& countryAreaCode,
+                                                           const QString& mobileNumber)
+{
+    debug() << "User_Login: Begin to check phone for find password.|";
+    runAccountRequest(
+        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
+        account::phoneExistence,
+        {{1, {"User_Login: Phone exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass}},
+         {0, {"User_Login: Phone does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass}}},
+        {"User_Login: Check Phone finished with error result:", nullptr, true});
+}
+
+void VornWebClient::checkEmailVerificationCodeForFindPasswordRequestThread(const QString& email,
+                                                                           const QString& verificationCode)
+{
+    debug() << "User_Login: Begin to check email verification code for find password.|";
+    runAccountRequest(
+        [email, verificationCode] { return account::requestEmailCodeCheck(email, verificationCode); },
+        account::emailCodeCheck,
+        {{0, {"User_Login: check email verification code for find password pass.",
+              &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass}}},
+        {"User_Login: check email verification code for find password with error result:",
+         &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
+}
+
+void VornWebClient::checkPhoneVerificationCodeForFindPasswordRequestThread(const QString& email,
+                                                                           const QString& countryAreaCode,
+                                                                           const QString& mobileNumber,
+                                                                           const QString& verificationCode)
+{
+    runAccountRequest(
+        [email, countryAreaCode, mobileNumber, verificationCode] {
+            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
+        },
+        account::phoneCodeCheck,
+        {{0, {"User_Login: check phone verification code for find password pass.",
+              &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass}}},
+        {"User_Login: check phone verification code for find password with error result:",
+         &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
+}
+
+void VornWebClient::recoverTerminalUserPasswordRequestThread(const QString& email, const QString& password)
+{
+    debug() << "User_Login: Begin to recover terminal user password.|";
+    runAccountRequest([email, password] { return account::requestEmailRecovery(email, password); },
+                      account::replyCheck,
+                      {{0, {"User_Login: recover terminal user password success.",
+                            &VornWebClient::userFindPassSuccess}}},
+                      {"User_Login: recover terminal user password failed with error result:",
+                       &VornWebClient::userFindPassFailed, true});
+}
+
+void VornWebClient::recoverTerminalUserPasswordPhoneRequestThread(const QString& countryAreaCode,
+                                                                  const QString& mobileNumber,
+                                                                  const QString& password)
+{
+    debug() << "User_Login: Begin to recover terminal user password with phone.|";
+    runAccountRequest(
+        [countryAreaCode, mobileNumber, password] {
+            return account::requestPhoneRecovery(countryAreaCode, mobileNumber, password);
+        },
+        account::phoneRecoveryResult,
+        {{0, {"User_Login: recover terminal user password with phone success.", &VornWebClient::userFindPassSuccess}},
+         {account::userNotDetermined,
+          {"User_Login: recover terminal user password with phone failed, this phone is not registered.",
+           &VornWebClient::userFindPassFailed}}},
+        {"User_Login: recover terminal user password with phone failed with error result:",
+         &VornWebClient::userFindPassFailed, true});
+}

@@ -1,0 +1,65 @@
+// Registration: the e-mail and the phone still free, their codes checked,
+// then the account with its picture.
+
+#include "web/AccountReplies.h"
+#include "web/AccountRequestRun.h"
+#include "web/AccountRequests.h"
+
+namespace account = vorn::web::account;
+
+void VornWebClient::checkEmailRequestThread(const QString& email)
+{
+    runAccountRequest(
+        [email] { return account::requestEmailCheck(email); }, account::emailExistence,
+        {{1, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForRegister}},
+         {0, {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForRegister}}},
+        {"User_Login: Check email finished with error result:", nullptr, true});
+}
+
+void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+{
+    runAccountRequest(
+        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
+        account::phoneExistence,
+        {{1, {"User_Login: Phone exists.", &VornWebClient::userPhoneIsRegisteredForRegister}},
+         {0, {"User_Login: Phone does not exist.", &VornWebClient::userPhoneNotRegisteredForRegister}}},
+        {"User_Login: Check Phone finished with error result:", nullptr, true});
+}
+
+void VornWebClient::checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)
+{
+    runAccountRequest(
+        [email, verificationCode] { return account::requestEmailCodeCheck(email, verificationCode); },
+        account::emailCodeCheck,
+        {{0, {"User_Login: check email verification code pass.",
+              &VornWebClient::userEmailVerifyCodeCorrectForRegister}}},
+        {"User_Login: check email verification code with error result:",
+         &VornWebClient::userEmailVerifyCodeErrorForRegister, true});
+}
+
+void VornWebClient::checkPhoneVerificationCodeRequestThread(const QString& email, const QString& countryAreaCode,
+                                                            const QString& mobileNumber,
+                                                            const QString& verificationCode)
+{
+    runAccountRequest(
+        [email, countryAreaCode, mobileNumber, verificationCode] {
+            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
+        },
+        account::phoneCodeCheck,
+        {{0, {"User_Login: check phone verification code pass.",
+              &VornWebClient::userPhoneVerifyCodeCorrectForRegister}}},
+        {"User_Login: check phone verification code with error result:",
+         &VornWebClient::userPhoneVerifyCodeErrorForRegister, true});
+}
+
+void VornWebClient::addUserRequestThread(const QString& email, const QString& countryAreaCode,
+                                         const QString& mobileNumber, const QString& password,
+                                         const QString& username, const QString& imagePath)
+{
+    runAccountRequest(
+        [email, countryAreaCode, mobileNumber, password, username, imagePath] {
+            return account::requestRegistration(email, countryAreaCode, mobileNumber, password, username, imagePath);
+        },
+        account::replyCheck, {{0, {"User_Login: add user success.", &VornWebClient::userRegisterSuccess}}},
+        {"User_Login: add user failed with error result:", &VornWebClient::userRegisterFailed, true});
+}
