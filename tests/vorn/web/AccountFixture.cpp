@@ -1,0 +1,83 @@
+#include "AccountFixture.h"
+
+#include "web/RequestBodies.h"
+
+#include "support/EventWaits.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QThreadPool>
+
+namespace vorn::test {
+
+void AccountFixture::SetUp()
+{
+    WebServiceFixture::SetUp();
+    installation = std::make_unique<TempInstallation>();
+    log = std::make_unique<LogCapture>();
+    client = std::make_unique<VornWebClient>();
+    const QMetaObject* meta = client->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name().startsWith("user"))
+            m_spies.push_back({QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(client.get(), method)});
+    }
+}
+
+void AccountFixture::TearDown()
+{
+    m_spies.clear();
+    client.reset();
+    const QStringList lines = log->lines();
+    for (const QString& text : std::as_const(m_secrets))
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(text)) << "a secret in the log: " << line.toStdString();
+    log.reset();
+    installation.reset();
+    WebServiceFixture::TearDown();
+}
+
+bool AccountFixture::waitForLine(const QString& line)
+{
+    // A reader on the pool may write the handler's line too: the handler has
+    // run once the pool is idle and what it posted has been delivered.
+    const bool seen = waitUntil([&] {
+        return log->lines().mid(m_mark).contains(line) && QThreadPool::globalInstance()->activeThreadCount() == 0;
+    });
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+QStringList AccountFixture::takeSignals()
+{
+    QStringList names;
+    for (const auto& [name, spy] : m_spies) {
+        if (!spy->isEmpty())
+            names << name;
+        spy->clear();
+    }
+    return names;
+}
+
+QStringList AccountFixture::answer(const std::function<void()>& request, const QString& handlerLine)
+{
+    m_mark = log->lines().size();
+    takeSignals();
+    request();
+    EXPECT_TRUE(waitForLine(handlerLine)) << "no line " << handlerLine.toStdString();
+    return takeSignals();
+}
+
+QJsonObject AccountFixture::lastForm(const QString& path) const
+{
+    const auto requests = received(path);
+    return requests.isEmpty() ? QJsonObject() : vorn::websim::formDataObject(requests.last().body);
+}
+
+QJsonObject AccountFixture::lastJson(const QString& path) const
+{
+    const auto requests = received(path);
+    return requests.isEmpty() ? QJsonObject() : vorn::websim::jsonObject(requests.last().body);
+}
+
+} // namespace vorn::test

@@ -1,0 +1,58 @@
+#pragma once
+// Account-request tests: the web client against the stand-in web service,
+// with a temporary installation folder as the working directory, every
+// account signal recorded, and the log captured. Each test names the
+// passwords and codes it uses; no log line of the test may hold one.
+
+#include "WebServiceFixture.h"
+
+#include "web/VornWebClient.h"
+
+#include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "support/TempInstallation.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vorn::test {
+
+class AccountFixture : public WebServiceFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Waits for the result handler's line (every handler writes one) among
+    // the lines since the last request that answer() ran.
+    bool waitForLine(const QString& line);
+    // The account signals emitted since the last call, in their order of
+    // declaration, each once.
+    QStringList takeSignals();
+    // Runs a request and returns the signals that answered it, once the
+    // handler's line is there.
+    QStringList answer(const std::function<void()>& request, const QString& handlerLine);
+
+    // What the last request to a path carried: the form's "data" object, or
+    // the JSON body.
+    QJsonObject lastForm(const QString& path) const;
+    QJsonObject lastJson(const QString& path) const;
+
+    // Marks texts that must never reach the log.
+    void secret(const QString& text) { m_secrets.append(text); }
+
+    std::unique_ptr<TempInstallation> installation;
+    std::unique_ptr<VornWebClient> client;
+    std::unique_ptr<LogCapture> log;
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+    QStringList m_secrets;
+    qsizetype m_mark = 0;
+};
+
+} // namespace vorn::test
