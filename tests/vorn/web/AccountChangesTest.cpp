@@ -1,0 +1,88 @@
+// Account changes: the password change's reading of refusals, the phone
+// change's and unbinding's bodies, and failures of the network.
+
+#include "AccountFixture.h"
+
+#include "web/ScriptedReply.h"
+
+namespace {
+
+using vorn::websim::ScriptedReply;
+
+const QString passwordPath = QStringLiteral("/terminaluser/resetPassword");
+const QString phonePath = QStringLiteral("/terminaluser/resetPhoneNum");
+
+class AccountChangesTest : public vorn::test::AccountFixture {};
+
+TEST_F(AccountChangesTest, PasswordChangeReplies)
+{
+    const QString failed = QStringLiteral("User_Login: reset password failed.");
+    const struct {
+        const char* name;
+        ScriptedReply reply;
+        QString handlerLine;
+        QStringList answer;
+        QString readerLine;
+    } cases[] = {
+        {"changed", ScriptedReply::raw("{\"code\":200}"), "User_Login: reset password successed.",
+         {"userChangeNewPasswordSuccess"}, "User_Login: : code: 200"},
+        {"failed", ScriptedReply::raw("{\"code\":500}"), failed, {"userChangeNewPasswordFailed"},
+         "User_Login:  obj is {\"code\":500}"},
+        {"old password refused", ScriptedReply::raw("{\"code\":501,\"msg\":\"x\"}"),
+         "User_Login: when reset password, old password error.", {"userChangeOldPasswordError"},
+         "User_Login: Error message: x"},
+        {"501 without msg", ScriptedReply::raw("{\"code\":501}"), failed, {"userChangeNewPasswordFailed"},
+         "User_Login: no msg."},
+        {"another code", ScriptedReply::raw("{\"code\":400}"), failed, {"userChangeNewPasswordFailed"},
+         "User_Login: Search error!, error code: 400"},
+        {"empty", ScriptedReply::raw(""), failed, {"userChangeNewPasswordFailed"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->script("POST", passwordPath, c.reply);
+        EXPECT_EQ(answer([&] { client->resetPasswordRequestThread("ada@example.com", "old-Pw1", "new-Pw2"); },
+                         c.handlerLine),
+                  c.answer);
+        if (!c.readerLine.isEmpty()) {
+            EXPECT_TRUE(log->hasLine(c.readerLine)) << c.readerLine.toStdString();
+        }
+    }
+    EXPECT_EQ(lastJson(passwordPath),
+              (QJsonObject{{"email", "ada@example.com"}, {"newPassword", "new-Pw2"}, {"oldPassword", "old-Pw1"}}));
+    secret(QStringLiteral("old-Pw1"));
+    secret(QStringLiteral("new-Pw2"));
+}
+
+TEST_F(AccountChangesTest, PhoneChangeNamesItsMembersItsOwnWayAndKeepsTheCodeOutOfTheLog)
+{
+    sim->script("POST", phonePath, ScriptedReply::raw("{\"code\":200}"));
+    EXPECT_EQ(answer([&] { client->checkPhoneVerificationCodeForResetPhoneRequestThread("", "+86", "13800000002",
+                                                                                      "2718"); },
+                     "User_Login: check verification code for reset phone number pass."),
+              QStringList{"userChangePhoneVerifyCodeCorrect"});
+    EXPECT_EQ(lastJson(phonePath), (QJsonObject{{"areaCode", "86"},
+                                                {"email", ""},
+                                                {"phoneNum", "13800000002"},
+                                                {"verifyCode", "2718"}}));
+    EXPECT_TRUE(log->hasLine(
+        "User_Login: request json is {\"areaCode\":\"86\",\"email\":\"\",\"phoneNum\":\"13800000002\"}"));
+    EXPECT_TRUE(log->hasLine("User_Login: reset phone number successed."));
+    secret(QStringLiteral("2718"));
+}
+
+TEST_F(AccountChangesTest, WithTheServiceGone)
+{
+    sim->stop();
+    EXPECT_EQ(answer([&] { client->unbindPhoneRequestThread("ada@example.com", "+86", "13800000001"); },
+                     "User_Login: unbind phone failed with error result: -1"),
+              QStringList{"userUnbindPhoneFailed"});
+    EXPECT_TRUE(log->hasLine("User_Login: Error: server error"));
+    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("+86", "13800000002"); },
+                     "User_Login: Check Phone finished with error result: -1"),
+              QStringList{});
+    EXPECT_EQ(answer([&] { client->resetUsernameRequestThread("ada@example.com", "Ada L."); },
+                     "User_Login: reset username failed."),
+              QStringList{"userChangeNameFailed"});
+}
+
+} // namespace
