@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QThreadPool>
+#include <QUrl>
 
 namespace vorn::test {
 
@@ -29,9 +30,12 @@ void AccountFixture::TearDown()
     m_spies.clear();
     client.reset();
     const QStringList lines = log->lines();
-    for (const QString& text : std::as_const(m_secrets))
+    for (const QString& text : std::as_const(m_secrets)) {
+        // Also as a form body carries it.
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
         for (const QString& line : lines)
-            EXPECT_FALSE(line.contains(text)) << "a secret in the log: " << line.toStdString();
+            EXPECT_FALSE(line.contains(text) || line.contains(encoded)) << "a secret in the log: " << line.toStdString();
+    }
     log.reset();
     installation.reset();
     WebServiceFixture::TearDown();
