@@ -55,23 +55,37 @@ void logReply(const QJsonObject& reply)
     debug() << "User_Login:  obj is" << compact(reply);
 }
 
-// The account reply steps: the reply object when its code is 200.
-std::optional<QJsonObject> acceptedReply(const QByteArray& bytes, bool logWholeReply = false)
+struct CodedReply {
+    QJsonObject object;
+    int code;
+};
+
+// The reply object with its "code" (a number or numeric text), the object
+// logged first where a reader wants it; none, after its line, without either.
+std::optional<CodedReply> codedReply(const QByteArray& bytes, bool logWholeReply)
 {
-    std::optional<QJsonObject> reply = replyObject(bytes);
+    const std::optional<QJsonObject> reply = replyObject(bytes);
     if (!reply)
         return std::nullopt;
     if (logWholeReply)
         logReply(*reply);
     if (!hasCode(*reply))
         return std::nullopt;
-    const int code = vorn::web::replyCode(*reply);
-    if (code != successCode) {
-        logRefusal(*reply, code);
+    return CodedReply{*reply, vorn::web::replyCode(*reply)};
+}
+
+// The account reply steps: the reply object when its code is 200.
+std::optional<QJsonObject> acceptedReply(const QByteArray& bytes, bool logWholeReply = false)
+{
+    const std::optional<CodedReply> reply = codedReply(bytes, logWholeReply);
+    if (!reply)
+        return std::nullopt;
+    if (reply->code != successCode) {
+        logRefusal(reply->object, reply->code);
         return std::nullopt;
     }
-    logCode(code);
-    return reply;
+    logCode(reply->code);
+    return reply->object;
 }
 
 // "data" of an accepted reply, logged; none when it is missing.
@@ -135,10 +149,11 @@ int phoneCodeCheck(const QByteArray& bytes)
 
 int signInResult(const QByteArray& bytes, AccountRecord* record)
 {
-    const std::optional<QJsonObject> reply = replyObject(bytes);
-    if (!reply || !hasCode(*reply))
+    const std::optional<CodedReply> coded = codedReply(bytes, false);
+    if (!coded)
         return -1;
-    const int code = vorn::web::replyCode(*reply);
+    const QJsonObject* reply = &coded->object;
+    const int code = coded->code;
     if (code == successCode) {
         logCode(code);
         if (!reply->contains(QLatin1String("data"))) {
@@ -177,13 +192,11 @@ int signInResult(const QByteArray& bytes, AccountRecord* record)
 
 int passwordChangeResult(const QByteArray& bytes)
 {
-    const std::optional<QJsonObject> reply = replyObject(bytes);
-    if (!reply)
+    const std::optional<CodedReply> coded = codedReply(bytes, true);
+    if (!coded)
         return -1;
-    logReply(*reply);
-    if (!hasCode(*reply))
-        return -1;
-    const int code = vorn::web::replyCode(*reply);
+    const QJsonObject* reply = &coded->object;
+    const int code = coded->code;
     switch (code) {
     case successCode:
         logCode(code);
@@ -217,19 +230,15 @@ int changeResult(const QByteArray& bytes, const char* successLine)
 
 int phoneRecoveryResult(const QByteArray& bytes)
 {
-    const std::optional<QJsonObject> reply = replyObject(bytes);
+    const std::optional<CodedReply> reply = codedReply(bytes, true);
     if (!reply)
         return -1;
-    logReply(*reply);
-    if (!hasCode(*reply))
-        return -1;
-    const int code = vorn::web::replyCode(*reply);
-    if (code == successCode) {
-        logCode(code);
+    if (reply->code == successCode) {
+        logCode(reply->code);
         return 0;
     }
-    logRefusal(*reply, code);
-    return reply->value(QLatin1String("msg")).toString() == undeterminedUserText ? userNotDetermined : -1;
+    logRefusal(reply->object, reply->code);
+    return reply->object.value(QLatin1String("msg")).toString() == undeterminedUserText ? userNotDetermined : -1;
 }
 
 } // namespace vorn::web::account

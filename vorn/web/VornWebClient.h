@@ -277,6 +277,16 @@ private:
     // (AccountRequestRun.h).
     template <typename Build, typename Read>
     void runAccountRequest(Build build, Read read, AccountAnswers byResult, AccountAnswer otherwise);
+    // The checks that several flows run, each with its own answers.
+    void checkEmailExistence(const QString& email, const AccountAnswer& registered,
+                             const AccountAnswer& notRegistered, const char* errorLine);
+    void checkPhoneExistence(const QString& countryAreaCode, const QString& mobileNumber,
+                             const AccountAnswer& registered, const AccountAnswer& notRegistered,
+                             const char* errorLine);
+    void checkEmailCode(const QString& email, const QString& verificationCode, const AccountAnswer& passed,
+                        const AccountAnswer& otherwise);
+    void checkPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,
+                        const QString& verificationCode, const AccountAnswer& passed, const AccountAnswer& otherwise);
     int readSignIn(const QByteArray& bytes);
     void answerSignIn(int result);
 

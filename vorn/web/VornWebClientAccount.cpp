@@ -1,8 +1,12 @@
-// What every account request's result handler does.
-
-#include "web/VornWebClient.h"
+// What the account requests share: the answer by result, and the checks
+// that several flows run.
 
 #include "web/AccountLog.h"
+#include "web/AccountReplies.h"
+#include "web/AccountRequestRun.h"
+#include "web/AccountRequests.h"
+
+namespace account = vorn::web::account;
 
 void VornWebClient::answerAccountRequest(int result, const AccountAnswers& byResult, const AccountAnswer& otherwise)
 {
@@ -11,9 +15,43 @@ void VornWebClient::answerAccountRequest(int result, const AccountAnswers& byRes
         if (listed == result)
             answer = &listedAnswer;
     if (answer->followedByResult)
-        vorn::web::account::debug() << answer->line << result;
+        account::debug() << answer->line << result;
     else
-        vorn::web::account::debug() << answer->line;
+        account::debug() << answer->line;
     if (answer->signal)
         (this->*answer->signal)();
+}
+
+void VornWebClient::checkEmailExistence(const QString& email, const AccountAnswer& registered,
+                                        const AccountAnswer& notRegistered, const char* errorLine)
+{
+    runAccountRequest([email] { return account::requestEmailCheck(email); }, account::emailExistence,
+                      {{1, registered}, {0, notRegistered}}, {errorLine, nullptr, true});
+}
+
+void VornWebClient::checkPhoneExistence(const QString& countryAreaCode, const QString& mobileNumber,
+                                        const AccountAnswer& registered, const AccountAnswer& notRegistered,
+                                        const char* errorLine)
+{
+    runAccountRequest(
+        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
+        account::phoneExistence, {{1, registered}, {0, notRegistered}}, {errorLine, nullptr, true});
+}
+
+void VornWebClient::checkEmailCode(const QString& email, const QString& verificationCode,
+                                   const AccountAnswer& passed, const AccountAnswer& otherwise)
+{
+    runAccountRequest([email, verificationCode] { return account::requestEmailCodeCheck(email, verificationCode); },
+                      account::emailCodeCheck, {{0, passed}}, otherwise);
+}
+
+void VornWebClient::checkPhoneCode(const QString& email, const QString& countryAreaCode,
+                                   const QString& mobileNumber, const QString& verificationCode,
+                                   const AccountAnswer& passed, const AccountAnswer& otherwise)
+{
+    runAccountRequest(
+        [email, countryAreaCode, mobileNumber, verificationCode] {
+            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
+        },
+        account::phoneCodeCheck, {{0, passed}}, otherwise);
 }

@@ -52,12 +52,10 @@ void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& countryA
                                                          const QString& mobileNumber)
 {
     debug() << "User_Login: Begin to check phone for reset phone number.|";
-    runAccountRequest(
-        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence,
-        {{1, {"User_Login: Phone exists.", &VornWebClient::userChangePhoneIsRegistered}},
-         {0, {"User_Login: Phone does not exist.", &VornWebClient::userChangePhoneNotRegistered}}},
-        {"User_Login: Check Phone finished with error result:", nullptr, true});
+    checkPhoneExistence(countryAreaCode, mobileNumber,
+                        {"User_Login: Phone exists.", &VornWebClient::userChangePhoneIsRegistered},
+                        {"User_Login: Phone does not exist.", &VornWebClient::userChangePhoneNotRegistered},
+                        "User_Login: Check Phone finished with error result:");
 }
 
 void VornWebClient::checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email,
@@ -82,15 +80,11 @@ void VornWebClient::checkPhoneVerificationCodeForUnbindRequestThread(const QStri
                                                                      const QString& mobileNumber,
                                                                      const QString& verificationCode)
 {
-    runAccountRequest(
-        [email, countryAreaCode, mobileNumber, verificationCode] {
-            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
-        },
-        account::phoneCodeCheck,
-        {{0, {"User_Login: check phone verification code for unbind pass.",
-              &VornWebClient::userUnbindPhoneVerifyCodeCorrect}}},
-        {"User_Login: check phone verification code for unbind with error result:",
-         &VornWebClient::userUnbindPhoneVerifyCodeError, true});
+    checkPhoneCode(email, countryAreaCode, mobileNumber, verificationCode,
+                   {"User_Login: check phone verification code for unbind pass.",
+                    &VornWebClient::userUnbindPhoneVerifyCodeCorrect},
+                   {"User_Login: check phone verification code for unbind with error result:",
+                    &VornWebClient::userUnbindPhoneVerifyCodeError, true});
 }
 
 void VornWebClient::unbindPhoneRequestThread(const QString& email, const QString& countryAreaCode,

@@ -1,6 +1,7 @@
 // Password recovery: the existence check, the code check and the new
 // password, by e-mail or by phone. Which step follows which is the screens'
-// business; the stand-in service refuses a recovery without a passed check.
+// business; the service has to refuse a recovery without a passed check, as
+// the stand-in service does.
 
 #include "web/AccountLog.h"
 #include "web/AccountReplies.h"
@@ -13,36 +14,30 @@ using account::debug;
 void VornWebClient::checkEmailForFindPasswordRequestThread(const QString& email)
 {
     debug() << "User_Login: Begin to check email for find password.|";
-    runAccountRequest(
-        [email] { return account::requestEmailCheck(email); }, account::emailExistence,
-        {{1, {"User_Login: Email exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass}},
-         {0, {"User_Login: Email does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass}}},
-        {"User_Login: Check email finished with error result:", nullptr, true});
+    checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass},
+                        {"User_Login: Email does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass},
+                        "User_Login: Check email finished with error result:");
 }
 
 void VornWebClient::checkPhoneForFindPasswordRequestThread(const QString& countryAreaCode,
                                                            const QString& mobileNumber)
 {
     debug() << "User_Login: Begin to check phone for find password.|";
-    runAccountRequest(
-        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence,
-        {{1, {"User_Login: Phone exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass}},
-         {0, {"User_Login: Phone does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass}}},
-        {"User_Login: Check Phone finished with error result:", nullptr, true});
+    checkPhoneExistence(countryAreaCode, mobileNumber,
+                        {"User_Login: Phone exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass},
+                        {"User_Login: Phone does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass},
+                        "User_Login: Check Phone finished with error result:");
 }
 
 void VornWebClient::checkEmailVerificationCodeForFindPasswordRequestThread(const QString& email,
                                                                            const QString& verificationCode)
 {
     debug() << "User_Login: Begin to check email verification code for find password.|";
-    runAccountRequest(
-        [email, verificationCode] { return account::requestEmailCodeCheck(email, verificationCode); },
-        account::emailCodeCheck,
-        {{0, {"User_Login: check email verification code for find password pass.",
-              &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass}}},
-        {"User_Login: check email verification code for find password with error result:",
-         &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
+    checkEmailCode(email, verificationCode,
+                   {"User_Login: check email verification code for find password pass.",
+                    &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass},
+                   {"User_Login: check email verification code for find password with error result:",
+                    &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
 }
 
 void VornWebClient::checkPhoneVerificationCodeForFindPasswordRequestThread(const QString& email,
@@ -50,15 +45,11 @@ void VornWebClient::checkPhoneVerificationCodeForFindPasswordRequestThread(const
                                                                            const QString& mobileNumber,
                                                                            const QString& verificationCode)
 {
-    runAccountRequest(
-        [email, countryAreaCode, mobileNumber, verificationCode] {
-            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
-        },
-        account::phoneCodeCheck,
-        {{0, {"User_Login: check phone verification code for find password pass.",
-              &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass}}},
-        {"User_Login: check phone verification code for find password with error result:",
-         &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
+    checkPhoneCode(email, countryAreaCode, mobileNumber, verificationCode,
+                   {"User_Login: check phone verification code for find password pass.",
+                    &VornWebClient::userEmailOrPhoneVerifyCodeCorrectForFindPass},
+                   {"User_Login: check phone verification code for find password with error result:",
+                    &VornWebClient::userEmailOrPhoneVerifyCodeErrorForFindPass, true});
 }
 
 void VornWebClient::recoverTerminalUserPasswordRequestThread(const QString& email, const QString& password)

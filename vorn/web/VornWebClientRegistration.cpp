@@ -9,47 +9,37 @@ namespace account = vorn::web::account;
 
 void VornWebClient::checkEmailRequestThread(const QString& email)
 {
-    runAccountRequest(
-        [email] { return account::requestEmailCheck(email); }, account::emailExistence,
-        {{1, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForRegister}},
-         {0, {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForRegister}}},
-        {"User_Login: Check email finished with error result:", nullptr, true});
+    checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForRegister},
+                        {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForRegister},
+                        "User_Login: Check email finished with error result:");
 }
 
 void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
 {
-    runAccountRequest(
-        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence,
-        {{1, {"User_Login: Phone exists.", &VornWebClient::userPhoneIsRegisteredForRegister}},
-         {0, {"User_Login: Phone does not exist.", &VornWebClient::userPhoneNotRegisteredForRegister}}},
-        {"User_Login: Check Phone finished with error result:", nullptr, true});
+    checkPhoneExistence(countryAreaCode, mobileNumber,
+                        {"User_Login: Phone exists.", &VornWebClient::userPhoneIsRegisteredForRegister},
+                        {"User_Login: Phone does not exist.", &VornWebClient::userPhoneNotRegisteredForRegister},
+                        "User_Login: Check Phone finished with error result:");
 }
 
 void VornWebClient::checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)
 {
-    runAccountRequest(
-        [email, verificationCode] { return account::requestEmailCodeCheck(email, verificationCode); },
-        account::emailCodeCheck,
-        {{0, {"User_Login: check email verification code pass.",
-              &VornWebClient::userEmailVerifyCodeCorrectForRegister}}},
-        {"User_Login: check email verification code with error result:",
-         &VornWebClient::userEmailVerifyCodeErrorForRegister, true});
+    checkEmailCode(email, verificationCode,
+                   {"User_Login: check email verification code pass.",
+                    &VornWebClient::userEmailVerifyCodeCorrectForRegister},
+                   {"User_Login: check email verification code with error result:",
+                    &VornWebClient::userEmailVerifyCodeErrorForRegister, true});
 }
 
 void VornWebClient::checkPhoneVerificationCodeRequestThread(const QString& email, const QString& countryAreaCode,
                                                             const QString& mobileNumber,
                                                             const QString& verificationCode)
 {
-    runAccountRequest(
-        [email, countryAreaCode, mobileNumber, verificationCode] {
-            return account::requestPhoneCodeCheck(email, countryAreaCode, mobileNumber, verificationCode);
-        },
-        account::phoneCodeCheck,
-        {{0, {"User_Login: check phone verification code pass.",
-              &VornWebClient::userPhoneVerifyCodeCorrectForRegister}}},
-        {"User_Login: check phone verification code with error result:",
-         &VornWebClient::userPhoneVerifyCodeErrorForRegister, true});
+    checkPhoneCode(email, countryAreaCode, mobileNumber, verificationCode,
+                   {"User_Login: check phone verification code pass.",
+                    &VornWebClient::userPhoneVerifyCodeCorrectForRegister},
+                   {"User_Login: check phone verification code with error result:",
+                    &VornWebClient::userPhoneVerifyCodeErrorForRegister, true});
 }
 
 void VornWebClient::addUserRequestThread(const QString& email, const QString& countryAreaCode,

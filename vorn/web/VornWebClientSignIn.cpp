@@ -16,21 +16,19 @@ using account::debug;
 void VornWebClient::checkEmailForLoginRequestThread(const QString& email)
 {
     debug() << "User_Login: Begin to check email before login.|";
-    runAccountRequest([email] { return account::requestEmailCheck(email); }, account::emailExistence,
-                      {{1, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForLogin}},
-                       {0, {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForLogin}}},
-                      {"User_Login: Check email finished with error result:", nullptr, true});
+    checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForLogin},
+                        {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForLogin},
+                        "User_Login: Check email finished with error result:");
 }
 
 void VornWebClient::checkPhoneForLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
 {
     debug() << "User_Login: Begin to check phone for login by phone number.|";
-    runAccountRequest(
-        [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence,
-        {{1, {"User_Login: when login, phone exists.", &VornWebClient::userPhoneIsRegisteredForLogin}},
-         {0, {"User_Login: when login, phone does not exist.", &VornWebClient::userPhoneNotRegisteredForLogin}}},
-        {"User_Login: when login, check phone finished with error result:", nullptr, true});
+    checkPhoneExistence(countryAreaCode, mobileNumber,
+                        {"User_Login: when login, phone exists.", &VornWebClient::userPhoneIsRegisteredForLogin},
+                        {"User_Login: when login, phone does not exist.",
+                         &VornWebClient::userPhoneNotRegisteredForLogin},
+                        "User_Login: when login, check phone finished with error result:");
 }
 
 void VornWebClient::userLoginRequestThread(const QString& email, const QString& password)

@@ -17,36 +17,20 @@ class AccountChangesTest : public vorn::test::AccountFixture {};
 TEST_F(AccountChangesTest, PasswordChangeReplies)
 {
     const QString failed = QStringLiteral("User_Login: reset password failed.");
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        QString handlerLine;
-        QStringList answer;
-        QString readerLine;
-    } cases[] = {
+    expectAnswers(passwordPath, {
         {"changed", ScriptedReply::raw("{\"code\":200}"), "User_Login: reset password successed.",
-         {"userChangeNewPasswordSuccess"}, "User_Login: : code: 200"},
+         {"userChangeNewPasswordSuccess"}, {"User_Login: : code: 200"}},
         {"failed", ScriptedReply::raw("{\"code\":500}"), failed, {"userChangeNewPasswordFailed"},
-         "User_Login:  obj is {\"code\":500}"},
+         {"User_Login:  obj is {\"code\":500}"}},
         {"old password refused", ScriptedReply::raw("{\"code\":501,\"msg\":\"x\"}"),
          "User_Login: when reset password, old password error.", {"userChangeOldPasswordError"},
-         "User_Login: Error message: x"},
+         {"User_Login: Error message: x"}},
         {"501 without msg", ScriptedReply::raw("{\"code\":501}"), failed, {"userChangeNewPasswordFailed"},
-         "User_Login: no msg."},
+         {"User_Login: no msg."}},
         {"another code", ScriptedReply::raw("{\"code\":400}"), failed, {"userChangeNewPasswordFailed"},
-         "User_Login: Search error!, error code: 400"},
-        {"empty", ScriptedReply::raw(""), failed, {"userChangeNewPasswordFailed"}, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", passwordPath, c.reply);
-        EXPECT_EQ(answer([&] { client->resetPasswordRequestThread("ada@example.com", "old-Pw1", "new-Pw2"); },
-                         c.handlerLine),
-                  c.answer);
-        if (!c.readerLine.isEmpty()) {
-            EXPECT_TRUE(log->hasLine(c.readerLine)) << c.readerLine.toStdString();
-        }
-    }
+         {"User_Login: Search error!, error code: 400"}},
+        {"empty", ScriptedReply::raw(""), failed, {"userChangeNewPasswordFailed"}},
+    }, [&] { client->resetPasswordRequestThread("ada@example.com", "old-Pw1", "new-Pw2"); });
     EXPECT_EQ(lastJson(passwordPath),
               (QJsonObject{{"email", "ada@example.com"}, {"newPassword", "new-Pw2"}, {"oldPassword", "old-Pw1"}}));
     secret(QStringLiteral("old-Pw1"));

@@ -72,6 +72,18 @@ QStringList AccountFixture::answer(const std::function<void()>& request, const Q
     return takeSignals();
 }
 
+void AccountFixture::expectAnswers(const QString& path, const std::vector<ReplyCase>& cases,
+                                   const std::function<void()>& request)
+{
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->script("POST", path, c.reply);
+        EXPECT_EQ(answer(request, c.handlerLine), c.answer);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(log->hasLine(line)) << line.toStdString();
+    }
+}
+
 QJsonObject AccountFixture::lastForm(const QString& path) const
 {
     const auto requests = received(path);

@@ -6,6 +6,7 @@
 
 #include "WebServiceFixture.h"
 
+#include "web/ScriptedReply.h"
 #include "web/VornWebClient.h"
 
 #include "support/LogCapture.h"
@@ -22,6 +23,16 @@
 
 namespace vorn::test {
 
+// A reply the service is made to give, and how the client answers it.
+struct ReplyCase {
+    const char* name;
+    vorn::websim::ScriptedReply reply;
+    QString handlerLine;
+    QStringList answer;
+    // Further lines the reading writes.
+    QStringList lines = {};
+};
+
 class AccountFixture : public WebServiceFixture {
 protected:
     void SetUp() override;
@@ -36,6 +47,11 @@ protected:
     // Runs a request and returns the signals that answered it, once the
     // handler's line is there.
     QStringList answer(const std::function<void()>& request, const QString& handlerLine);
+
+    // Each case in turn: its reply scripted on the path, the request run,
+    // its answer and lines checked.
+    void expectAnswers(const QString& path, const std::vector<ReplyCase>& cases,
+                       const std::function<void()>& request);
 
     // What the last request to a path carried: the form's "data" object, or
     // the JSON body.

@@ -19,12 +19,7 @@ TEST_F(PasswordRecoveryTest, OnlyTheExactYesPassesACodeCheck)
 {
     const QString errorLine =
         QStringLiteral("User_Login: check email verification code for find password with error result: -1");
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        QString handlerLine;
-        QStringList answer;
-    } cases[] = {
+    expectAnswers(emailCheckPath, {
         {"yes", ScriptedReply::envelope(200, "ok", {{"emailVerificationCodePassFlg", "yes"}}),
          "User_Login: check email verification code for find password pass.",
          {"userEmailOrPhoneVerifyCodeCorrectForFindPass"}},
@@ -36,15 +31,7 @@ TEST_F(PasswordRecoveryTest, OnlyTheExactYesPassesACodeCheck)
          {"userEmailOrPhoneVerifyCodeErrorForFindPass"}},
         {"no flag", ScriptedReply::envelope(200, "ok"), errorLine, {"userEmailOrPhoneVerifyCodeErrorForFindPass"}},
         {"no data", ScriptedReply::raw("{\"code\":200}"), errorLine, {"userEmailOrPhoneVerifyCodeErrorForFindPass"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", emailCheckPath, c.reply);
-        EXPECT_EQ(answer([&] { client->checkEmailVerificationCodeForFindPasswordRequestThread("ada@example.com",
-                                                                                            "4711"); },
-                         c.handlerLine),
-                  c.answer);
-    }
+    }, [&] { client->checkEmailVerificationCodeForFindPasswordRequestThread("ada@example.com", "4711"); });
     EXPECT_EQ(lastForm(emailCheckPath), (QJsonObject{{"email", "ada@example.com"}, {"verificationCode", "4711"}}));
     secret(QStringLiteral("4711"));
 }
@@ -66,12 +53,7 @@ TEST_F(PasswordRecoveryTest, PhoneRecoveryTellsAnUnknownUserOnlyInTheLog)
 {
     const QString otherLine =
         QStringLiteral("User_Login: recover terminal user password with phone failed with error result: -1");
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        QString handlerLine;
-        QStringList answer;
-    } cases[] = {
+    expectAnswers(phoneRecoveryPath, {
         {"accepted", ScriptedReply::raw("{\"code\":200}"),
          "User_Login: recover terminal user password with phone success.", {"userFindPassSuccess"}},
         {"user not determined", ScriptedReply::envelope(500, QStringLiteral("无法确定终端用户")),
@@ -80,15 +62,7 @@ TEST_F(PasswordRecoveryTest, PhoneRecoveryTellsAnUnknownUserOnlyInTheLog)
         {"another message", ScriptedReply::envelope(500, "down"), otherLine, {"userFindPassFailed"}},
         {"no message", ScriptedReply::raw("{\"code\":500}"), otherLine, {"userFindPassFailed"}},
         {"an array", ScriptedReply::raw("[]"), otherLine, {"userFindPassFailed"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", phoneRecoveryPath, c.reply);
-        EXPECT_EQ(answer([&] { client->recoverTerminalUserPasswordPhoneRequestThread("+86", "13800000001",
-                                                                                    "new+Pass 1"); },
-                         c.handlerLine),
-                  c.answer);
-    }
+    }, [&] { client->recoverTerminalUserPasswordPhoneRequestThread("+86", "13800000001", "new+Pass 1"); });
     EXPECT_EQ(lastForm(phoneRecoveryPath),
               (QJsonObject{{"countryAreaCode", "86"}, {"mobileNumber", "13800000001"}, {"password", "new+Pass 1"}}));
     secret(QStringLiteral("new+Pass 1"));

@@ -25,13 +25,7 @@ QJsonObject accountData()
 
 TEST_F(SignInTest, ReplyStepsDecideTheAnswer)
 {
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        const char* handlerLine;
-        QStringList answer;
-        QStringList readerLines;
-    } cases[] = {
+    expectAnswers(logonPath, {
         {"empty reply", ScriptedReply::raw(""), "User_Login: login failed.", {"userLoginFailed"}, {}},
         {"not JSON", ScriptedReply::raw("{nope"), "User_Login: login failed.", {"userLoginFailed"}, {}},
         {"an array", ScriptedReply::raw("[1]"), "User_Login: login failed.", {"userLoginFailed"},
@@ -57,16 +51,7 @@ TEST_F(SignInTest, ReplyStepsDecideTheAnswer)
          {"userLoginUserName", "userLoginEmail", "userLoginCountryAreaCode", "userLoginMobileNumber",
           "userLoginSuccess"},
          {"User_Login: Request user Login from server successed."}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", logonPath, c.reply);
-        const QStringList answered = answer([&] { client->userLoginRequestThread("ada@example.com", "pw-1"); },
-                                            QString::fromUtf8(c.handlerLine));
-        EXPECT_EQ(answered, c.answer);
-        for (const QString& line : c.readerLines)
-            EXPECT_TRUE(log->hasLine(line)) << line.toStdString();
-    }
+    }, [&] { client->userLoginRequestThread("ada@example.com", "pw-1"); });
     secret(QStringLiteral("pw-1"));
 }
 
@@ -103,12 +88,7 @@ TEST_F(SignInTest, ExistenceFlagsAreReadAsText)
 {
     const QString path = QStringLiteral("/terminaluser/checkEmail");
     const QString errorLine = QStringLiteral("User_Login: Check email finished with error result:");
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        QString handlerLine;
-        QStringList answer;
-    } cases[] = {
+    expectAnswers(path, {
         {"registered", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", "1"}}), "User_Login: Email exists.",
          {"userEmailIsRegisteredForLogin"}},
         {"free", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", "0"}}), "User_Login: Email does not exist.",
@@ -118,13 +98,7 @@ TEST_F(SignInTest, ExistenceFlagsAreReadAsText)
         {"another flag", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", "2"}}), errorLine + " 2", {}},
         {"no data", ScriptedReply::raw("{\"code\":200}"), errorLine + " -1", {}},
         {"refused", ScriptedReply::envelope(500, "down"), errorLine + " -1", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", path, c.reply);
-        EXPECT_EQ(answer([&] { client->checkEmailForLoginRequestThread("ada@example.com"); }, c.handlerLine),
-                  c.answer);
-    }
+    }, [&] { client->checkEmailForLoginRequestThread("ada@example.com"); });
     EXPECT_EQ(lastJson(path), (QJsonObject{{"email", "ada@example.com"}}));
 }
 

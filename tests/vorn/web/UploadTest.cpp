@@ -110,28 +110,15 @@ TEST_F(UploadTest, UnreadablePictureLeavesTheDataPartAlone)
 TEST_F(UploadTest, RegistrationReplies)
 {
     const QString failed = QStringLiteral("User_Login: add user failed with error result: -1");
-    const struct {
-        const char* name;
-        ScriptedReply reply;
-        QString handlerLine;
-        QStringList answer;
-    } cases[] = {
+    expectAnswers(addPath, {
         {"code 200", ScriptedReply::raw("{\"code\":200}"), "User_Login: add user success.", {"userRegisterSuccess"}},
         {"code as text", ScriptedReply::raw("{\"code\":\"200\"}"), "User_Login: add user success.",
          {"userRegisterSuccess"}},
-        {"refused", ScriptedReply::envelope(500, "x"), failed, {"userRegisterFailed"}},
-        {"an array", ScriptedReply::raw("[]"), failed, {"userRegisterFailed"}},
+        {"refused", ScriptedReply::envelope(500, "x"), failed, {"userRegisterFailed"},
+         {"User_Login: Search error!, error code: 500", "User_Login: Error message: x"}},
+        {"an array", ScriptedReply::raw("[]"), failed, {"userRegisterFailed"}, {"User_Login: json is not Object!"}},
         {"empty", ScriptedReply::raw(""), failed, {"userRegisterFailed"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->script("POST", addPath, c.reply);
-        EXPECT_EQ(answer([&] { client->addUserRequestThread("new@example.com", "", "", "pw-9", "Neu", ""); },
-                         c.handlerLine),
-                  c.answer);
-    }
-    EXPECT_TRUE(log->inOrder({"User_Login: Search error!, error code: 500", "User_Login: Error message: x"}));
-    EXPECT_TRUE(log->hasLine("User_Login: json is not Object!"));
+    }, [&] { client->addUserRequestThread("new@example.com", "", "", "pw-9", "Neu", ""); });
     secret(QStringLiteral("pw-9"));
 }
 
