@@ -2,11 +2,11 @@
 
 #include "web/AccountLog.h"
 #include "web/RequestBody.h"
+#include "web/UpdateNames.h"
 #include "web/WebExchange.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace vorn::web::account {
@@ -56,20 +56,6 @@ int savePicture(const QByteArray& body, const QString& name)
 
 } // namespace
 
-QString contentDispositionFileName(const QByteArray& header)
-{
-    static const QRegularExpression name(QStringLiteral("filename\\*?=(?:UTF-8''|['\"])?([^'\";\\r\\n]*)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = name.match(QString::fromUtf8(header));
-    if (!match.hasMatch())
-        return {};
-    // Only the last component: the file always lands in the picture folder.
-    const QString last = match.captured(1).split(QRegularExpression(QStringLiteral("[/\\\\]"))).last();
-    if (last == QLatin1String(".") || last == QLatin1String(".."))
-        return {};
-    return last;
-}
-
 int downloadAccountPicture(const QString& email)
 {
     debug() << "User_Login: user account img download process Enter|" << email;
@@ -83,11 +69,12 @@ int downloadAccountPicture(const QString& email)
     if (!reply.ok) {
         warning() << "User_Login: Error:" << reply.errorText;
     } else {
-        QString name = contentDispositionFileName(reply.contentDisposition);
-        if (name.isEmpty())
-            name = defaultPictureName;
-        else
+        // Only a plain name: the file always lands in the picture folder.
+        QString name = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
+        if (vorn::web::isPlainPackageFileName(name))
             debug() << "User_Login: user account img name:" << name;
+        else
+            name = defaultPictureName;
         result = savePicture(reply.body, name);
     }
     debug() << "User_Login: user account img download process Leave|" << email;

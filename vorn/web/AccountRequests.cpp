@@ -5,8 +5,6 @@
 #include "web/RequestBody.h"
 #include "web/WebExchange.h"
 
-#include "core/deviceinfo/DeviceInfos.h"
-
 
 namespace vorn::web::account {
 
@@ -50,10 +48,10 @@ QByteArray postUpload(const QString& path, const Upload& upload)
     return replyBytes(exchange(request));
 }
 
-QByteArray signIn(const char* enterLine, QJsonObject credentials)
+QByteArray signIn(const char* enterLine, QJsonObject credentials, const QString& serialNumber)
 {
     debug() << enterLine;
-    credentials.insert(QStringLiteral("snCode"), DeviceInfos::instance()->getSerialNumber());
+    credentials.insert(QStringLiteral("snCode"), serialNumber);
     return replyBytes(postForm(QStringLiteral("/terminaluser/logon"), credentials));
 }
 
@@ -101,16 +99,17 @@ QByteArray requestPhoneCheck(const QString& countryAreaCode, const QString& mobi
     return replyBytes(postJson(QStringLiteral("/terminaluser/checkPhone"), body), FailureLine::ServerError);
 }
 
-QByteArray requestEmailSignIn(const QString& email, const QString& password)
+QByteArray requestEmailSignIn(const QString& email, const QString& password, const QString& serialNumber)
 {
-    return signIn("User_Login: Request user Login Enter|", {{"email", email}, {"password", password}});
+    return signIn("User_Login: Request user Login Enter|", {{"email", email}, {"password", password}}, serialNumber);
 }
 
-QByteArray requestPhoneSignIn(const QString& countryAreaCode, const QString& mobileNumber, const QString& password)
+QByteArray requestPhoneSignIn(const QString& countryAreaCode, const QString& mobileNumber, const QString& password,
+                              const QString& serialNumber)
 {
     QJsonObject credentials = phoneObject(countryAreaCode, mobileNumber);
     credentials.insert(QStringLiteral("password"), password);
-    return signIn("User_Login: Request user phone Login Enter|", credentials);
+    return signIn("User_Login: Request user phone Login Enter|", credentials, serialNumber);
 }
 
 QByteArray requestEmailCode(const QString& email, int verifyCodeType)

@@ -16,9 +16,10 @@ QString phoneCodePurpose(int verifyCodeType);
 QByteArray requestEmailCheck(const QString& email);
 QByteArray requestPhoneCheck(const QString& countryAreaCode, const QString& mobileNumber);
 
-// snCode is the PC's serial number, asked here for every sign-in.
-QByteArray requestEmailSignIn(const QString& email, const QString& password);
-QByteArray requestPhoneSignIn(const QString& countryAreaCode, const QString& mobileNumber, const QString& password);
+// snCode is the PC's serial number, asked afresh for every sign-in.
+QByteArray requestEmailSignIn(const QString& email, const QString& password, const QString& serialNumber);
+QByteArray requestPhoneSignIn(const QString& countryAreaCode, const QString& mobileNumber, const QString& password,
+                              const QString& serialNumber);
 
 QByteArray requestEmailCode(const QString& email, int verifyCodeType);
 QByteArray requestPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,

@@ -5,6 +5,7 @@
 #include "web/AccountPicture.h"
 #include "web/AccountRequestRun.h"
 #include "web/AccountRequests.h"
+#include "web/UpdateCheckPeers.h"
 #include "web/WebTiming.h"
 #include "web/delayMsec.h"
 
@@ -35,7 +36,7 @@ void VornWebClient::userLoginRequestThread(const QString& email, const QString& 
 {
     debug() << "User_Login: Begin to request login.|";
     vorn::web::runRequest(
-        this, [email, password] { return account::requestEmailSignIn(email, password); },
+        this, [this, email, password] { return account::requestEmailSignIn(email, password, updatePeers.serialNumber()); },
         [this](const QByteArray& bytes) { return readSignIn(bytes); }, [this](int result) { answerSignIn(result); });
 }
 
@@ -45,8 +46,8 @@ void VornWebClient::userPhoneLoginRequestThread(const QString& countryAreaCode, 
     debug() << "User_Login: Begin to request phone login.|";
     vorn::web::runRequest(
         this,
-        [countryAreaCode, mobileNumber, password] {
-            return account::requestPhoneSignIn(countryAreaCode, mobileNumber, password);
+        [this, countryAreaCode, mobileNumber, password] {
+            return account::requestPhoneSignIn(countryAreaCode, mobileNumber, password, updatePeers.serialNumber());
         },
         [this](const QByteArray& bytes) { return readSignIn(bytes); }, [this](int result) { answerSignIn(result); });
 }

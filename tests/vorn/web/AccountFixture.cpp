@@ -13,10 +13,8 @@ namespace vorn::test {
 
 void AccountFixture::SetUp()
 {
-    WebServiceFixture::SetUp();
-    installation = std::make_unique<TempInstallation>();
+    WebClientFixture::SetUp();
     log = std::make_unique<LogCapture>();
-    client = std::make_unique<VornWebClient>();
     const QMetaObject* meta = client->metaObject();
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
@@ -27,8 +25,10 @@ void AccountFixture::SetUp()
 
 void AccountFixture::TearDown()
 {
+    // Requests still in flight end before the log is read.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     m_spies.clear();
-    client.reset();
     const QStringList lines = log->lines();
     for (const QString& text : std::as_const(m_secrets)) {
         // Also as a form body carries it.
@@ -37,8 +37,7 @@ void AccountFixture::TearDown()
             EXPECT_FALSE(line.contains(text) || line.contains(encoded)) << "a secret in the log: " << line.toStdString();
     }
     log.reset();
-    installation.reset();
-    WebServiceFixture::TearDown();
+    WebClientFixture::TearDown();
 }
 
 bool AccountFixture::waitForLine(const QString& line)

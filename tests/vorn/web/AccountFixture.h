@@ -1,17 +1,14 @@
 #pragma once
 // Account-request tests: the web client against the stand-in web service,
-// with a temporary installation folder as the working directory, every
-// account signal recorded, and the log captured. Each test names the
+// with every account signal recorded and the log captured. Each test names the
 // passwords and codes it uses; no log line of the test may hold one.
 
-#include "WebServiceFixture.h"
+#include "WebClientFixture.h"
 
 #include "web/ScriptedReply.h"
-#include "web/VornWebClient.h"
 
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
-#include "support/TempInstallation.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -33,7 +30,7 @@ struct ReplyCase {
     QStringList lines = {};
 };
 
-class AccountFixture : public WebServiceFixture {
+class AccountFixture : public WebClientFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -61,8 +58,6 @@ protected:
     // Marks texts that must never reach the log.
     void secret(const QString& text) { m_secrets.append(text); }
 
-    std::unique_ptr<TempInstallation> installation;
-    std::unique_ptr<VornWebClient> client;
     std::unique_ptr<LogCapture> log;
 
 private:

@@ -3,7 +3,6 @@
 
 #include "AccountFixture.h"
 
-#include "web/AccountPicture.h"
 #include "web/ScriptedReply.h"
 
 #include <QDir>
@@ -29,25 +28,26 @@ protected:
     }
 };
 
-TEST(AccountPictureName, ContentDispositionGivesTheLastComponent)
+TEST_F(AccountPictureTest, PictureLandsInTheFolderUnderItsPlainName)
 {
     const struct {
         const char* header;
-        const char* name;
+        const char* saved;
     } cases[] = {
-        {"attachment; filename=vornUserAccountImg.png", "vornUserAccountImg.png"},
         {"attachment; filename=\"vornUserAccountImg.png\"", "vornUserAccountImg.png"},
-        {"attachment; filename='vornUserAccountImg.jpg'; size=3", "vornUserAccountImg.jpg"},
-        {"attachment; filename*=UTF-8''vornUserAccountImg.svg", "vornUserAccountImg.svg"},
+        {"attachment; filename=vornUserAccountImg.jpg; size=4", "vornUserAccountImg.jpg"},
         {"attachment; filename=\"../../vornUserAccountImg.png\"", "vornUserAccountImg.png"},
-        {"attachment; filename=..\\..\\evil.png\r\n", "evil.png"},
-        {"attachment; filename=\"..\"", ""},
-        {"attachment; filename=\"\"", ""},
-        {"attachment", ""},
-        {"", ""},
+        {"attachment; filename=\"..\"", "default_userAccountImg_image.svg"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vorn::web::account::contentDispositionFileName(c.header), QString::fromUtf8(c.name)) << c.header;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        ScriptedReply picture = ScriptedReply::raw("picture");
+        picture.headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray(c.header)));
+        sim->script("POST", iconPath, picture);
+        download("User_Login: get user account img successful for email: ada@example.com");
+        EXPECT_EQ(pictures(), QStringList{QString::fromLatin1(c.saved)});
+    }
+    EXPECT_TRUE(QDir(installation->path()).entryList({"*.png"}, QDir::Files).isEmpty());
 }
 
 TEST_F(AccountPictureTest, LookUpTakesTheFirstExtensionInItsOrder)

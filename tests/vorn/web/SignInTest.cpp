@@ -80,7 +80,7 @@ TEST_F(SignInTest, SuccessHandsOnTheAccountThenSignalsTheSuccessLater)
     EXPECT_EQ(sent.keys(), (QStringList{"countryAreaCode", "mobileNumber", "password", "snCode"}));
     EXPECT_EQ(sent.value("countryAreaCode").toString(), QStringLiteral("86"));
     EXPECT_EQ(sent.value("password").toString(), QStringLiteral("s3cret+&="));
-    EXPECT_EQ(sent.value("snCode").toString(), QStringLiteral("VORN-SN-0001"));
+    EXPECT_EQ(sent.value("snCode").toString(), QStringLiteral("SN-0001"));
     secret(QStringLiteral("s3cret+&="));
 }
 
