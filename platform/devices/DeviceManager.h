@@ -1,8 +1,9 @@
 #pragma once
 // The device-setup layer: the present devices (display adapters, or every
-// class) with what the graphics-card code reads of them, and the three ways
-// it changes a device: enabling or disabling its node, or a property-change
-// request. A list that cannot be obtained is no list (std::nullopt).
+// class) with what the graphics-card code and the driver list read of them,
+// the version of a device's driver, and the three ways it changes a device:
+// enabling or disabling its node, or a property-change request. A list that
+// cannot be obtained is no list (std::nullopt).
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,9 @@ struct DeviceInfo {
     bool statusReadable = true;
     unsigned status = 0; // DN_* flags
     int problem = 0;     // meaningful with DN_HAS_PROBLEM
+    // Where the device's driver keeps its records (its "DriverVersion"
+    // among them); empty when no driver is bound.
+    QString driverKey;
 };
 
 // A device-state change as requested through the class installer.
@@ -46,6 +50,8 @@ public:
     virtual bool enableNode(const QString& instanceId) = 0;
     virtual bool disableNode(const QString& instanceId) = 0;
     virtual bool changeProperty(const QString& instanceId, const PropertyChange& change) = 0;
+    // The "DriverVersion" recorded under a driver key; empty when there is none.
+    virtual QString driverVersion(const QString& driverKey) = 0;
 };
 
 // "VORN_DEVICES" picks the back end: "sysfs" the machine's PCI tree (its

@@ -30,6 +30,8 @@ JsonDeviceTree::JsonDeviceTree(const QJsonObject& tree)
             | (node.info.problem != 0 ? DN_HAS_PROBLEM : 0u);
         node.enableFailures = object.value("enableFailures").toInt();
         node.disableFailures = object.value("disableFailures").toInt();
+        node.info.driverKey = object.value("driverKey").toString();
+        node.driverVersion = object.value("driverVersion").toString();
         m_nodes.append(node);
     }
 }
@@ -110,6 +112,17 @@ bool JsonDeviceTree::changeProperty(const QString& instanceId, const PropertyCha
         return false;
     }
     return setStarted(instanceId, change.stateChange == DICS_ENABLE, call);
+}
+
+QString JsonDeviceTree::driverVersion(const QString& driverKey)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_calls.append(QStringLiteral("version ") + driverKey);
+    for (const Node& node : m_nodes) {
+        if (!driverKey.isEmpty() && node.info.driverKey == driverKey)
+            return node.driverVersion;
+    }
+    return {};
 }
 
 QStringList JsonDeviceTree::calls() const

@@ -5,7 +5,8 @@
 //    "devices": [{"class": "display"|"other", "description": "...",
 //                 "hardwareId": "PCI\\VEN_10DE&DEV_2803", "instanceId": "...",
 //                 "started": true, "problem": 0, "statusReadable": true,
-//                 "enableFailures": 0, "disableFailures": 0}]}
+//                 "enableFailures": 0, "disableFailures": 0,
+//                 "driverKey": "{4d36e968-...}\\0001", "driverVersion": "31.0.101.5382"}]}
 // A problem number other than 0 sets DN_HAS_PROBLEM. Enabling a device
 // starts it and clears its problem; disabling stops it (problem 22).
 
@@ -27,9 +28,10 @@ public:
     bool enableNode(const QString& instanceId) override;
     bool disableNode(const QString& instanceId) override;
     bool changeProperty(const QString& instanceId, const PropertyChange& change) override;
+    QString driverVersion(const QString& driverKey) override;
 
     // "list display", "list all", "enable ID", "disable ID",
-    // "property ID function/state/scope/profile", in call order.
+    // "property ID function/state/scope/profile", "version KEY", in call order.
     QStringList calls() const;
     // The device's current state, for assertions.
     std::optional<DeviceInfo> device(const QString& instanceId) const;
@@ -41,6 +43,7 @@ private:
         bool display = false;
         int enableFailures = 0;
         int disableFailures = 0;
+        QString driverVersion;
     };
     bool setStarted(const QString& instanceId, bool started, const QString& call);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 namespace vorn::devices {
 
@@ -86,9 +87,12 @@ std::optional<QList<DeviceInfo>> SysfsDeviceTree::presentDevices(DeviceClass dev
         info.description = !label.isEmpty() ? label
             : display ? QStringLiteral("%1 Display Adapter %2").arg(vendorName(vendor), device)
                       : QStringLiteral("%1 High Definition Audio %2").arg(vendorName(vendor), device);
-        const bool started = QFileInfo::exists(path + QStringLiteral("/driver"));
+        const QFileInfo driver(path + QStringLiteral("/driver"));
+        const bool started = driver.exists();
         info.status = started ? DN_STARTED : DN_HAS_PROBLEM;
         info.problem = started ? 0 : kNoDriverProblem;
+        if (started)
+            info.driverKey = QFileInfo(driver.canonicalFilePath()).fileName();
         devices.append(info);
     }
     return devices;
@@ -139,6 +143,21 @@ bool SysfsDeviceTree::changeProperty(const QString& instanceId, const PropertyCh
     if (change.stateChange == DICS_DISABLE)
         return disableNode(instanceId);
     return false;
+}
+
+QString SysfsDeviceTree::driverVersion(const QString& driverKey)
+{
+    // The key names a folder of the tree: a bare driver name and nothing else.
+    static const QRegularExpression driverName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]*$"));
+    const QFileInfo driver(m_root + QStringLiteral("/bus/pci/drivers/") + driverKey);
+    if (!driverName.match(driverKey).hasMatch() || !driver.isDir())
+        return {};
+    const QFileInfo module(driver.filePath() + QStringLiteral("/module"));
+    const QString moduleName = module.exists() ? QFileInfo(module.canonicalFilePath()).fileName() : QString();
+    const QString version = moduleName.isEmpty()
+        ? QString()
+        : readLine(m_root + QStringLiteral("/module/") + moduleName + QStringLiteral("/version"));
+    return version.isEmpty() ? QSysInfo::kernelVersion() : version;
 }
 
 } // namespace vorn::devices

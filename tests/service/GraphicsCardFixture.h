@@ -51,6 +51,7 @@ public:
     bool enableNode(const QString& instanceId) override;
     bool disableNode(const QString& instanceId) override;
     bool changeProperty(const QString& instanceId, const vorn::devices::PropertyChange& change) override;
+    QString driverVersion(const QString& driverKey) override { return tree.driverVersion(driverKey); }
     void record(const QString& call);
 
     vorn::devices::JsonDeviceTree tree;

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kTree = R"({"devices": [
   {"class": "display", "description": "NVIDIA GeForce RTX 4060 Ti", "instanceId": "GPU", "started": true,
-   "disableFailures": 2},
+   "disableFailures": 2, "driverKey": "{4d36e968}\\0001", "driverVersion": "32.0.15.6094"},
   {"class": "display", "description": "Broken", "instanceId": "BROKEN", "statusReadable": false, "problem": 43},
   {"class": "other", "description": "NVIDIA High Definition Audio", "instanceId": "AUDIO", "problem": 31}]})";
 
@@ -27,6 +27,9 @@ TEST(JsonDeviceTree, KnobsAndRecord)
     EXPECT_FALSE(display->at(1).statusReadable);
     EXPECT_EQ(display->at(1).status, DN_HAS_PROBLEM);
     EXPECT_EQ(display->at(1).problem, 43);
+    EXPECT_EQ(display->at(0).driverKey, "{4d36e968}\\0001");
+    EXPECT_EQ(tree.driverVersion("{4d36e968}\\0001"), "32.0.15.6094");
+    EXPECT_EQ(tree.driverVersion(""), "");
 
     // Disabling fails as often as scripted, then works.
     EXPECT_FALSE(tree.disableNode("GPU"));
@@ -40,7 +43,7 @@ TEST(JsonDeviceTree, KnobsAndRecord)
 
     tree.setListUnavailable(true);
     EXPECT_FALSE(tree.presentDevices(DeviceClass::All));
-    EXPECT_EQ(tree.calls(), QStringList({"list display", "disable GPU", "disable GPU", "disable GPU", "property AUDIO 18/1/1/0",
+    EXPECT_EQ(tree.calls(), QStringList({"list display", "version {4d36e968}\\0001", "version ", "disable GPU", "disable GPU", "disable GPU", "property AUDIO 18/1/1/0",
                                          "property AUDIO 18/1/2/0", "enable NONE", "list all"}));
 
     // A file that is not a tree gives an empty one.

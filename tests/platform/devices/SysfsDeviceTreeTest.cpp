@@ -6,6 +6,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,30 @@ TEST_F(SysfsTree, ChangesOnlyWhereAllowedAndOnlyItsOwnFunctions)
     for (const char* foreign : {"PCI\\VEN_10DE\\0000:09:00.0", "PCI\\VEN_10DE\\..", "PCI\\VEN_10DE\\"})
         EXPECT_FALSE(allowed.enableNode(foreign)) << foreign;
     EXPECT_FALSE(allowed.changeProperty(card, PropertyChange{DIF_PROPERTYCHANGE, DICS_DISABLE, 2, 0}));
+}
+
+TEST_F(SysfsTree, DriverKeyIsTheBoundDriverAndItsVersionTheModules)
+{
+    // As the kernel links them: function -> driver -> module.
+    write("bus/pci/drivers/nvidia/new_id", "");
+    write("bus/pci/drivers/i915/new_id", "");
+    write("module/nvidia/version", "550.54.14\n");
+    QDir(root.filePath("bus/pci/devices/0000:01:00.0")).removeRecursively();
+    addFunction("0000:01:00.0", "0x030000", "0x10de", "0x2803", false);
+    ASSERT_TRUE(QFile::link(root.filePath("bus/pci/drivers/nvidia"), root.filePath("bus/pci/devices/0000:01:00.0/driver")));
+    ASSERT_TRUE(QFile::link(root.filePath("module/nvidia"), root.filePath("bus/pci/drivers/nvidia/module")));
+
+    SysfsDeviceTree tree(root.path(), false);
+    const auto display = tree.presentDevices(DeviceClass::DisplayAdapters);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->at(1).driverKey, "nvidia");
+    EXPECT_EQ(tree.driverVersion("nvidia"), "550.54.14");
+    // A driver without a module of its own is part of the kernel.
+    EXPECT_EQ(tree.driverVersion("i915"), QSysInfo::kernelVersion());
+    for (const char* unknown : {"", "absent", "..", "../nvidia", "nvidia/module"})
+        EXPECT_EQ(tree.driverVersion(unknown), "") << unknown;
+    // An unbound function has no driver key.
+    EXPECT_EQ(tree.presentDevices(DeviceClass::All)->at(2).driverKey, "");
 }
 
 // A debug run on this machine: lists, never changes.
