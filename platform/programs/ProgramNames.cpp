@@ -1,6 +1,7 @@
 #include "programs/ProgramNames.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vorn::programs {
 
@@ -46,6 +47,20 @@ Command platformCommand(const QString& specifiedProgram, const QStringList& argu
     }
 #endif
     return {platformName(specifiedProgram), arguments};
+}
+
+QString platformSerialLine(const QString& specifiedLine)
+{
+#ifdef Q_OS_WIN
+    return specifiedLine;
+#else
+    static const QRegularExpression comPort(QStringLiteral(R"(^\\\\\.\\COM([1-9][0-9]?)$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = comPort.match(specifiedLine);
+    if (!match.hasMatch())
+        return specifiedLine;
+    return QStringLiteral("/dev/ttyS%1").arg(match.captured(1).toInt() - 1);
+#endif
 }
 
 bool isSameProgram(const QString& runningName, const QString& specifiedName)

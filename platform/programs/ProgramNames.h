@@ -23,6 +23,10 @@ QString platformName(const QString& specifiedName);
 // script runner with the mapped script and the remaining arguments.
 Command platformCommand(const QString& specifiedProgram, const QStringList& arguments = {});
 
+// A serial line named as the system names it ("\\.\COM1"): this
+// platform's device for it ("/dev/ttyS0"); any other name unchanged.
+QString platformSerialLine(const QString& specifiedLine);
+
 // Whether a running program's name (a base name or a path) is the specified
 // program, case-insensitively and through the name mapping.
 bool isSameProgram(const QString& runningName, const QString& specifiedName);

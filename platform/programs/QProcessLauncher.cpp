@@ -1,42 +1,15 @@
 #include "programs/QProcessLauncher.h"
-#include "programs/ProgramNames.h"
+#include "programs/ProgramProcess.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
 namespace vorn::programs {
-
-namespace {
-
-// As on the original platform, a relative program name is found from the
-// caller's folder, not from the child's working folder; a bare name that is not
-// there is looked up on the search path.
-QString resolvedProgram(const QString& program)
-{
-    const QFileInfo info(program);
-    if (info.isAbsolute())
-        return program;
-    if (program.contains(QLatin1Char('/')) || info.exists())
-        return info.absoluteFilePath();
-    return program;
-}
-
-void prepare(QProcess& process, const LaunchRequest& request)
-{
-    const Command command = platformCommand(request.program, request.arguments);
-    process.setProgram(resolvedProgram(command.program));
-    process.setArguments(command.arguments);
-    if (!request.workingDirectory.isEmpty())
-        process.setWorkingDirectory(request.workingDirectory);
-}
-
-} // namespace
 
 LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
 {
     LaunchResult result;
     QProcess process;
-    prepare(process, request);
+    prepareProcess(process, request);
     process.start();
     if (!process.waitForStarted(-1)) {
         result.errorText = process.errorString();
@@ -64,7 +37,7 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
 bool QProcessLauncher::startDetached(const LaunchRequest& request)
 {
     QProcess process;
-    prepare(process, request);
+    prepareProcess(process, request);
     return process.startDetached();
 }
 

@@ -52,3 +52,16 @@ TEST(ProgramNames, RunningProgramsMatchTheirSpecifiedNames)
     EXPECT_FALSE(isSameProgram("VornService", "Vorn.exe"));
     EXPECT_FALSE(isSameProgram("Vorn", ""));
 }
+
+TEST(ProgramNames, SerialLinesMapToTheirDevices)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(\\.\COM1)", "/dev/ttyS0"},
+        {R"(\\.\com12)", "/dev/ttyS11"},
+        {R"(\\.\COM0)", R"(\\.\COM0)"},
+        {"COM1", "COM1"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& [specified, expected] : cases)
+        EXPECT_EQ(platformSerialLine(QString::fromUtf8(specified)), QString::fromUtf8(expected)) << specified;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// For a caller that talks to a program while it runs (answers its questions,
+// logs its output as it comes): the process object set up as the launcher
+// sets up its own, with the name mapping and a relative program name found
+// from the caller's folder.
+
+#include "programs/ProcessLauncher.h"
+
+class QProcess;
+
+namespace vorn::programs {
+
+// Sets the program, its arguments and the working folder; the caller starts it.
+void prepareProcess(QProcess& process, const LaunchRequest& request);
+
+} // namespace vorn::programs
