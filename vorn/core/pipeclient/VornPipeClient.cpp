@@ -85,6 +85,11 @@ void VornPipeClient::setPeers(const vorn::core::PipeClientPeers& peers)
     m_peers = peers;
 }
 
+void VornPipeClient::setUpdateSteps(vorn::core::FirmwareUpdateSteps* updates)
+{
+    m_peers.updates = updates;
+}
+
 void VornPipeClient::connectToPipeServer()
 {
     pipeLog() << "Attempting to connect to server...";

@@ -36,6 +36,9 @@ public:
 
     // The objects whose steps the reply handlers call.
     void setPeers(const vorn::core::PipeClientPeers& peers);
+    // The updater, connected by the start-up once it exists (it belongs to
+    // the web client's part of the program).
+    void setUpdateSteps(vorn::core::FirmwareUpdateSteps* updates);
 
     // The accessory type word for the accessory pop-up (getConnectModelLink).
     QString accessoryType() override;

@@ -12,6 +12,7 @@
 #include "programs/ProcessLauncher.h"
 
 #include <QDir>
+#include <QPointer>
 
 namespace timing = vorn::core::timing;
 using vorn::core::pipeLog;
@@ -278,15 +279,28 @@ void VornPipeClient::handleMcuUpdateAnswer(const QJsonObject& message, const QSt
 
 void VornPipeClient::handleRequestStartEcUpdate(const QJsonObject& message)
 {
-    if (dataOf(message) != successed)
+    if (dataOf(message) != successed) {
+        // No flash follows: the sleep button parked for it comes back now.
+        callPeer(m_peers.power, "power manager",
+                 [](vorn::core::PowerSettingRestore& power) { power.getNoPowerModeFromLocal(); });
         return;
+    }
     callPeer(m_peers.updates, "updater", [](vorn::core::FirmwareUpdateSteps& updates) { updates.ecUpdate(); });
     // The flash tool restarts the machine when it succeeds; still running
-    // after this wait means it did not.
+    // after this wait means it did not. A flash still under way is let finish.
     if (!vorn::core::waitProcessingEvents(timing::pipeEcUpdateRestartWaitMs))
         return;
-    emit ecWriteIniFailed();
-    restartSystem();
+    const QPointer<VornPipeClient> self(this);
+    const auto fallback = [self] {
+        if (!self)
+            return;
+        emit self->ecWriteIniFailed();
+        self->restartSystem();
+    };
+    if (m_peers.updates)
+        m_peers.updates->afterEcUpdate(fallback);
+    else
+        fallback();
 }
 
 void VornPipeClient::handleRequestEcUpdate(const QJsonObject& message)

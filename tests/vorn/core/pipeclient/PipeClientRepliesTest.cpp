@@ -113,10 +113,10 @@ TEST_F(PipeClientReplies, EachReplyLeadsToItsSignalsStepsAndFiles)
         {R"({"cmd":"requestZunoMcuUpdate","data":"failed"})",
          {"updater.mcuUpdateResultNotify(0)", "updater.stopProgressBar()"}},
         // EC update: the flash tool restarts the machine itself; the client
-        // restarts it anyway once its wait is over.
+        // restarts it anyway once its wait is over and the tool has ended.
         {R"({"cmd":"requestStartEcUpdate","data":"successed"})",
-         {"updater.ecUpdate()", "ecWriteIniFailed()", "system.restart(3)"}},
-        {R"({"cmd":"requestStartEcUpdate","data":"failed"})", {}},
+         {"updater.ecUpdate()", "updater.afterEcUpdate()", "ecWriteIniFailed()", "system.restart(3)"}},
+        {R"({"cmd":"requestStartEcUpdate","data":"failed"})", {"power.getNoPowerModeFromLocal()"}},
         {R"({"cmd":"requestEcUpdate","data":"successed"})", {}},
         {R"({"cmd":"requestEcUpdate","data":"failed"})", {"ecWriteIniFailed()"}},
         // The graphics card is about to go: restart script, then quit.

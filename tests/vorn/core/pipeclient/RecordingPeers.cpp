@@ -25,6 +25,12 @@ void RecordingPeers::ecUpdate()
     m_events->append(QStringLiteral("updater.ecUpdate()"));
 }
 
+void RecordingPeers::afterEcUpdate(std::function<void()> then)
+{
+    m_events->append(QStringLiteral("updater.afterEcUpdate()"));
+    then();
+}
+
 void RecordingPeers::mcuUpdate()
 {
     m_events->append(QStringLiteral("updater.mcuUpdate()"));

@@ -21,6 +21,7 @@ public:
     vorn::core::PipeClientPeers peers();
 
     void ecUpdate() override;
+    void afterEcUpdate(std::function<void()> then) override;
     void mcuUpdate() override;
     void mcuUpdateResultNotify(int result) override;
     void stopProgressBar() override;
