@@ -33,6 +33,8 @@
 #include "texts/CppLangSetting.h"
 #include "texts/SharedTexts.h"
 #include "texts/cnLetter.h"
+#include "web/DriverList.h"
+#include "web/OtaUpdater.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -126,6 +128,10 @@ int main(int argc, char* argv[])
     root->setContextProperty(QStringLiteral("BIOSVER"), deviceInfos->getBiosVersion());
 
     root->setContextProperty(QStringLiteral("CredentialManager"), CredentialManager::instance());
+    root->setContextProperty(QStringLiteral("Driverlist"), DriverList::instance());
+    OtaUpdater* otaUpdater = OtaUpdater::instance();
+    pipeClient->setUpdateSteps(otaUpdater->firmwareUpdateSteps());
+    root->setContextProperty(QStringLiteral("otaUpdater"), otaUpdater);
 
     // The web client does not exist yet: the tray runs without its update entry.
     TrayIconController tray(&engine, nullptr);

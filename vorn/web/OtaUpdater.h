@@ -32,6 +32,8 @@ public:
     // What the pipe client's reply handlers call.
     vorn::core::FirmwareUpdateSteps* firmwareUpdateSteps();
 
+    // Stops and deletes the service; true when it was deleted.
+    static bool deleteService();
     // The accessory flash with its retries: 0 success, -1 failure.
     static int mcuUpdateProcess();
     // The install script of a driver type: its exit code, -1 when it did not run.
@@ -43,6 +45,7 @@ public:
     void afterEcUpdate(std::function<void()> then);
 
 public slots:
+    void appUpdateThread();
     void biosUpdate();
     void openWindowsUpdater();
     void requestEcUpdate();
@@ -57,6 +60,10 @@ public slots:
     void restartWindows();
 
 signals:
+    void appUpdatingBegin();
+    // The package or the update tool is missing or unusable: nothing was
+    // deleted, and the program goes on.
+    void appUpdateFailed();
     void biosUpdateResultNotify(int result);
     void mcuUpdateResultNotify(int result);
     void stopProgressBar();
@@ -72,6 +79,7 @@ signals:
 private:
     class Steps;
 
+    void startAppUpdater();
     static void ecUpdateProcess();
     void mcuResultHandler(int result);
     void biosResult(int result, bool afterPause);

@@ -9,6 +9,7 @@
 
 #include "core/base/StartupValues.h"
 #include "programs/ProcessLauncher.h"
+#include "programs/ProgramNames.h"
 #include "programs/ProgramProcess.h"
 #include "timing/Timing.h"
 
@@ -29,7 +30,7 @@ QDebug log()
 // runner, which fails on it.
 bool insideDriverFolder(const QString& script)
 {
-    const QFileInfo file(script);
+    const QFileInfo file(vorn::programs::platformName(script));
     if (!file.exists())
         return true;
     const QString folder = QFileInfo(sourcePath + QStringLiteral("/function/Driver")).canonicalFilePath();

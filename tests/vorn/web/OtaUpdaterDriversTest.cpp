@@ -1,0 +1,115 @@
+// Driver installs with stand-in scripts in the drivers' folder: the type's
+// script run in its folder and its exit code reported, types without a
+// script refused, the NVIDIA patch started and left to run, the restart.
+#include "UpdaterFixture.h"
+
+#include "web/DriverScripts.h"
+
+#include "support/EventWaits.h"
+#include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vorn::test {
+
+namespace {
+
+class OtaUpdaterDrivers : public UpdaterFixture {
+protected:
+    void script(const QString& relative, const QByteArray& body)
+    {
+        install.writeFile(relative, "#!/bin/sh\n" + body);
+        QFile::setPermissions(install.filePath(relative), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    }
+
+    QStringList runInstall(int driverType)
+    {
+        updater->driverUpdateThread(driverType);
+        EXPECT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+        return takeEvents();
+    }
+};
+
+TEST_F(OtaUpdaterDrivers, ScriptsOfTheTypes)
+{
+    const std::pair<int, const char*> cases[] = {
+        {14, "function/Driver/IntelSmartSoundBUS/IntelSmartSoundBUSInstallScript.bat"},
+        {16, "function/Driver/NVIDIAGeforceRTX4060Ti/VornGraphicsDriver/VornGraphicsDriverInstallScript.bat"},
+        {18, "function/Driver/IntelPMTDriver/IntelPMTDriverInstall.bat"},
+        {20, "function/Driver/NVIDIAGeforceRTX5060Ti/VornGraphicsDriver/VornGraphicsDriverInstallScript.bat"},
+        {4, ""}, {0, ""}, {21, ""},
+    };
+    for (const auto& [type, path] : cases)
+        EXPECT_EQ(vorn::web::driverInstallScript(type), path) << type;
+    EXPECT_EQ(vorn::web::driverPatchScript(20),
+              "./function/Driver/NVIDIAGeforceRTX5060Ti/VornGraphicsDriverPatch/talvex-nv-43-fix.bat");
+    EXPECT_EQ(vorn::web::driverPatchScript(17), "");
+}
+
+TEST_F(OtaUpdaterDrivers, TheScriptRunsInItsFolderAndItsExitCodeIsTheResult)
+{
+    const QString aiBoost = "function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh";
+    LogCapture log;
+    for (int code : {0, 3, 255}) {
+        script(aiBoost, "pwd > ran; echo installing AI Boost; echo warning >&2; exit " + QByteArray::number(code) + "\n");
+        EXPECT_EQ(runInstall(17), QStringList{QStringLiteral("driverUpdateComplete(17,%1)").arg(code)});
+    }
+    EXPECT_EQ(install.readFile("function/Driver/IntelAIBoost/ran"), install.filePath("function/Driver/IntelAIBoost").toUtf8() + "\n");
+    EXPECT_TRUE(log.contains("installing AI Boost"));
+    EXPECT_TRUE(log.contains("warning"));
+
+    // A missing script is the script runner's own failure; a missing folder
+    // keeps the runner from starting.
+    EXPECT_EQ(runInstall(2), QStringList{"driverUpdateComplete(2,-1)"});
+    QDir().mkpath(install.filePath("function/Driver/IntelSerialIO"));
+    const QStringList missing = runInstall(2);
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_TRUE(missing.first().startsWith("driverUpdateComplete(2,")) << missing.first().toStdString();
+    for (const char* notTheRunners : {"(2,0)", "(2,-1)"})
+        EXPECT_FALSE(missing.first().endsWith(notTheRunners)) << missing.first().toStdString();
+}
+
+TEST_F(OtaUpdaterDrivers, TypesWithoutAScriptAndScriptsLeadingOutAreRefused)
+{
+    LogCapture log;
+    for (int type : {4, 0, 21})
+        EXPECT_EQ(runInstall(type), QStringList{QStringLiteral("driverUpdateComplete(%1,-1)").arg(type)});
+    EXPECT_TRUE(log.contains("DriverType: 4 has no installation script."));
+
+    // A script that is a link to one elsewhere is not run.
+    script("elsewhere.sh", ": > ran-elsewhere\n");
+    QDir().mkpath(install.filePath("function/Driver/IntelPPMDriver"));
+    QFile::link(install.filePath("elsewhere.sh"), install.filePath("function/Driver/IntelPPMDriver/IntelPPMDriverInstallScript.sh"));
+    EXPECT_EQ(runInstall(19), QStringList{"driverUpdateComplete(19,-1)"});
+    EXPECT_FALSE(QFile::exists(install.filePath("ran-elsewhere")));
+}
+
+TEST_F(OtaUpdaterDrivers, PatchIsStartedAndLeftToRun)
+{
+    const QString patch = "function/Driver/NVIDIAGeforceRTX4060Ti/VornGraphicsDriverPatch/talvex-nv-43-fix.sh";
+    script(patch, "pwd > patch-started; sleep 0.5; : > patch-ended\n");
+    updater->driverPatchUpdateThread(16);
+    ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(takeEvents(), QStringList{"driverPatchUpdateComplete()"});
+    EXPECT_FALSE(QFile::exists(install.filePath("patch-ended")));
+    ASSERT_TRUE(waitUntil([&] { return !install.readFile("patch-started").isEmpty(); }));
+    EXPECT_EQ(install.readFile("patch-started"), install.path().toUtf8() + "\n");
+
+    LogCapture log;
+    updater->driverPatchUpdateThread(5);
+    ASSERT_TRUE(waitUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(takeEvents(), QStringList{"driverPatchUpdateComplete()"});
+    EXPECT_TRUE(log.hasLine("OtaUpdater::driverPatchUpdateProcess Paramater Error"));
+}
+
+TEST_F(OtaUpdaterDrivers, RestartWindowsRestartsInThreeSeconds)
+{
+    updater->restartWindows();
+    EXPECT_EQ(restarts.requests(), QList<int>{3});
+}
+
+} // namespace
+
+} // namespace vorn::test
