@@ -1,7 +1,7 @@
 #include "web/DriverList.h"
 
 #include "web/DriverLookup.h"
-#include "web/PoolTask.h"
+#include "web/RequestFrame.h"
 
 #include "processes/ProcessChecks.h"
 #include "singleton/SingletonAccessor.h"

@@ -4,10 +4,10 @@
 // the program again.
 #include "web/OtaUpdater.h"
 
-#include "web/PoolTask.h"
+#include "web/RequestFrame.h"
 #include "web/UpdateNames.h"
 #include "web/UpdatePackageChecks.h"
-#include "web/UpdaterTiming.h"
+#include "web/WebTiming.h"
 
 #include "programs/ProcessLauncher.h"
 #include "programs/ProgramNames.h"

@@ -6,7 +6,7 @@
 #include "web/BiosFlashTranscript.h"
 #include "web/KeptUpdateNames.h"
 #include "web/UpdatePackageChecks.h"
-#include "web/UpdaterTiming.h"
+#include "web/WebTiming.h"
 
 #include "core/base/EventWait.h"
 #include "programs/ProgramProcess.h"

@@ -4,8 +4,8 @@
 #include "web/OtaUpdater.h"
 
 #include "web/DriverScripts.h"
-#include "web/PoolTask.h"
-#include "web/UpdaterTiming.h"
+#include "web/RequestFrame.h"
+#include "web/WebTiming.h"
 
 #include "core/base/StartupValues.h"
 #include "programs/ProcessLauncher.h"

@@ -3,8 +3,8 @@
 // unattended flash of the downloaded image and Flasko run in its folder.
 #include "web/OtaUpdater.h"
 
-#include "web/PoolTask.h"
 #include "web/KeptUpdateNames.h"
+#include "web/RequestFrame.h"
 #include "web/UpdatePackageChecks.h"
 
 #include "flashsettings/EcIniFile.h"

@@ -4,8 +4,8 @@
 // update is first recorded and resumed after the restart that frees its card.
 #include "web/OtaUpdater.h"
 
-#include "web/PoolTask.h"
 #include "web/KeptUpdateNames.h"
+#include "web/RequestFrame.h"
 #include "web/UpdatePackageChecks.h"
 
 #include "core/pipeclient/PipeClientFiles.h"

@@ -23,16 +23,25 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <type_traits>
 #include <utility>
 
 namespace vorn::web {
 
-template <typename Result, typename Task, typename Then>
+// A pool task whose result comes back to the context's thread: then(result)
+// runs there (then() for a task without result), and the watcher releases itself.
+template <typename Task, typename Then>
 void runOnPool(QObject* context, Task&& task, Then&& then)
 {
+    using Result = std::invoke_result_t<std::decay_t<Task>>;
     auto* watcher = new QFutureWatcher<Result>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, then = std::forward<Then>(then)]() mutable { then(watcher->result()); });
+                     [watcher, then = std::forward<Then>(then)]() mutable {
+                         if constexpr (std::is_void_v<Result>)
+                             then();
+                         else
+                             then(watcher->result());
+                     });
     // Connected second, so that it runs after the step above.
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
@@ -41,17 +50,17 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
 template <typename Task, typename Handle>
 void runTask(QObject* context, Task&& task, Handle&& handle)
 {
-    runOnPool<int>(context, std::forward<Task>(task), std::forward<Handle>(handle));
+    runOnPool(context, std::forward<Task>(task), std::forward<Handle>(handle));
 }
 
 template <typename Build, typename Read, typename Handle>
 void runRequest(QObject* context, Build&& build, Read&& read, Handle&& handle)
 {
-    runOnPool<QByteArray>(context, std::forward<Build>(build),
-                          [context, read = std::forward<Read>(read),
-                           handle = std::forward<Handle>(handle)](const QByteArray& bytes) mutable {
-                              runTask(context, [read, bytes]() mutable { return read(bytes); }, std::move(handle));
-                          });
+    runOnPool(context, std::forward<Build>(build),
+              [context, read = std::forward<Read>(read),
+               handle = std::forward<Handle>(handle)](const QByteArray& bytes) mutable {
+                  runTask(context, [read, bytes]() mutable { return read(bytes); }, std::move(handle));
+              });
 }
 
 } // namespace vorn::web

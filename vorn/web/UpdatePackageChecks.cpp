@@ -1,7 +1,7 @@
 #include "web/UpdatePackageChecks.h"
 
 #include "web/UpdateNames.h"
-#include "web/UpdaterTiming.h"
+#include "web/WebTiming.h"
 
 #include "programs/ProcessLauncher.h"
 #include "timing/Timing.h"
