@@ -5,7 +5,7 @@
 #include "web/OtaUpdater.h"
 
 #include "web/RequestFrame.h"
-#include "web/UpdateNames.h"
+#include "web/KeptUpdateNames.h"
 #include "web/UpdatePackageChecks.h"
 #include "web/WebTiming.h"
 

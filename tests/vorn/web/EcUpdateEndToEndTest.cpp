@@ -5,7 +5,7 @@
 #include "ServiceHostFixture.h"
 
 #include "web/OtaUpdater.h"
-#include "web/UpdateNames.h"
+#include "web/KeptUpdateNames.h"
 
 #include "core/pipeclient/ControlCentreSendQueue.h"
 #include "core/pipeclient/VornPipeClient.h"
