@@ -21,6 +21,8 @@
 #include "core/zuno/ZunoFunctionSetting.h"
 #include "texts/AppInfo.h"
 #include "texts/cnLetter.h"
+#include "web/DriverList.h"
+#include "web/OtaUpdater.h"
 #include "web/VornWebClient.h"
 #include "web/postToken.h"
 
@@ -57,14 +59,14 @@ const std::map<std::string, const QMetaObject*>& realClasses()
         {"CNletter", &cnLetter::staticMetaObject},
         {"vornWebClient", &VornWebClient::staticMetaObject},
         {"requestServer", &postToken::staticMetaObject},
+        {"otaUpdater", &OtaUpdater::staticMetaObject},
+        {"Driverlist", &DriverList::staticMetaObject},
     };
     return classes;
 }
 
 // Stand-ins whose whole class the back end does not have yet.
 const QSet<QString> awaitedClasses{
-    QStringLiteral("otaUpdater"),
-    QStringLiteral("Driverlist"),
     QStringLiteral("recommendUpdateData"),
 };
 
