@@ -140,8 +140,8 @@ int EcDirverControllerHal::readXdata(std::uint16_t address, std::uint8_t* out)
     if (!out || m_ecAccessClosed)
         return -1;
     if (sendXdataAddress(ec::EC_CMD_XDATA_READ, address) != 0)
-        return -1;
-    return readDataByte(*out);
+        return noteAnswer(-1);
+    return noteAnswer(readDataByte(*out));
 }
 
 int EcDirverControllerHal::writeXdata(std::uint16_t address, std::uint8_t value)
@@ -150,8 +150,17 @@ int EcDirverControllerHal::writeXdata(std::uint16_t address, std::uint8_t value)
         return -1;
     // No wait step before the value.
     if (sendXdataAddress(ec::EC_CMD_XDATA_WRITE, address) != 0)
-        return -1;
-    return sendDataByte(value);
+        return noteAnswer(-1);
+    return noteAnswer(sendDataByte(value));
+}
+
+int EcDirverControllerHal::noteAnswer(int result)
+{
+    const bool silent = result != 0;
+    if (m_ecSilent.exchange(silent) != silent)
+        qWarning() << (silent ? "The EC does not answer: EC requests fail after their waits until it does."
+                              : "The EC answers again.");
+    return result;
 }
 
 void EcDirverControllerHal::startEepromOperation(std::uint16_t address, std::uint8_t command)

@@ -53,8 +53,12 @@ private:
     void startEepromOperation(std::uint16_t address, std::uint8_t command);
     // Re-reads eep_status while it shows busy, at most ten more times.
     std::uint8_t pollEepromStatus(std::uint8_t status);
+    // The outcome of an xdata transaction: logs once when the EC stops
+    // answering and once when it answers again, not every slow failure.
+    int noteAnswer(int result);
 
     std::atomic<bool> m_ecAnswered{false};
+    std::atomic<bool> m_ecSilent{false};
     void (*out32Func)(short port, short value) = nullptr;
     short (*inp32Func)(short port) = nullptr;
     const QString m_libraryPath;

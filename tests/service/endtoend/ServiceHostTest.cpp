@@ -102,6 +102,22 @@ TEST_F(RunningServiceTest, PushesTheAccessoryAttachedAndRemoved)
     }
 }
 
+TEST_F(RunningServiceTest, EcThatGoesAndComesBackIsLoggedOnceEachWay)
+{
+    const QString silent = QStringLiteral("The EC does not answer");
+    const QString back = QStringLiteral("The EC answers again.");
+    ASSERT_TRUE(peers.ecsim.stop());
+    ASSERT_TRUE(scm.waitFor([&] { return countInOutput(silent) > 0; })) << serviceOutput().toStdString();
+    // A request fails after its waits, as the polling thread's passes do, and nothing more is logged.
+    EXPECT_TRUE(asks(client, R"({"cmd":"getVornPowerMode","data":""})", R"({"cmd":"getVornPowerMode","data":"hide"})"));
+    ASSERT_TRUE(peers.ecsim.start());
+    ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("attach"), QStringLiteral("4")}).exitCode, 0);
+    ASSERT_TRUE(scm.waitFor([&] { return countInOutput(back) > 0; })) << serviceOutput().toStdString();
+    EXPECT_TRUE(asks(client, accessoryTypeRequest, accessoryTypeReply("zuno")));
+    EXPECT_EQ(countInOutput(silent), 1);
+    EXPECT_EQ(countInOutput(back), 1);
+}
+
 TEST_F(RunningServiceTest, PowerEventsReachTheGraphicsDockAndStopEndsTheProcessWithTheKitsResult)
 {
     struct Event {
