@@ -25,7 +25,9 @@ TestCase {
     function finish() {}
 
     function init() {
-        failOnWarning(/.?/)
+        // Any warning but the platform plug-in's notes on what it cannot do
+        // with windows (offscreen: raise, size hints).
+        failOnWarning(/^(?!This plugin does not support )/)
         bench.reset()
         userOpened = false
         isConnect = 1
