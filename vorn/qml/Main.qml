@@ -39,7 +39,8 @@ FramelessWindow {
         console.log("Background data loading completed=======================")
         welcomeItem.visible = false
         if (isConnect === 0) {
-            requestServer.setNoNetWorkPageLoaded()
+            if (hasNetworkWatcher())
+                requestServer.setNoNetWorkPageLoaded()
             noNetworkItem.visible = true
             return
         }
@@ -47,6 +48,11 @@ FramelessWindow {
             loader.source = Qt.resolvedUrl("./page/PrivacyPage.qml")
         else
             loadMainWindow()
+    }
+
+    // A start-up without the network watcher behaves as one without network.
+    function hasNetworkWatcher() {
+        return typeof requestServer !== "undefined"
     }
 
     // Sources are whole addresses, so that the page a start page loads and
@@ -88,7 +94,7 @@ FramelessWindow {
     }
 
     Connections {
-        target: requestServer
+        target: hasNetworkWatcher() ? requestServer : null
 
         function onNetNotConnected() {
             isConnect = 0
