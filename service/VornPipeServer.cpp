@@ -31,6 +31,8 @@ QMutex replyMutex;
 // more than the control centre ever has outstanding, and, at the send
 // thread's pace, a bounded wait for everybody else.
 constexpr int kMaxPendingRequests = 64;
+// Of each read, the log keeps this much: every request of the control centre whole.
+constexpr qsizetype kLoggedBytes = 1024;
 
 template <typename Task>
 QFuture<QString> runOnPool(Task task)
@@ -153,7 +155,11 @@ void VornPipeServer::readDataFromClient()
     logThread("readDataFromClient ThreadID(): ");
     makeCurrent(socket);
     const QByteArray bytes = socket->readAll();
-    qDebug() << "Received from client:" << bytes;
+    // A peer may write without end: the log keeps the start of each read only.
+    QByteArray logged = bytes.left(kLoggedBytes);
+    if (bytes.size() > kLoggedBytes)
+        logged += "... (" + QByteArray::number(bytes.size()) + " bytes)";
+    qDebug() << "Received from client:" << logged;
     // Reads and messages need not line up: a read may hold several messages or part of one.
     Client& client = m_clients[socket];
     client.framer.append(bytes);

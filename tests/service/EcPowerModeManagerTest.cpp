@@ -197,7 +197,10 @@ TEST_F(PowerModes, FirstThatCannotSwitchToManualKeepsThePreviousOutcome)
         {
             run("ctrl-stuck on");
             manager.powerModeControlFirst();
-            std::exit(manager.firstPowerMode == -10 ? 0 : 1);
+            const bool untouched = manager.firstPowerMode == -10;
+            // The fixture is not torn down in this process: its folder goes here.
+            QDir(installation.path()).removeRecursively();
+            std::exit(untouched ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 

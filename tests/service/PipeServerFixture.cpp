@@ -10,19 +10,20 @@ namespace vorn::service::test {
 
 namespace {
 
-// One socket folder for the process: the server is made once and keeps it.
+// One socket folder for the process: the server is made once and keeps it;
+// the folder goes when the process ends.
 void useProcessPipeFolder()
 {
-    static QTemporaryDir* const dir = [] {
-        auto* made = new QTemporaryDir;
+    static QTemporaryDir dir;
+    static const bool prepared = [] {
         // Traversable by a client of another user, as /run is.
-        QFile::setPermissions(made->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                | QFileDevice::ReadOther | QFileDevice::ExeOther
-                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-        qputenv("VORN_PIPE_DIR", QFile::encodeName(made->filePath(QStringLiteral("pipe"))));
-        return made;
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        qputenv("VORN_PIPE_DIR", QFile::encodeName(dir.filePath(QStringLiteral("pipe"))));
+        return true;
     }();
-    (void)dir;
+    (void)prepared;
 }
 
 } // namespace

@@ -112,6 +112,19 @@ TEST_F(PipeServer, RequestsWithoutAKnownCommandAreLoggedAndGetNoBytes)
     }
 }
 
+TEST_F(PipeServer, LogKeepsTheStartOfALongRead)
+{
+    PipeTestClient client;
+    ASSERT_TRUE(client.connectToService());
+    const QByteArray longRequest = R"({"cmd":"getVornBatteryNum","data":")" + QByteArray(100000, 'x') + R"("})";
+    EXPECT_EQ(exchange(client, longRequest), batteryReply);
+    const QStringList received = log.lines().filter(QStringLiteral("Received from client:"));
+    ASSERT_FALSE(received.isEmpty());
+    for (const QString& line : received)
+        EXPECT_LT(line.size(), 1200);
+    EXPECT_TRUE(received.first().endsWith(QStringLiteral(" bytes)\"")));
+}
+
 TEST_F(PipeServer, PushesWaitForTheNextClientWhichGetsTheLatestOfEach)
 {
     // Before any client: the first detection's values.

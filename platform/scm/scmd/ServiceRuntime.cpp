@@ -9,6 +9,7 @@
 #include "timing/Timing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -61,6 +62,12 @@ quint32 ServiceRuntime::launch(const LaunchPlan& plan, const QStringList& startA
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setStandardOutputFile(plan.logFile, QIODevice::Append);
+    // What a service logs is its own and its group's to read, nobody else's.
+    QFile log(plan.logFile);
+    if (!log.open(QIODevice::Append)
+        || !log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup))
+        qInfo().noquote() << "scmd: cannot keep the service's log to its owner and group:" << log.errorString();
+    log.close();
     m_process.start();
     if (!m_process.waitForStarted(-1))
         return ERROR_ACCESS_DENIED;

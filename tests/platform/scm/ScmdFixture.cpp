@@ -154,9 +154,14 @@ QString ScmdFixture::scmdOutput() const
 
 QString ScmdFixture::serviceOutput(const QString& name) const
 {
+    return readAll(serviceOutputPath(name));
+}
+
+QString ScmdFixture::serviceOutputPath(const QString& name) const
+{
     QString file = name;
     file.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return readAll(m_root.filePath(QStringLiteral("state/log/") + file + QStringLiteral(".log")));
+    return m_root.filePath(QStringLiteral("state/log/") + file + QStringLiteral(".log"));
 }
 
 vorn::scm::ServiceStatus ScmdFixture::status(const QString& name) const

@@ -63,6 +63,7 @@ public:
     // What scmd wrote, and what a service's process wrote.
     QString scmdOutput() const;
     QString serviceOutput(const QString& name) const;
+    QString serviceOutputPath(const QString& name) const;
 
     vorn::scm::ServiceStatus status(const QString& name) const;
     // Waits until the condition holds; false when it still does not after a

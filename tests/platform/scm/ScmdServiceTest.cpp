@@ -7,8 +7,11 @@
 
 #include "scm/ServiceErrors.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vorn::scm;
@@ -73,6 +76,10 @@ TEST_F(ScmdServiceTest, CreatedServiceStartsWithArgumentsReportsRunningAndStops)
     EXPECT_TRUE(scm.serviceLog().contains(QStringLiteral("createApplication Kit Test Service -exec two words")))
         << scm.serviceLog().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(scm.countInLog(QStringLiteral("start")), 1);
+    // What the service logs is for its owner and group only.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(scm.serviceOutputPath(name)).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(scm.countInLog(QStringLiteral("main ")), 1);
 
     const ScResult stopped = scm.sc({QStringLiteral("stop"), name});
