@@ -10,6 +10,8 @@ namespace {
 
 // The audit session of a process that no login started.
 constexpr std::uint32_t kUnsetAuditSession = 0xFFFFFFFF;
+// Numbers of sessions whose names are not numbers start here.
+constexpr std::uint32_t kFirstNamedSession = 0x80000000;
 
 QHash<QString, QString> readKeyValues(const QString& path)
 {
@@ -49,21 +51,42 @@ std::uint32_t LogindSessions::activeConsoleSession()
 {
     const QDir folder(m_root + QStringLiteral("/run/systemd/sessions"));
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-        bool numeric = false;
-        const uint id = name.toUInt(&numeric);
-        if (!numeric)
-            continue;
         const QHash<QString, QString> values = readKeyValues(folder.filePath(name));
         if (values.value("ACTIVE") == QLatin1String("1") && values.value("SEAT") == QLatin1String("seat0"))
-            return id;
+            return numberFor(name);
     }
     return kNoActiveSession;
 }
 
+std::uint32_t LogindSessions::numberFor(const QString& name)
+{
+    bool numeric = false;
+    const uint number = name.toUInt(&numeric);
+    if (numeric && number < kFirstNamedSession)
+        return number;
+    const QMutexLocker lock(&m_mutex);
+    qsizetype index = m_names.indexOf(name);
+    if (index < 0) {
+        m_names.append(name);
+        index = m_names.size() - 1;
+    }
+    return kFirstNamedSession + std::uint32_t(index);
+}
+
+QString LogindSessions::nameFor(std::uint32_t number)
+{
+    if (number < kFirstNamedSession)
+        return QString::number(number);
+    const QMutexLocker lock(&m_mutex);
+    return m_names.value(qsizetype(number - kFirstNamedSession));
+}
+
 std::optional<UserToken> LogindSessions::queryUserToken(std::uint32_t session)
 {
-    const QHash<QString, QString> values
-        = readKeyValues(m_root + QStringLiteral("/run/systemd/sessions/") + QString::number(session));
+    const QString name = nameFor(session);
+    if (name.isEmpty())
+        return std::nullopt;
+    const QHash<QString, QString> values = readKeyValues(m_root + QStringLiteral("/run/systemd/sessions/") + name);
     bool ok = false;
     const uint uid = values.value("UID").toUInt(&ok);
     if (!ok || values.value("USER").isEmpty())

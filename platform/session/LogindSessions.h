@@ -3,8 +3,13 @@
 // as for a process the service manager started, counts as session 0), the
 // active session on seat0 from ROOT/run/systemd/sessions, its user. Programs
 // run as the current user: the service here does not change its identity.
+// logind names sessions "7" or "c1": a numeric name is its own number, any
+// other name gets a number of this object's, above the numeric ones.
 
 #include "session/UserSessions.h"
+
+#include <QMutex>
+#include <QStringList>
 
 namespace vorn::session {
 
@@ -19,7 +24,13 @@ public:
     UserProcessResult runAsUser(const UserToken& token, const QString& program, const QStringList& arguments) override;
 
 private:
+    std::uint32_t numberFor(const QString& name);
+    // Empty for a number no session was given.
+    QString nameFor(std::uint32_t number);
+
     const QString m_root;
+    QMutex m_mutex; // guards m_names
+    QStringList m_names; // names that are not numbers, by number - kFirstNamedSession
 };
 
 } // namespace vorn::session

@@ -45,4 +45,19 @@ TEST_F(LogindFixture, ActiveConsoleSessionAndItsUser)
     EXPECT_FALSE(sessions.queryUserToken(9));
 }
 
+TEST_F(LogindFixture, ActiveSessionIsFoundWhateverItsName)
+{
+    write("run/systemd/sessions/4", "UID=1001\nUSER=other\nACTIVE=1\nSEAT=seat1\n");
+    write("run/systemd/sessions/c2", "UID=1000\nUSER=alice\nACTIVE=1\nSEAT=seat0\n");
+    const std::uint32_t active = sessions.activeConsoleSession();
+    ASSERT_NE(active, kNoActiveSession);
+    EXPECT_NE(active, 4u);
+    // The same number each time, and the session's user behind it.
+    EXPECT_EQ(sessions.activeConsoleSession(), active);
+    const auto token = sessions.queryUserToken(active);
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->user, "alice");
+    EXPECT_FALSE(sessions.queryUserToken(active + 1));
+}
+
 } // namespace
