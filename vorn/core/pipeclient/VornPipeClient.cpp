@@ -35,6 +35,19 @@ public:
     bool restart(int delaySeconds) override { return vorn::system::machineRestart().restart(delaySeconds); }
 };
 
+// The socket's own text calls a socket file that is not there yet "Invalid name".
+QString connectFailure(const QLocalSocket& socket, const QString& path)
+{
+    switch (socket.error()) {
+    case QLocalSocket::ServerNotFoundError:
+        return QStringLiteral("the service is not listening yet (no socket at %1)").arg(path);
+    case QLocalSocket::ConnectionRefusedError:
+        return QStringLiteral("the service is not listening (%1 refuses connections)").arg(path);
+    default:
+        return socket.errorString();
+    }
+}
+
 } // namespace
 
 VornPipeClient* VornPipeClient::instance()
@@ -97,7 +110,7 @@ void VornPipeClient::connectToPipeServer()
     m_socket->abort();
     m_socket->connectToServer(m_serverPath, QIODevice::ReadWrite);
     if (!m_socket->waitForConnected(vorn::timing::scaled(timing::pipeConnectWaitMs)))
-        pipeLog() << "Failed to connect to server: " << m_socket->errorString();
+        pipeLog() << "Failed to connect to server: " << connectFailure(*m_socket, m_serverPath);
     if (m_socket->state() == QLocalSocket::UnconnectedState)
         reconnectTimer.start();
 }

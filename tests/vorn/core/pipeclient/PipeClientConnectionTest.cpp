@@ -4,6 +4,7 @@
 
 #include "core/pipeclient/VornPipeClient.h"
 #include "core/base/VornTiming.h"
+#include "support/LogCapture.h"
 
 #include <QFile>
 #include <QProcess>
@@ -51,7 +52,11 @@ TEST_F(PipeClientConnection, AMessageCutOffByTheLostConnectionLeavesTheNextConne
 
 TEST_F(PipeClientConnection, RetriesUntilTheServiceListensAndAfterItStops)
 {
+    LogCapture log;
     startClient(); // nobody listens yet
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to connect to server: the service is not listening yet (no socket at ")))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Invalid name")));
     pass(2 * timing::pipeReconnectIntervalMs);
     EXPECT_EQ(server.connections(), 0);
 
