@@ -47,6 +47,8 @@ public:
 public slots:
     void appUpdateThread();
     void biosUpdate();
+    // Downloads the BIOS image, then flashes it; 2 when the download failed.
+    void biosDownLoadAndUpdate();
     void openWindowsUpdater();
     void requestEcUpdate();
     void ecUpdate();

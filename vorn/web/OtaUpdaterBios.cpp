@@ -5,6 +5,7 @@
 
 #include "web/BiosFlashTranscript.h"
 #include "web/KeptUpdateNames.h"
+#include "web/RequestFrame.h"
 #include "web/UpdatePackageChecks.h"
 #include "web/WebTiming.h"
 
@@ -90,6 +91,21 @@ void OtaUpdater::biosUpdate()
     }
     biosResult(*result, successWhileRunning);
     qDebug() << "biosUpdate Leave |";
+}
+
+void OtaUpdater::biosDownLoadAndUpdate()
+{
+    qDebug() << "biosDownLoadAndUpdate Enter |";
+    vorn::web::runOnPool(this, [peers = m_peers] { return peers->downLoadBiosPackages(); }, [this](int result) {
+        if (result == 0) {
+            qDebug() << "downLoadBiosPackages sucessful!";
+            biosUpdate();
+            return;
+        }
+        qWarning() << "downLoadBiosPackages failed!";
+        emit biosUpdateResultNotify(2);
+    });
+    qDebug() << "biosDownLoadAndUpdate Leave |";
 }
 
 void OtaUpdater::biosResult(int result, bool afterPause)

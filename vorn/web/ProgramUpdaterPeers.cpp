@@ -3,6 +3,7 @@
 #include "core/deviceinfo/DeviceInfos.h"
 #include "core/deviceinfo/PowerManager.h"
 #include "core/pipeclient/VornPipeClient.h"
+#include "web/VornWebClient.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -23,6 +24,8 @@ public:
     void restoreSleepButton() override { PowerManager::instance()->getNoPowerModeFromLocal(); }
 
     QString productModel() override { return DeviceInfos::instance()->getProductModel(); }
+
+    int downLoadBiosPackages() override { return VornWebClient::instance()->downLoadBiosPackages(); }
 
     void send(ServiceRequest request) override
     {

@@ -262,6 +262,38 @@ signals:
     void userUnbindPhoneSuccess();
     void userUnbindPhoneFailed();
 
+    // Drivers (VornWebClientDrivers.cpp): a driver's update check, and its
+    // package's download and unpacking below "./function/Driver/". Every
+    // signal carries the driver's name as the page passed it.
+public:
+    // The check's exchange ("check" or "nonDriverCheck"): the reply's bytes, empty on failure.
+    QByteArray requestDriverUpdate(const QString& driverName, const QString& driverVer, const QString& ending);
+    // 1 a newer version is offered (hasNewDeviceDriver is emitted), 2 none, -1 failed.
+    int DriverUpdateCheck_test(const QString& driverName, const QByteArray& bytes);
+    // The download, save and unpacking as one blocking call: 0 or -1.
+    int downLoadDriverPackages(const QString& driverName, const QString& driverVersion);
+    // Unpacks "./function/Driver/" + the package with 7-Zip, after its own
+    // folder has been emptied and its listing checked; true on success.
+    static bool decompressDriverPackage(const QString& packageFileName);
+    // Deletes every file below the folder, keeping the folders; true when the
+    // folder is missing or all went, false at the first file that stays.
+    static bool removeFolderFiles(const QString& folderPath);
+
+public slots:
+    void driverUpdateRequestThread(QString driverName, QString driverVer);
+    // The version is accepted and not used: the service picks the package by name.
+    void driverUpdatePackagesDownLoadThread(QString driverName, QString driverVersion);
+
+signals:
+    void hasNewDeviceDriver(QString driverName, QString ver);
+    void noNewDeviceDriver(QString driverName);
+    void driverUpdateRequestErr(QString driverName);
+    void driverProcessPercent(QString driverName, int percent);
+    void driverPkgDownloadSuccessed(QString driverName);
+    void driverPkgDownloadFailed(QString driverName);
+    // Declared for the page; nothing emits it.
+    void stopDriverCheckTimer(QString driverName);
+
 private:
     // The answer of an account request: a debug line (followed by the
     // result where said), then a signal, if it has one.

@@ -63,6 +63,12 @@ ClientRecorder::ClientRecorder(VornWebClient& client)
     record(client, &VornWebClient::showBiosProgress, "showBiosProgress");
     record(client, &VornWebClient::showEcProgress, "showEcProgress");
     record(client, &VornWebClient::showMcuProgress, "showMcuProgress");
+    record(client, &VornWebClient::hasNewDeviceDriver, "hasNewDeviceDriver");
+    record(client, &VornWebClient::noNewDeviceDriver, "noNewDeviceDriver");
+    record(client, &VornWebClient::driverUpdateRequestErr, "driverUpdateRequestErr");
+    record(client, &VornWebClient::driverProcessPercent, "driverProcessPercent");
+    record(client, &VornWebClient::driverPkgDownloadSuccessed, "driverPkgDownloadSuccessed");
+    record(client, &VornWebClient::driverPkgDownloadFailed, "driverPkgDownloadFailed");
 }
 
 QStringList ClientRecorder::only(const QStringList& names) const

@@ -49,6 +49,7 @@ public:
     void parkSleepButton() override { m_events.append("parkSleepButton"); }
     void restoreSleepButton() override { getNoPowerModeFromLocal(); }
     QString productModel() override { return {}; }
+    int downLoadBiosPackages() override { return -1; }
     void send(ServiceRequest request) override
     {
         ASSERT_EQ(request, ServiceRequest::StartEcUpdate);

@@ -5,6 +5,7 @@
 
 #include "web/KeptUpdateNames.h"
 
+#include "support/EventWaits.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
@@ -113,6 +114,21 @@ TEST_F(OtaUpdaterBios, MissingUtilityOrImageGivesAFailure)
     }
     EXPECT_FALSE(QFile::exists(install.filePath("argv")));
     EXPECT_TRUE(restarts.requests().isEmpty());
+}
+
+TEST_F(OtaUpdaterBios, DownloadThenFlashOrTwoWhenTheDownloadFailed)
+{
+    utility("printf 'Process completed.\\n'\n");
+    updater->biosDownLoadAndUpdate();
+    ASSERT_TRUE(waitUntil([&] { return events.contains("biosUpdateResultNotify(1)"); }));
+    EXPECT_EQ(takeEvents(), QStringList({"downLoadBiosPackages", "parkSleepButton", "biosUpdateResultNotify(1)"}));
+
+    peers.biosDownload = -1;
+    updater->biosDownLoadAndUpdate();
+    ASSERT_TRUE(waitUntil([&] { return events.contains("biosUpdateResultNotify(2)"); }));
+    EXPECT_EQ(takeEvents(), QStringList({"downLoadBiosPackages", "biosUpdateResultNotify(2)"}));
+    // The utility ran for the first call only.
+    EXPECT_EQ(install.readFile("argv"), "bios_v1.62.bin\n/b\n/p\n/n\n/k0\n");
 }
 
 } // namespace

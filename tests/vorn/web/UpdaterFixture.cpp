@@ -26,6 +26,12 @@ void RecordingUpdaterPeers::restoreSleepButton()
     record(QStringLiteral("restoreSleepButton"));
 }
 
+int RecordingUpdaterPeers::downLoadBiosPackages()
+{
+    record(QStringLiteral("downLoadBiosPackages"));
+    return biosDownload;
+}
+
 void RecordingUpdaterPeers::send(ServiceRequest request)
 {
     static const char* const names[] = {"requestStartEcUpdate", "requestEnterMcuUpdateMode",

@@ -25,11 +25,14 @@ public:
     void parkSleepButton() override;
     void restoreSleepButton() override;
     QString productModel() override { return model; }
+    int downLoadBiosPackages() override;
     void send(ServiceRequest request) override;
     void quitAppBeforeRestart() override;
     void quitApplication() override;
 
     QString model = QStringLiteral("P6203");
+    // What the BIOS download answers.
+    int biosDownload = 0;
 
 private:
     void record(const QString& event);
