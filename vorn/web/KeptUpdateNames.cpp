@@ -1,5 +1,7 @@
 #include "web/KeptUpdateNames.h"
 
+#include "core/zuno/DownloadedMcuFile.h"
+
 #include <QMutex>
 
 #include <array>
@@ -44,14 +46,21 @@ void setVersionName(UpdateKind kind, const QString& name)
     write(kept().versions, kind, name);
 }
 
+// The accessory firmware's file is also what the Zuno settings hand to the
+// service for the update it runs itself: one name for both.
 QString packageFileName(UpdateKind kind)
 {
+    if (kind == UpdateKind::Mcu)
+        return vorn::core::downloadedMcuFileName();
     return read(kept().packages, kind);
 }
 
 void setPackageFileName(UpdateKind kind, const QString& name)
 {
-    write(kept().packages, kind, name);
+    if (kind == UpdateKind::Mcu)
+        vorn::core::setDownloadedMcuFileName(name);
+    else
+        write(kept().packages, kind, name);
 }
 
 } // namespace vorn::web

@@ -4,6 +4,8 @@
 
 #include "web/KeptUpdateNames.h"
 
+#include "core/zuno/DownloadedMcuFile.h"
+
 #include "programs/RecordingProcessLauncher.h"
 #include "support/EventWaits.h"
 
@@ -125,6 +127,12 @@ TEST_F(OtaUpdaterMcu, AnEmptyPendingValueIsDroppedSilently)
     updater->checkFlagForGraphicsMcuUpdate();
     EXPECT_FALSE(QFile::exists("graphicsMcuUpdate.ini"));
     EXPECT_TRUE(takeEvents().isEmpty());
+}
+
+TEST_F(OtaUpdaterMcu, TheDownloadedFirmwareIsTheOneTheZunoUpdateNames)
+{
+    vorn::web::setPackageFileName(vorn::web::UpdateKind::Mcu, "zuno_v4.bin");
+    EXPECT_EQ(vorn::core::downloadedMcuFileName(), "zuno_v4.bin");
 }
 
 } // namespace
