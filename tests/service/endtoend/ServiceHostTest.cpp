@@ -108,8 +108,16 @@ TEST_F(RunningServiceTest, EcThatGoesAndComesBackIsLoggedOnceEachWay)
     const QString back = QStringLiteral("The EC answers again.");
     ASSERT_TRUE(peers.ecsim.stop());
     ASSERT_TRUE(scm.waitFor([&] { return countInOutput(silent) > 0; })) << serviceOutput().toStdString();
-    // A request fails after its waits, as the polling thread's passes do, and nothing more is logged.
-    EXPECT_TRUE(asks(client, R"({"cmd":"getVornPowerMode","data":""})", R"({"cmd":"getVornPowerMode","data":"hide"})"));
+    // The polling thread's link read fails: the accessory is gone. A request
+    // then fails after its waits too, and nothing more is logged. A dead EC
+    // is slow: the limits are hang guards for a loaded machine.
+    const QByteArray gone = accessoryChange(vornDeviceInfos::ec::kNoAccessoryWord);
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return client.messages().contains(gone); }, 180000));
+    const qsizetype seen = client.messages().size();
+    client.write(R"({"cmd":"getVornPowerMode","data":""})");
+    EXPECT_TRUE(vorn::test::waitUntil(
+        [&] { return client.messages().mid(seen).contains(R"({"cmd":"getVornPowerMode","data":"hide"})"); },
+        180000));
     ASSERT_TRUE(peers.ecsim.start());
     ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("attach"), QStringLiteral("4")}).exitCode, 0);
     ASSERT_TRUE(scm.waitFor([&] { return countInOutput(back) > 0; })) << serviceOutput().toStdString();
