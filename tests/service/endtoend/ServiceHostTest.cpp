@@ -118,10 +118,13 @@ TEST_F(RunningServiceTest, EcThatGoesAndComesBackIsLoggedOnceEachWay)
     EXPECT_TRUE(vorn::test::waitUntil(
         [&] { return client.messages().mid(seen).contains(R"({"cmd":"getVornPowerMode","data":"hide"})"); },
         180000));
+    const qsizetype beforeRestart = client.messages().size();
     ASSERT_TRUE(peers.ecsim.start());
     ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("attach"), QStringLiteral("4")}).exitCode, 0);
     ASSERT_TRUE(scm.waitFor([&] { return countInOutput(back) > 0; })) << serviceOutput().toStdString();
-    EXPECT_TRUE(asks(client, accessoryTypeRequest, accessoryTypeReply("zuno")));
+    // Working again: the polling thread finds the accessory once more.
+    EXPECT_TRUE(vorn::test::waitUntil(
+        [&] { return client.messages().mid(beforeRestart).contains(accessoryChange("zuno")); }, 180000));
     EXPECT_EQ(countInOutput(silent), 1);
     EXPECT_EQ(countInOutput(back), 1);
 }
