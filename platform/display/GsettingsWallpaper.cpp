@@ -25,6 +25,9 @@ bool setKey(const QString& key, const QString& value)
                                      {QStringLiteral("set"), schema, key, quoted(value)}, {}, {}});
 }
 
+// A read of one key may not hold its caller for long.
+constexpr int getTimeoutMs = 5000;
+
 } // namespace
 
 QString GsettingsWallpaper::pictureOptions(WallpaperFit fit)
@@ -49,6 +52,30 @@ bool GsettingsWallpaper::setWallpaper(const QString& picturePath, std::optional<
         started = setKey(QStringLiteral("picture-options"), pictureOptions(*fit)) && started;
     started = setKey(QStringLiteral("picture-uri"), uri) && started;
     return setKey(QStringLiteral("picture-uri-dark"), uri) && started;
+}
+
+QString GsettingsWallpaper::currentWallpaper()
+{
+    using vorn::programs::launcher;
+    const vorn::programs::LaunchResult result = launcher().run(
+        {QString::fromLatin1(program), {QStringLiteral("get"), schema, QStringLiteral("picture-uri")}, {}, {}},
+        getTimeoutMs);
+    return result.succeeded() ? pictureFile(result.standardOutput) : QString();
+}
+
+QString GsettingsWallpaper::pictureFile(const QByteArray& printedValue)
+{
+    QString text = QString::fromUtf8(printedValue).trimmed();
+    if (text.size() < 2 || !text.startsWith(QLatin1Char('\'')) || !text.endsWith(QLatin1Char('\'')))
+        return {};
+    QString unquoted;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size() - 1)
+            ++i;
+        unquoted.append(text.at(i));
+    }
+    const QUrl url(unquoted);
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 } // namespace vorn::display

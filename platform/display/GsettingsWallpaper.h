@@ -11,9 +11,13 @@ public:
     static constexpr const char* program = "gsettings";
 
     bool setWallpaper(const QString& picturePath, std::optional<WallpaperFit> fit) override;
+    // The picture of the light style ("picture-uri").
+    QString currentWallpaper() override;
 
     // The desktop's name of a fit ("zoom", "scaled", ...).
     static QString pictureOptions(WallpaperFit fit);
+    // The local file of a value that gsettings printed ('file:///a%20b.png').
+    static QString pictureFile(const QByteArray& printedValue);
 };
 
 } // namespace vorn::display

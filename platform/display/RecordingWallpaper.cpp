@@ -19,4 +19,10 @@ QList<RecordingWallpaper::Request> RecordingWallpaper::requests() const
     return m_requests;
 }
 
+QString RecordingWallpaper::currentWallpaper()
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_requests.isEmpty() ? QString() : m_requests.last().picturePath;
+}
+
 } // namespace vorn::display

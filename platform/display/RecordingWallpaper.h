@@ -16,6 +16,8 @@ public:
     };
 
     bool setWallpaper(const QString& picturePath, std::optional<WallpaperFit> fit) override;
+    // The picture of the last request; empty before the first.
+    QString currentWallpaper() override;
     QList<Request> requests() const;
 
 private:

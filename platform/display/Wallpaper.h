@@ -15,6 +15,8 @@ public:
     // Makes the picture the wallpaper; without a fit the desktop keeps its
     // current one. False when the desktop could not be asked.
     virtual bool setWallpaper(const QString& picturePath, std::optional<WallpaperFit> fit) = 0;
+    // The file of the current wallpaper; empty when the desktop cannot tell.
+    virtual QString currentWallpaper() = 0;
 };
 
 // The desktop's wallpaper: through gsettings where the program is present,

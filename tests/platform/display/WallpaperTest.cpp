@@ -81,3 +81,40 @@ TEST(RecordingWallpaper, KeepsEveryRequest)
     EXPECT_EQ(requests[0].fit, WallpaperFit::Tile);
     EXPECT_EQ(requests[1].fit, std::nullopt);
 }
+
+TEST_F(GsettingsWallpaperTest, CurrentWallpaperIsTheLightStylesPicture)
+{
+    launcher.queueResult(RecordingProcessLauncher::exited(0, "'file:///home/u/Pictures/a%20b.png'\n"));
+    EXPECT_EQ(GsettingsWallpaper().currentWallpaper(), "/home/u/Pictures/a b.png");
+    ASSERT_EQ(launcher.calls().size(), 1);
+    EXPECT_EQ((QStringList{launcher.calls()[0].request.program} + launcher.calls()[0].request.arguments).join(' '),
+              "gsettings get org.gnome.desktop.background picture-uri");
+    launcher.queueResult(RecordingProcessLauncher::exited(1));
+    EXPECT_EQ(GsettingsWallpaper().currentWallpaper(), "");
+}
+
+TEST(GsettingsWallpaperValue, PictureFileOfAPrintedValue)
+{
+    const struct {
+        const char* printed;
+        const char* file;
+    } cases[] = {
+        {"'file:///tmp/w.png'", "/tmp/w.png"},
+        {"'file:///tmp/it\\'s.png'\n", "/tmp/it's.png"},
+        {"'https://example.com/w.png'", ""},
+        {"''", ""},
+        {"file:///tmp/w.png", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GsettingsWallpaper::pictureFile(c.printed), QString::fromLatin1(c.file)) << c.printed;
+}
+
+TEST(RecordingWallpaper, CurrentIsTheLastRequested)
+{
+    RecordingWallpaper recorder;
+    EXPECT_EQ(recorder.currentWallpaper(), "");
+    recorder.setWallpaper("/tmp/a.png", std::nullopt);
+    recorder.setWallpaper("/tmp/b.png", WallpaperFit::Fill);
+    EXPECT_EQ(recorder.currentWallpaper(), "/tmp/b.png");
+}
