@@ -17,6 +17,7 @@
 #include "core/deviceinfo/DeviceInfos.h"
 #include "core/window/FramelessWindow.h"
 #include "core/productdata/HostInfos.h"
+#include "core/productdata/Recommend.h"
 #include "core/window/KeyPressListener.h"
 #include "core/account/Location.h"
 #include "core/deviceinfo/PowerManager.h"
@@ -170,6 +171,7 @@ int main(int argc, char* argv[])
 
     root->setContextProperty(QStringLiteral("productUpdateData"), AccessoryInfo::instance());
     root->setContextProperty(QStringLiteral("hostUpdateData"), hostInfos::instance());
+    root->setContextProperty(QStringLiteral("recommendUpdateData"), recommend::instance());
 
     qDebug() << "hasAppUpdateFirst before load qml:" << hasAppUpdateFirst;
     qDebug() << "initialLedStatus before load qml:" << initialLedStatus;

@@ -16,6 +16,9 @@ public:
     QString processor() override { return DeviceInfos::instance()->getProcessor(); }
     QString memorySize() override { return DeviceInfos::instance()->getMemorySize(); }
     QString ecVersion() override { return DeviceInfos::instance()->getECVersion(); }
+    QString productName() override { return DeviceInfos::instance()->getProductName(); }
+    QString physicalDrivesSize() override { return DeviceInfos::instance()->getPhysicalDrivesSize(); }
+    QString country() override { return DeviceInfos::instance()->getCountry(); }
 
     McuUpdateParameters mcuUpdateParameters() override
     {

@@ -1,7 +1,7 @@
 #pragma once
-// What the update checks need outside the web client: the PC's facts for the
-// check bodies (asked on pool threads; some queries take seconds) and the
-// accessory's firmware parameters, which the device service reports.
+// What the web client needs outside itself: the PC's facts for the request
+// bodies (asked on pool and worker threads; some queries take seconds) and
+// the accessory's firmware parameters, which the device service reports.
 
 #include <QString>
 
@@ -24,6 +24,10 @@ public:
     virtual QString processor() = 0;
     virtual QString memorySize() = 0;
     virtual QString ecVersion() = 0;
+    // And for the activation report.
+    virtual QString productName() = 0;
+    virtual QString physicalDrivesSize() = 0;
+    virtual QString country() = 0;
 
     // The parameters as the service last reported them (user-interface thread).
     virtual McuUpdateParameters mcuUpdateParameters() = 0;

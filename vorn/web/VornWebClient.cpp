@@ -4,7 +4,9 @@
 #include "web/UpdateCheckPeers.h"
 #include "web/WebServiceAddress.h"
 #include "web/WebTiming.h"
+#include "web/postToken.h"
 
+#include "core/base/StartupValues.h"
 #include "core/pipeclient/VornPipeClient.h"
 #include "singleton/SingletonAccessor.h"
 #include "timing/Timing.h"
@@ -19,6 +21,8 @@ VornWebClient* VornWebClient::instance()
         // Every parameter report of the service, whoever asked for it, starts one MCU check.
         connect(VornPipeClient::instance(), &VornPipeClient::mcuUpdateRequestResult, client,
                 &VornWebClient::mcuUpdateRequestThread);
+        // In user mode every connection found sends the activation report again.
+        connect(postToken::instance(), &postToken::netConnected, client, &VornWebClient::sendActivationInformation);
         return client;
     });
 }
@@ -35,6 +39,7 @@ VornWebClient::VornWebClient(vorn::web::UpdateCheckPeers& updatePeers, QObject* 
     qDebug() << "vornWebClient object is create!";
     qDebug() << "Main ThreadID=======: " << QThread::currentThreadId() << QThread::currentThread();
 
+    setUpProductInformation();
     for (QThread* thread : {recommandInfoThread, productInfoThread, contactInfoThread, faqThread, playThread})
         thread->start(QThread::InheritPriority);
 
@@ -46,6 +51,9 @@ VornWebClient::VornWebClient(vorn::web::UpdateCheckPeers& updatePeers, QObject* 
     updateCheckTimer.setInterval(daily);
     connect(&updateCheckTimer, &QTimer::timeout, this, &VornWebClient::dailyCheck);
     updateCheckTimer.start();
+
+    if (userMode)
+        sendActivationInformationThread();
 }
 
 VornWebClient::~VornWebClient()

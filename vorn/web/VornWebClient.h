@@ -17,6 +17,7 @@
 // vorn::web::fileNameFromContentDisposition (UpdateNames.h).
 
 #include "web/AccountReplies.h"
+#include "web/BackgroundThumbnails.h"
 #include "web/UpdateKind.h"
 #include "web/UpdateNotes.h"
 #include "web/WebExchange.h"
@@ -28,12 +29,19 @@
 #include <QMutex>
 #include <QString>
 #include <QTimer>
+#include <QVariantList>
 
 #include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
 class QThread;
+class postContactInfo;
+class postFAQ;
+class postPlay;
+class postProductInfo;
+class postRecommandInfo;
 
 namespace vorn::web {
 class UpdateCheckPeers;
@@ -382,4 +390,95 @@ private:
     std::array<KindState, 4> kinds;
     QString appVersionName;
     QString mcuVersionName;
+
+    // ---- Product information, reports and wallpapers ----
+    // (VornWebClientProductInfo.cpp, VornWebClientReports.cpp,
+    // VornWebClientWallpapers.cpp)
+public slots:
+    // pvicayStart: the privacy page's start, which starts every worker;
+    // otherwise the accessories of the list, or else the recommended product
+    // of the model, on the page's behalf.
+    void productInfoRequestThread(QVariantList list, QString productModel, QString langType, bool pvicayStart);
+    // The PC's warranty text and device name, then the contact record, both
+    // on the product-information thread.
+    void contactInfoRequestThread(QString langType);
+    QString getFAQWebsite();
+    QString getPlayWebsite();
+    QString getContact();
+    // Whether a request that a page started has not yet ended.
+    bool getAllowQmlPostContact();
+    void setAllowQmlPostContact(bool newAllowQmlPostContact);
+    bool getAllowQmlPostProductInfo();
+    void setAllowQmlPostProductInfo(bool newAllowQmlPostProductInfo);
+    bool getAllowQmlPostRecommandInfo();
+    void setAllowQmlPostRecommandInfo(bool newAllowQmlPostRecommandInfo);
+
+    void addFeedbackInformationRequestThread(QString email, QString content);
+    void warrantyTimeRequestThread();
+    // The activation report, in user mode only.
+    void sendActivationInformation();
+
+    void backgroundThumbnailsListRequestThread();
+    void backgroundThumbnailsDownloadThread();
+    void backgroundPictureDownloadThread(QString guid);
+    void backgroundPictureAutoDownloadThread(QString guid);
+    bool checkBackgroundPictureExist(QString guid);
+    bool isImageValid(QString filePath);
+    QString getCurrentWallpaper();
+
+signals:
+    // 0 failed, 1 stored for a page, 2 an accessory stored at start-up, 3 the PC stored at start-up.
+    void productInfoUpdateResult(int result);
+    // 0 failed, 1 stored for a page, 2 stored at start-up.
+    void recommandInfoUpdateResult(int result);
+    // 0 failed, 1 read.
+    void contactInfoUpdateResult(int result);
+    void faqLinkUpdateResult(int result);
+    void playLinkUpdateResult(int result);
+    void warrantyInfoUpdateResult(int result);
+    void getVornDeviceNameSuccess(QString deviceName);
+    void enableDriverUpdateButton();
+    // Start one page request on its worker's thread.
+    void postProductInfoSignal();
+    void postRecommandInfoSignal();
+    void postContactInfoSignal();
+
+    void userAddFeedbackInformationSuccess();
+    void userAddFeedbackInformationFailed();
+    void warrantyTimeSignal(QString warrantyTime);
+    // The end date as "yyyy/MM/dd", empty when it does not parse.
+    void warrantyTimeTotalSignal(QString totalWarrantyPeriod, QString warrantyTime);
+
+    void backgroundThumbnailsListGetSuccess();
+    void backgroundThumbnailsListGetNone();
+    void backgroundThumbnailsListGetFailed();
+    void backgroundThumbnailsDownloaded(QString guid, bool backgroundPictureExistFlag);
+    void backgroundPictureDownloadPercent(QString guid, int percent);
+    void backgroundPictureDownloadStatus(QString guid, bool status);
+    void backgroundPictureAutoDownloadStatus(QString guid, bool status);
+
+private:
+    // Creates the workers, moves each to its thread and connects them.
+    void setUpProductInformation();
+    void keepText(QString& member, const QString& text);
+    QString keptText(const QString& member) const;
+
+    void sendActivationInformationThread();
+
+    void startPictureDownload(QString guid, bool automatic);
+    int downloadBackground(vorn::web::BackgroundFile file, const QString& guid);
+
+    postContactInfo* contactWorker = nullptr;
+    postFAQ* faqWorker = nullptr;
+    postPlay* playWorker = nullptr;
+    postProductInfo* productWorker = nullptr;
+    postRecommandInfo* recommendWorker = nullptr;
+    std::atomic<bool> allowQmlPostContact{false};
+    std::atomic<bool> allowQmlPostProductInfo{false};
+    std::atomic<bool> allowQmlPostRecommandInfo{false};
+    // Under dataMutex.
+    QString contactRecord;
+    QString faqLink;
+    QString playLink;
+    QList<vorn::web::BackgroundThumbnailInfo> thumbnailsList;
 };

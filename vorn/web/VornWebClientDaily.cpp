@@ -47,6 +47,7 @@ void VornWebClient::dailyCheck()
     qDebug() << "check background thumbnails list for 24h";
     emit clearWallpaperModel();
     delayMsec(vorn::web::timing::dailyCheckWallpaperWaitMs);
+    backgroundThumbnailsListRequestThread();
     emit updateDriverVersionForList();
     delayMsec(vorn::web::timing::dailyCheckDriverWaitMs);
     emit checkDriverUpdateForList();

@@ -14,6 +14,11 @@ QString text(double value)
     return QString::number(value);
 }
 
+QString text(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 QString text(const QString& value)
 {
     return value;
@@ -69,6 +74,27 @@ ClientRecorder::ClientRecorder(VornWebClient& client)
     record(client, &VornWebClient::driverProcessPercent, "driverProcessPercent");
     record(client, &VornWebClient::driverPkgDownloadSuccessed, "driverPkgDownloadSuccessed");
     record(client, &VornWebClient::driverPkgDownloadFailed, "driverPkgDownloadFailed");
+
+    record(client, &VornWebClient::startPost, "startPost");
+    record(client, &VornWebClient::productInfoUpdateResult, "productInfoUpdateResult");
+    record(client, &VornWebClient::recommandInfoUpdateResult, "recommandInfoUpdateResult");
+    record(client, &VornWebClient::contactInfoUpdateResult, "contactInfoUpdateResult");
+    record(client, &VornWebClient::faqLinkUpdateResult, "faqLinkUpdateResult");
+    record(client, &VornWebClient::playLinkUpdateResult, "playLinkUpdateResult");
+    record(client, &VornWebClient::warrantyInfoUpdateResult, "warrantyInfoUpdateResult");
+    record(client, &VornWebClient::getVornDeviceNameSuccess, "getVornDeviceNameSuccess");
+    record(client, &VornWebClient::enableDriverUpdateButton, "enableDriverUpdateButton");
+    record(client, &VornWebClient::userAddFeedbackInformationSuccess, "userAddFeedbackInformationSuccess");
+    record(client, &VornWebClient::userAddFeedbackInformationFailed, "userAddFeedbackInformationFailed");
+    record(client, &VornWebClient::warrantyTimeSignal, "warrantyTimeSignal");
+    record(client, &VornWebClient::warrantyTimeTotalSignal, "warrantyTimeTotalSignal");
+    record(client, &VornWebClient::backgroundThumbnailsListGetSuccess, "backgroundThumbnailsListGetSuccess");
+    record(client, &VornWebClient::backgroundThumbnailsListGetNone, "backgroundThumbnailsListGetNone");
+    record(client, &VornWebClient::backgroundThumbnailsListGetFailed, "backgroundThumbnailsListGetFailed");
+    record(client, &VornWebClient::backgroundThumbnailsDownloaded, "backgroundThumbnailsDownloaded");
+    record(client, &VornWebClient::backgroundPictureDownloadPercent, "backgroundPictureDownloadPercent");
+    record(client, &VornWebClient::backgroundPictureDownloadStatus, "backgroundPictureDownloadStatus");
+    record(client, &VornWebClient::backgroundPictureAutoDownloadStatus, "backgroundPictureAutoDownloadStatus");
 }
 
 QStringList ClientRecorder::only(const QStringList& names) const

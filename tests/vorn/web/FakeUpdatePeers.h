@@ -17,6 +17,9 @@ public:
     QString processor() override { return QStringLiteral("CPU"); }
     QString memorySize() override { return QStringLiteral("16GB"); }
     QString ecVersion() override { return QStringLiteral("2.00"); }
+    QString productName() override { return QStringLiteral("Vorn T1"); }
+    QString physicalDrivesSize() override { return QStringLiteral("512GB"); }
+    QString country() override { return QStringLiteral("DE"); }
     vorn::web::McuUpdateParameters mcuUpdateParameters() override { return mcu; }
     void getMcuUpdateParameters() override { ++parameterRequests; }
 

@@ -1,0 +1,232 @@
+// The wallpaper gallery against the stand-in web service: the list and its
+// thumbnails, the full pictures with their progress, refused guids, two
+// downloads of one picture, and the three questions the pages ask.
+
+#include "WebClientFixture.h"
+
+#include "web/BackgroundThumbnails.h"
+#include "web/PercentSteps.h"
+
+#include "display/RecordingWallpaper.h"
+#include "support/EventWaits.h"
+#include "support/LogCapture.h"
+#include "web/ScriptedReply.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+using vorn::websim::ScriptedReply;
+
+const QString listPath = QStringLiteral("/backgrounds/thumbnails");
+const QStringList sampleGuids{QStringLiteral("dawn-9f2c"), QStringLiteral("forest-41aa"), QStringLiteral("slate-7d03")};
+
+QByteArray sampleFile(const QString& file)
+{
+    QFile picture(QStringLiteral(VORN_WEBSIM_SAMPLE_FIXTURE "/") + file);
+    return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+}
+
+QString thumbnailFile(const QString& guid)
+{
+    return QStringLiteral("function/Image/Wallpaper/backgroundThumbnails/") + guid + QStringLiteral(".webp");
+}
+
+QString pictureFile(const QString& guid)
+{
+    return QStringLiteral("function/Image/Wallpaper/backgroundPicture/") + guid + QStringLiteral(".webp");
+}
+
+class WallpapersTest : public vorn::test::WebClientFixture {
+protected:
+    // The list's result signal.
+    QString requestList()
+    {
+        recorder->events.clear();
+        client->backgroundThumbnailsListRequestThread();
+        const QStringList names{"backgroundThumbnailsListGetSuccess", "backgroundThumbnailsListGetNone",
+                                "backgroundThumbnailsListGetFailed"};
+        EXPECT_TRUE(vorn::test::waitUntil([&] { return !recorder->only(names).isEmpty(); }));
+        return recorder->only(names).value(0);
+    }
+
+    QStringList thumbnailsAfter(int count)
+    {
+        EXPECT_TRUE(vorn::test::waitUntil(
+            [&] { return recorder->only({"backgroundThumbnailsDownloaded"}).size() >= count; }));
+        QStringList events = recorder->only({"backgroundThumbnailsDownloaded"});
+        events.sort();
+        return events;
+    }
+
+    // The status signal of one picture download.
+    QString downloadPicture(const QString& guid, bool automatic = false)
+    {
+        const QString name = automatic ? QStringLiteral("backgroundPictureAutoDownloadStatus")
+                                       : QStringLiteral("backgroundPictureDownloadStatus");
+        recorder->events.clear();
+        if (automatic)
+            client->backgroundPictureAutoDownloadThread(guid);
+        else
+            client->backgroundPictureDownloadThread(guid);
+        EXPECT_TRUE(vorn::test::waitUntil([&] { return !recorder->only({name}).isEmpty(); }));
+        return recorder->only({name}).value(0);
+    }
+};
+
+TEST_F(WallpapersTest, ListThenEveryThumbnailWithWhetherItsPictureIsThere)
+{
+    installation->writeFile(pictureFile(QStringLiteral("forest-41aa")), "already here");
+    EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    EXPECT_EQ(thumbnailsAfter(3), (QStringList{"backgroundThumbnailsDownloaded dawn-9f2c false",
+                                               "backgroundThumbnailsDownloaded forest-41aa true",
+                                               "backgroundThumbnailsDownloaded slate-7d03 false"}));
+    for (const QString& guid : sampleGuids)
+        EXPECT_EQ(installation->readFile(thumbnailFile(guid)),
+                  sampleFile(QStringLiteral("backgrounds/") + guid + QStringLiteral("-thumbnail.webp")));
+    EXPECT_EQ(received(listPath)[0].method, QByteArray("GET"));
+}
+
+TEST_F(WallpapersTest, ListRepliesThatHoldNothingOrFail)
+{
+    ASSERT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    thumbnailsAfter(3);
+    const struct {
+        ScriptedReply reply;
+        const char* result;
+    } cases[]{
+        {ScriptedReply::envelope(200, {}, {}), "backgroundThumbnailsListGetNone"},
+        {ScriptedReply::envelope(200, {}, {{"other", 1}}), "backgroundThumbnailsListGetNone"},
+        {ScriptedReply::raw(R"({"code":200})"), "backgroundThumbnailsListGetFailed"},
+        {ScriptedReply::envelope(500, QStringLiteral("busy")), "backgroundThumbnailsListGetFailed"},
+        {ScriptedReply::raw("not json"), "backgroundThumbnailsListGetFailed"},
+    };
+    for (const auto& c : cases) {
+        sim->clearScripts();
+        sim->script("GET", listPath, c.reply);
+        EXPECT_EQ(requestList(), QString::fromLatin1(c.result));
+    }
+    // The list read first is still there.
+    recorder->events.clear();
+    client->backgroundThumbnailsDownloadThread();
+    EXPECT_EQ(thumbnailsAfter(3).size(), 3);
+
+    // An empty array empties it and downloads nothing.
+    sim->clearScripts();
+    sim->script("GET", listPath, ScriptedReply::envelope(200, {}, {{"backgroundsThumbnails", QJsonArray()}}));
+    EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    sim->clearReceived();
+    client->backgroundThumbnailsDownloadThread();
+    vorn::test::processEventsFor(1000);
+    EXPECT_TRUE(received().isEmpty());
+}
+
+TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)
+{
+    QByteArray large(4 * 1024 * 1024, 'w');
+    ScriptedReply picture = ScriptedReply::raw(large);
+    picture.contentType = "image/webp";
+    sim->script("GET", QStringLiteral("/backgrounds/picture/big"), picture);
+    EXPECT_EQ(downloadPicture(QStringLiteral("big")), QStringLiteral("backgroundPictureDownloadStatus big true"));
+    EXPECT_EQ(installation->readFile(pictureFile(QStringLiteral("big"))), large);
+    int last = -1;
+    for (const QString& event : recorder->only({"backgroundPictureDownloadPercent"})) {
+        EXPECT_EQ(event.section(u' ', 1, 1), QStringLiteral("big"));
+        const int percent = event.section(u' ', 2).toInt();
+        EXPECT_GE(percent, last + 5) << event.toStdString();
+        EXPECT_LE(percent, 100);
+        last = percent;
+    }
+    EXPECT_GE(last, 95);
+
+    EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c"), true),
+              QStringLiteral("backgroundPictureAutoDownloadStatus dawn-9f2c true"));
+    EXPECT_TRUE(client->checkBackgroundPictureExist(QStringLiteral("dawn-9f2c")));
+    EXPECT_EQ(downloadPicture(QStringLiteral("unknown")),
+              QStringLiteral("backgroundPictureDownloadStatus unknown false"));
+    EXPECT_FALSE(QFile::exists(installation->filePath(pictureFile(QStringLiteral("unknown")))));
+}
+
+TEST(PercentSteps, ReportsEveryFivePointsFromFour)
+{
+    int last = -1;
+    QList<int> reported;
+    for (int percent : {0, 3, 4, 8, 9, 50, 99, 100})
+        if (const std::optional<int> step = vorn::web::nextPercentStep(last, percent * 10, 1000))
+            reported << *step;
+    EXPECT_EQ(reported, (QList<int>{4, 9, 50, 99}));
+    EXPECT_EQ(vorn::web::nextPercentStep(last, 5, 0), std::nullopt);
+    EXPECT_EQ(vorn::web::nextPercentStep(last, 5, -1), std::nullopt);
+}
+
+TEST_F(WallpapersTest, GuidsThatAreNoPlainTokenAreRefused)
+{
+    vorn::test::LogCapture log;
+    for (const char* guid : {"", "..", "../../evil", "a/b", "a\\b", "a\tb"}) {
+        SCOPED_TRACE(guid);
+        EXPECT_TRUE(downloadPicture(QString::fromLatin1(guid)).endsWith(QLatin1String(" false")));
+        EXPECT_FALSE(client->checkBackgroundPictureExist(QString::fromLatin1(guid)));
+    }
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("User_Background: picture guid refused, not a plain token:")));
+    EXPECT_EQ(QDir(installation->filePath(QStringLiteral("function/Image/Wallpaper/backgroundPicture")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}
+
+TEST_F(WallpapersTest, TwoDownloadsOfOnePictureLeaveOneWholeFile)
+{
+    QByteArray first(2 * 1024 * 1024, 'a');
+    QByteArray second(2 * 1024 * 1024, 'b');
+    ScriptedReply one = ScriptedReply::raw(first);
+    one.times = 1;
+    ScriptedReply two = ScriptedReply::raw(second);
+    sim->script("GET", QStringLiteral("/backgrounds/picture/same"), one);
+    client->backgroundPictureDownloadThread(QStringLiteral("same"));
+    sim->script("GET", QStringLiteral("/backgrounds/picture/same"), two);
+    client->backgroundPictureAutoDownloadThread(QStringLiteral("same"));
+    ASSERT_TRUE(waitFor(QStringLiteral("backgroundPictureDownloadStatus same true")));
+    ASSERT_TRUE(waitFor(QStringLiteral("backgroundPictureAutoDownloadStatus same true")));
+    const QByteArray saved = installation->readFile(pictureFile(QStringLiteral("same")));
+    EXPECT_TRUE(saved == first || saved == second);
+    EXPECT_EQ(QDir(installation->filePath(QStringLiteral("function/Image/Wallpaper/backgroundPicture")))
+                  .entryList(QDir::Files | QDir::Hidden),
+              QStringList{"same.webp"});
+}
+
+TEST_F(WallpapersTest, ExistenceMakesThePictureFolder)
+{
+    const QString folder = installation->filePath(QStringLiteral("function/Image/Wallpaper/backgroundPicture"));
+    ASSERT_FALSE(QDir(folder).exists());
+    EXPECT_FALSE(client->checkBackgroundPictureExist(QStringLiteral("dawn-9f2c")));
+    EXPECT_TRUE(QDir(folder).exists());
+}
+
+TEST_F(WallpapersTest, ImageValidity)
+{
+    installation->writeFile(QStringLiteral("broken.webp"), "RIFF....WEBPnot really");
+    installation->writeFile(QStringLiteral("dawn.webp"), sampleFile(QStringLiteral("backgrounds/dawn-9f2c.webp")));
+    installation->writeFile(QStringLiteral("dock.png"), sampleFile(QStringLiteral("pictures/dock.png")));
+    QDir().mkpath(installation->filePath(QStringLiteral("folder.png")));
+    const struct {
+        const char* file;
+        bool valid;
+    } cases[]{{"dawn.webp", true}, {"dock.png", true}, {"broken.webp", false}, {"missing.png", false},
+              {"folder.png", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(client->isImageValid(installation->filePath(QString::fromLatin1(c.file))), c.valid) << c.file;
+}
+
+TEST_F(WallpapersTest, CurrentWallpaperAsTheDesktopTellsIt)
+{
+    vorn::display::RecordingWallpaper desktop;
+    vorn::display::setWallpaper(&desktop);
+    EXPECT_EQ(client->getCurrentWallpaper(), QString());
+    desktop.setWallpaper(QStringLiteral("/home/u/Pictures/dawn.webp"), std::nullopt);
+    EXPECT_EQ(client->getCurrentWallpaper(), QStringLiteral("/home/u/Pictures/dawn.webp"));
+    vorn::display::setWallpaper(nullptr);
+}
+
+} // namespace
