@@ -14,6 +14,7 @@
 #include "core/pipeclient/VornPipeClient.h"
 #include "core/productdata/AccessoryInfo.h"
 #include "core/productdata/HostInfos.h"
+#include "core/productdata/Recommend.h"
 #include "core/startup/AppAutoRun.h"
 #include "core/window/AccessoryConnectWindow.h"
 #include "core/window/KeyPressListener.h"
@@ -54,6 +55,7 @@ const std::map<std::string, const QMetaObject*>& realClasses()
         {"trayIconController", &TrayIconController::staticMetaObject},
         {"productUpdateData", &AccessoryInfo::staticMetaObject},
         {"hostUpdateData", &hostInfos::staticMetaObject},
+        {"recommendUpdateData", &recommend::staticMetaObject},
         {"keyListener", &KeyPressListener::staticMetaObject},
         {"accessoryConnectWindow", &AccessoryConnectWindow::staticMetaObject},
         {"CNletter", &cnLetter::staticMetaObject},
@@ -66,44 +68,10 @@ const std::map<std::string, const QMetaObject*>& realClasses()
 }
 
 // Stand-ins whose whole class the back end does not have yet.
-const QSet<QString> awaitedClasses{
-    QStringLiteral("recommendUpdateData"),
-};
+const QSet<QString> awaitedClasses{};
 
 // Members of the web client that the pages use before it offers them.
-const QSet<QString> awaitedMembers{
-    QStringLiteral("vornWebClient.isImageValid(QString)"),
-    QStringLiteral("vornWebClient.contactInfoRequestThread(QString)"),
-    QStringLiteral("vornWebClient.getAllowQmlPostContact()"),
-    QStringLiteral("vornWebClient.getContact()"),
-    QStringLiteral("vornWebClient.getFAQWebsite()"),
-    QStringLiteral("vornWebClient.getPlayWebsite()"),
-    QStringLiteral("vornWebClient.warrantyTimeRequestThread()"),
-    QStringLiteral("vornWebClient.productInfoRequestThread(QVariantList,QString,QString,bool)"),
-    QStringLiteral("vornWebClient.getAllowQmlPostProductInfo()"),
-    QStringLiteral("vornWebClient.getAllowQmlPostRecommandInfo()"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsListRequestThread()"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsDownloadThread()"),
-    QStringLiteral("vornWebClient.backgroundPictureDownloadThread(QString)"),
-    QStringLiteral("vornWebClient.backgroundPictureAutoDownloadThread(QString)"),
-    QStringLiteral("vornWebClient.checkBackgroundPictureExist(QString)"),
-    QStringLiteral("vornWebClient.productInfoUpdateResult(int)"),
-    QStringLiteral("vornWebClient.getVornDeviceNameSuccess(QString)"),
-    QStringLiteral("vornWebClient.contactInfoUpdateResult(int)"),
-    QStringLiteral("vornWebClient.faqLinkUpdateResult(int)"),
-    QStringLiteral("vornWebClient.playLinkUpdateResult(int)"),
-    QStringLiteral("vornWebClient.warrantyInfoUpdateResult(int)"),
-    QStringLiteral("vornWebClient.warrantyTimeSignal(QString)"),
-    QStringLiteral("vornWebClient.warrantyTimeTotalSignal(QString,QString)"),
-    QStringLiteral("vornWebClient.recommandInfoUpdateResult(int)"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsListGetSuccess()"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsListGetNone()"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsListGetFailed()"),
-    QStringLiteral("vornWebClient.backgroundThumbnailsDownloaded(QString,bool)"),
-    QStringLiteral("vornWebClient.backgroundPictureDownloadPercent(QString,int)"),
-    QStringLiteral("vornWebClient.backgroundPictureDownloadStatus(QString,bool)"),
-    QStringLiteral("vornWebClient.backgroundPictureAutoDownloadStatus(QString,bool)"),
-};
+const QSet<QString> awaitedMembers{};
 
 std::string text(const QString& value)
 {
