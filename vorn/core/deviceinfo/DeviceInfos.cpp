@@ -260,6 +260,11 @@ int DeviceInfos::isDeviceVornBrio()
     return isVornBrio ? 1 : 0;
 }
 
+void DeviceInfos::requestLedControl(int index)
+{
+    log() << "requestLedControl: indicator light function " << index << " requested, nothing to switch.";
+}
+
 QString DeviceInfos::getWindowsVersion()
 {
     const QString version = parse::windowsVersionText(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());

@@ -59,6 +59,10 @@ public slots:
     void openMicrophonePrivacySettings();
     void openRotationLockSettings();
     int isDeviceVornBrio();
+    // The indicator light's function (0 power, 1 disk activity, 2 accessory
+    // attached): this PC offers no way to switch it, so the request is only
+    // logged and no ledControlCompleted follows.
+    void requestLedControl(int index);
 
 private:
     // The query's output as text, logged raw.

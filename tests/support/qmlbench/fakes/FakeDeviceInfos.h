@@ -34,6 +34,7 @@ public slots:
     void openMicrophonePrivacySettings() { record(__func__, {}); }
     void openRotationLockSettings() { record(__func__, {}); }
     int isDeviceVornBrio() { return reply<int>(__func__, {}); }
+    void requestLedControl(int index) { record(__func__, {index}); }
 
 signals:
     void windowsShow(int baseStatus);

@@ -3,12 +3,14 @@
 #include "FakeSystemInformation.h"
 #include "display/RecordingWallpaper.h"
 #include "programs/RecordingProcessLauncher.h"
+#include "support/LogCapture.h"
 #include "support/TempInstallation.h"
 
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
@@ -185,6 +187,17 @@ TEST_F(DeviceInfosTest, SettingsPagesOpenThroughTheShell)
         addresses.append(call.request.arguments);
     EXPECT_EQ(addresses, (QStringList{"ms-settings:privacy-webcam", "ms-settings:privacy-microphone",
                                       "ms-settings:display"}));
+}
+
+TEST_F(DeviceInfosTest, IndicatorLightRequestIsLoggedAndAnswersNothing)
+{
+    DeviceInfos info;
+    QSignalSpy completed(&info, &DeviceInfos::ledControlCompleted);
+    vorn::test::LogCapture log;
+    info.requestLedControl(2);
+    EXPECT_TRUE(log.hasLine("requestLedControl: indicator light function 2 requested, nothing to switch."));
+    EXPECT_TRUE(launcher.calls().isEmpty());
+    EXPECT_EQ(completed.count(), 0);
 }
 
 TEST_F(DeviceInfosTest, AccessoryCodeAsThePagesReadIt)
