@@ -10,9 +10,25 @@ import "fontRule.js" as FontRule
 ComboBox {
     id: control
 
-    property int popupHeight: 36 * (model ? model.length : 0) + 2
+    // Sizes of the shared look; the drop-downs of the cards change a few.
+    property real entryHeight: 36
+    property int fontSize: 12
+    property real textPadding: 7
+    property real entryTextPadding: 3
+    property size markerSize: Qt.size(3, 15)
+    property size arrowSize: Qt.size(7.33, 4)
+    property real arrowTop: 14
+    property color textColor: "#333333"
+    property int popupHeight: entryHeight * (model ? model.length : 0) + 2
     // The list's width; its entries fill it less 2 px.
     property real popupWidth: width
+    // Where the list's top edge lies below the box's top edge.
+    property real popupTop: height - 90
+    // When true, a click on an entry is taken by the entry and reported by
+    // entryClicked: the combo box neither selects nor activates it.
+    property bool entryTakesClick: false
+
+    signal entryClicked(int index)
 
     height: 32
 
@@ -25,18 +41,18 @@ ComboBox {
 
     contentItem: Text {
         text: control.displayText
-        leftPadding: 7
-        color: "#333333"
-        font.pixelSize: 12
+        leftPadding: control.textPadding
+        color: control.textColor
+        font.pixelSize: control.fontSize
         font.family: FontRule.family(langSetting.loadDate)
         verticalAlignment: Text.AlignVCenter
     }
 
     indicator: Image {
         x: control.width - width - 7
-        y: 14
-        width: 7.33
-        height: 4
+        y: control.arrowTop
+        width: control.arrowSize.width
+        height: control.arrowSize.height
         source: "../Resources/pathDown.svg"
         sourceSize.width: width
         sourceSize.height: height
@@ -51,16 +67,16 @@ ComboBox {
         readonly property bool isCurrent: control.currentIndex === index
 
         width: control.popupWidth - 2
-        height: 36
+        height: control.entryHeight
         // The entry under the pointer becomes the highlighted one.
         hoverEnabled: true
         highlighted: control.highlightedIndex === index
 
         contentItem: Text {
             text: entry.modelData
-            leftPadding: 3
+            leftPadding: control.entryTextPadding
             color: entry.isCurrent ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1) : "#7E7E7E"
-            font.pixelSize: 12
+            font.pixelSize: control.fontSize
             font.family: FontRule.family(langSetting.loadDate)
             verticalAlignment: Text.AlignVCenter
         }
@@ -73,8 +89,8 @@ ComboBox {
             color: entry.isCurrent ? Qt.lighter("#333333", 4) : (entry.highlighted ? "#EFF2F4" : "#FEFEFE")
 
             Rectangle {
-                width: 3
-                height: 15
+                width: control.markerSize.width
+                height: control.markerSize.height
                 radius: 2
                 color: "#1E95D4"
                 anchors.left: parent.left
@@ -82,11 +98,17 @@ ComboBox {
                 visible: entry.isCurrent
             }
         }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: control.entryTakesClick
+            onClicked: control.entryClicked(entry.index)
+        }
     }
 
     popup: Popup {
         x: 0
-        y: control.height - 90
+        y: control.popupTop
         width: control.popupWidth
         height: control.popupHeight
         padding: 1
