@@ -1,0 +1,5 @@
+import QtQuick
+
+// Registered beside the other battery indicators; no page creates it.
+Item {
+}
