@@ -4,7 +4,7 @@ namespace vorn::web {
 
 QString linkField(const char* operation, const QJsonObject& data, const char* key, const char* line)
 {
-    const QString value = data.value(QLatin1String(key)).toString();
+    const QString value = text(data, key);
     workerLog(qDebug(), operation) << line << value;
     return value;
 }

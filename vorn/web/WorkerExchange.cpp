@@ -56,6 +56,11 @@ bool failed(const WorkerCall& call, const WebReply& reply)
 
 } // namespace
 
+QString text(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
 QDebug workerLog(QDebug line, const char* operation)
 {
     line.noquote() << "<" << operation << ">";

@@ -53,6 +53,9 @@ WorkerCall productInfoCall(const char* operation, const QString& path, const QSt
 // "requestFAQ Enter|" and the thread, for the operation "postFAQ::requestFAQ".
 void logWorkerEnter(const char* operation);
 
+// A string member of a reply object, empty when missing.
+QString text(const QJsonObject& object, const char* key);
+
 // A log line of the operation.
 QDebug workerLog(QDebug line, const char* operation);
 

@@ -15,17 +15,14 @@
 
 namespace {
 
+using vorn::web::text;
+
 constexpr char operation[] = "postProductInfo::requestHostAndProductInfo";
 const QString productImageFolder = QStringLiteral("/function/Image/ProductImage/");
 
 QDebug debug()
 {
     return vorn::web::workerLog(qDebug(), operation);
-}
-
-QString text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
 }
 
 // A code as the pages pass it ("1") or as a number; a text that is no number gives 0.

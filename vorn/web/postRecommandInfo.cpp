@@ -13,17 +13,14 @@
 
 namespace {
 
+using vorn::web::text;
+
 constexpr char operation[] = "postRecommandInfo::requestRecommendation";
 const QString recommendImageFolder = QStringLiteral("/function/Image/RecommandImage/");
 
 QDebug debug()
 {
     return vorn::web::workerLog(qDebug(), operation);
-}
-
-QString text(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toString();
 }
 
 // Given as texts of integers; anything else is 0.
