@@ -14,11 +14,14 @@ struct LaunchRequest {
     QStringList arguments;
     QString workingDirectory; // empty: the caller's
     QByteArray standardInput; // written, then the input is closed
+    // At the time-out the program goes on by itself instead of being killed
+    // (its output is no longer read).
+    bool leaveRunningAtTimeout = false;
 };
 
 struct LaunchResult {
     bool started = false;  // false: the program could not be started at all
-    bool finished = false; // false: still running at the time-out (then killed)
+    bool finished = false; // false: still running at the time-out (then killed, unless left running)
     bool crashed = false;
     int exitCode = -1;
     QByteArray standardOutput;
@@ -33,7 +36,8 @@ public:
     virtual ~ProcessLauncher() = default;
 
     // Starts the program and waits for it; timeoutMs < 0 waits without a limit.
-    // A program still running at the time-out is killed.
+    // A program still running at the time-out is killed, unless the request
+    // leaves it running.
     virtual LaunchResult run(const LaunchRequest& request, int timeoutMs) = 0;
 
     // Starts the program and does not wait for it.

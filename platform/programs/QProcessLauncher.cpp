@@ -3,12 +3,16 @@
 
 #include <QProcess>
 
+#include <memory>
+
 namespace vorn::programs {
 
 LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
 {
     LaunchResult result;
-    QProcess process;
+    // Owned here unless it is left running at the time-out.
+    auto owned = std::make_unique<QProcess>();
+    QProcess& process = *owned;
     prepareProcess(process, request);
     process.start();
     if (!process.waitForStarted(-1)) {
@@ -23,6 +27,12 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
     result.finished = process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs);
     if (!result.finished) {
         result.errorText = QStringLiteral("timed out");
+        if (request.leaveRunningAtTimeout) {
+            // Released once it ends; until then it is left alone.
+            QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
+            owned.release();
+            return result;
+        }
         process.kill();
         process.waitForFinished(-1);
     } else {

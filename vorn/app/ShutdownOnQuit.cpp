@@ -3,12 +3,15 @@
 #include "core/pipeclient/VornPipeClient.h"
 #include "core/base/VornTiming.h"
 #include "sendqueue/SendQueueThread.h"
+#include "web/VornWebClient.h"
 #include "timing/Timing.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QLocalSocket>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -37,6 +40,14 @@ QDeadlineTimer deadlineIn(int specifiedMs)
     return QDeadlineTimer(vorn::timing::scaled(specifiedMs));
 }
 
+// The product-information workers' threads, in the order they are quit.
+QList<QThread*> webThreads()
+{
+    VornWebClient* web = VornWebClient::instance();
+    return {web->getProductInfoThread(), web->getRecommandInfoThread(), web->getContactInfoThread(),
+            web->getFAQThread(), web->getPlayThread()};
+}
+
 void waitForSocketWrite(VornPipeClient* client)
 {
     auto* socket = client->findChild<QLocalSocket*>();
@@ -62,8 +73,21 @@ void shutdownOnQuit()
     queue->stopSending();
     queue->setRunning(false);
     queue->quit();
-    waitProcessingEvents(bound, queue, [queue] { return queue->isFinished(); });
-    waitForSocketWrite(client);
     qDebug() << "Exit App!++++++=============================";
+    // A worker ends the exchange in hand first; the threads end beside the
+    // queue, within the same bound. One that takes longer is left to the
+    // process's end.
+    const QList<QThread*> threads = webThreads();
+    for (QThread* thread : threads)
+        thread->quit();
+    waitProcessingEvents(bound, queue, [queue, &threads] {
+        return queue->isFinished()
+            && std::all_of(threads.begin(), threads.end(), [](QThread* thread) { return thread->isFinished(); });
+    });
+    waitForSocketWrite(client);
+    for (QThread* thread : threads) {
+        if (!thread->isFinished())
+            qWarning() << "Web worker thread" << thread << "did not end within the quit bound";
+    }
     qDebug() << "Exit App!+++++++++==========================";
 }

@@ -36,6 +36,8 @@
 #include "texts/cnLetter.h"
 #include "web/DriverList.h"
 #include "web/OtaUpdater.h"
+#include "web/VornWebClient.h"
+#include "web/postToken.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -128,14 +130,13 @@ int main(int argc, char* argv[])
     root->setContextProperty(QStringLiteral("ECVER"), deviceInfos->getECVersion());
     root->setContextProperty(QStringLiteral("BIOSVER"), deviceInfos->getBiosVersion());
 
-    root->setContextProperty(QStringLiteral("CredentialManager"), CredentialManager::instance());
     root->setContextProperty(QStringLiteral("Driverlist"), DriverList::instance());
-    OtaUpdater* otaUpdater = OtaUpdater::instance();
-    pipeClient->setUpdateSteps(otaUpdater->firmwareUpdateSteps());
-    root->setContextProperty(QStringLiteral("otaUpdater"), otaUpdater);
+    root->setContextProperty(QStringLiteral("CredentialManager"), CredentialManager::instance());
+    postToken* requestServer = postToken::instance();
+    root->setContextProperty(QStringLiteral("requestServer"), requestServer);
 
-    // The web client does not exist yet: the tray runs without its update entry.
-    TrayIconController tray(&engine, nullptr);
+    // The tray's update entry is the web client's: the tray creates it.
+    TrayIconController tray(&engine, VornWebClient::instance());
     root->setContextProperty(QStringLiteral("trayIconController"), &tray);
 
     ZunoFunctionSetting* zuno = ZunoFunctionSetting::instance();
@@ -143,12 +144,20 @@ int main(int argc, char* argv[])
     static ZunoWindowActivity zunoWindowActivity;
     vorn::core::setWindowActivityListener(&zunoWindowActivity);
     root->setContextProperty(QStringLiteral("zunoFunctionSetting"), zuno);
+    OtaUpdater* otaUpdater = OtaUpdater::instance();
+    pipeClient->setUpdateSteps(otaUpdater->firmwareUpdateSteps());
+    root->setContextProperty(QStringLiteral("otaUpdater"), otaUpdater);
     root->setContextProperty(QStringLiteral("countryCodeJson"), vorn::texts::countryCodeJson());
     root->setContextProperty(QStringLiteral("CNletter"), cnLetter::instance());
 
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+    exitWhenRootFails(engine);
     engine.load(rootDocument());
+
+    VornWebClient* webClient = VornWebClient::instance();
+    requestServer->checkNetWork();
+    requestServer->startNetworkCheckTimer();
+    QObject::connect(pipeClient, &VornPipeClient::changeAccessoryType, webClient, &VornWebClient::handleBaseStatus,
+                     Qt::QueuedConnection);
 
     const QString firstAccessory = pipeClient->getConnectModelLink();
     root->setContextProperty(QStringLiteral("FIRSTMODELLINK"), firstAccessory);
@@ -160,7 +169,10 @@ int main(int argc, char* argv[])
         root->setContextProperty(QStringLiteral("MCUVER"), pipeClient->getMcuVer());
     }
 
-    root->setContextProperty(QStringLiteral("location"), Location::instance());
+    Location* location = Location::instance();
+    location->setWebServiceAccess(webClient);
+    root->setContextProperty(QStringLiteral("location"), location);
+    root->setContextProperty(QStringLiteral("vornWebClient"), webClient);
     root->setContextProperty(QStringLiteral("fileSourcePath"), sourcePath);
 
     root->setContextProperty(QStringLiteral("powerManager"), PowerManager::instance());
@@ -200,5 +212,5 @@ int main(int argc, char* argv[])
 
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &shutdownOnQuit);
 
-    return QApplication::exec();
+    return runEventLoop();
 }

@@ -1,9 +1,11 @@
 #include "programs/ProcessLauncher.h"
 #include "programs/RecordingProcessLauncher.h"
+#include "support/EventWaits.h"
 #include "support/StubProgram.h"
 #include "support/TempInstallation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -79,6 +81,27 @@ TEST_F(ProcessLauncherTest, TimeOutKillsTheProgram)
     EXPECT_FALSE(result.finished);
     EXPECT_FALSE(result.succeeded());
     EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
+{
+    // Marks its own end, which a killed run never reaches.
+    const QString script = install.filePath("slow-extract");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nsleep 0.5\ntouch \"$0.done\"\n");
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    LaunchRequest request{"./slow-extract", {}, {}, {}};
+    request.leaveRunningAtTimeout = true;
+    const LaunchResult result = launcher().run(request, 50);
+
+    EXPECT_TRUE(result.started);
+    EXPECT_FALSE(result.finished);
+    EXPECT_FALSE(QFile::exists(script + ".done"));
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(script + ".done"); }));
 }
 
 TEST_F(ProcessLauncherTest, MissingProgramIsNotStarted)

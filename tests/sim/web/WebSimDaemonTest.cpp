@@ -1,18 +1,13 @@
 // websimd as scripts and tests run it: a process on free ports, its control
 // interface, its log, and its end on SIGTERM.
 #include "RawHttpClient.h"
+#include "WebSimDaemon.h"
 #include "WebSimTestSupport.h"
 
-#include "support/EventWaits.h"
-
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <csignal>
 
 namespace vorn::websim::test {
 namespace {
@@ -21,38 +16,17 @@ class WebSimDaemonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_daemon.setProgram(QStringLiteral(WEBSIMD_PATH));
-        m_daemon.setArguments({"--fixture", sampleFixture(), "--ports-file", m_dir.filePath("ports.json")});
-        m_daemon.start();
-        ASSERT_TRUE(m_daemon.waitForStarted());
-        ASSERT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(m_dir.filePath("ports.json")); }));
-        QFile file(m_dir.filePath("ports.json"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QJsonObject ports = QJsonDocument::fromJson(file.readAll()).object();
-        port = quint16(ports.value("port").toInt());
-        controlPort = quint16(ports.value("controlPort").toInt());
-    }
-
-    void TearDown() override
-    {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.kill();
-            m_daemon.waitForFinished();
-        }
+        ASSERT_TRUE(m_daemon.start(sampleFixture())) << m_daemon.process().readAllStandardError().toStdString();
+        port = m_daemon.port();
     }
 
     RawReply control(const QByteArray& method, const QByteArray& path, const QJsonObject& body = {})
     {
-        RawHttpClient client;
-        EXPECT_TRUE(client.connectTo(controlPort));
-        client.send(RawHttpClient::request(method, path, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson()));
-        return client.readReply().value_or(RawReply{});
+        return m_daemon.control(method, path, body);
     }
 
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
+    WebSimDaemon m_daemon;
     quint16 port = 0;
-    quint16 controlPort = 0;
 };
 
 TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsNoSecret)
@@ -78,7 +52,7 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_EQ(QJsonDocument::fromJson(client.readReply().value_or(RawReply{}).body)["data"]["ecVersionName"].toString(),
               "EC_v2.05_b1");
 
-    const QJsonArray received = QJsonDocument::fromJson(control("GET", "/received?path=%2Fapp%2Fupgrade%2Fec%2Fcheck").body).array();
+    const QJsonArray received = m_daemon.received(QStringLiteral("/app/upgrade/ec/check"));
     ASSERT_EQ(received.size(), 2);
     EXPECT_EQ(received[0]["headers"]["Authorization"].toString().toLatin1(), token);
     EXPECT_EQ(QJsonDocument::fromJson(received[1]["body"].toString().toUtf8())["ecVersion"].toString(), "2.00");
@@ -97,11 +71,10 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     const QByteArray code = codes[0]["code"].toString().toLatin1();
     EXPECT_EQ(code.size(), 6);
 
-    ::kill(pid_t(m_daemon.processId()), SIGTERM);
-    ASSERT_TRUE(m_daemon.waitForFinished(30000));
-    EXPECT_EQ(m_daemon.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_daemon.exitCode(), 0);
-    const QByteArray log = m_daemon.readAllStandardOutput() + m_daemon.readAllStandardError();
+    ASSERT_TRUE(m_daemon.terminate());
+    EXPECT_EQ(m_daemon.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_daemon.process().exitCode(), 0);
+    const QByteArray log = m_daemon.process().readAllStandardOutput() + m_daemon.process().readAllStandardError();
     EXPECT_TRUE(log.contains("POST /app/upgrade/ec/check -> 200"));
     EXPECT_FALSE(log.contains("sample-service-password"));
     EXPECT_FALSE(log.contains(token));

@@ -45,6 +45,8 @@ QProcessEnvironment VornInstallation::environment(const QString& rootDocument) c
     environment.insert(QStringLiteral("VORN_USERS_DIR"), dir.filePath(QStringLiteral("Users")));
     environment.insert(QStringLiteral("VORN_SCM_SOCKET"), dir.filePath(QStringLiteral("no-manager.sock")));
     environment.insert(QStringLiteral("VORN_ROOT_DOCUMENT"), QStringLiteral(FIXTURE_DIR "/") + rootDocument);
+    // The first network check finds the network at once, whatever the machine's.
+    environment.insert(QStringLiteral("VORN_NETWORK_STATE"), QStringLiteral("connected"));
     environment.insert(m_variables);
     return environment;
 }

@@ -18,8 +18,8 @@ using namespace vorn::test;
 namespace {
 
 const QStringList earlyObjects{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos",
-                               "CredentialManager", "trayIconController", "zunoFunctionSetting", "CNletter"};
-const QStringList lateObjects{"location", "powerManager", "keyListener", "accessoryConnectWindow",
+                               "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting", "CNletter"};
+const QStringList lateObjects{"location", "vornWebClient", "powerManager", "keyListener", "accessoryConnectWindow",
                               "productUpdateData", "hostUpdateData"};
 const QStringList lateValues{"FIRSTMODELLINK", "fileSourcePath", "initialLedStatus", "hasAppUpdateFirst",
                              "hasDockConnect", "hasGpuConnect", "ecPowerModeFirst"};

@@ -10,12 +10,14 @@ namespace vorn::core {
 
 namespace {
 
-// Extracts with overwriting; the results are only logged.
+// Extracts with overwriting; the results are only logged. A run still going
+// after its wait is left to finish: killed, it would leave the file it was
+// writing cut short, the damage the unpacking is there to mend.
 void unpack(const QStringList& arguments, const QString& workingDirectory, const char* successLog,
             const char* failureLog)
 {
     const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
-        {QStringLiteral("./7z/7z.exe"), arguments, workingDirectory, {}}, timing::unpackRunWaitMs);
+        {QStringLiteral("./7z/7z.exe"), arguments, workingDirectory, {}, true}, timing::unpackRunWaitMs);
     vorn::timing::sleep(timing::unpackSettleMs);
     if (result.finished && !result.crashed && result.exitCode == 0)
         qDebug() << successLog;
