@@ -17,8 +17,9 @@ using namespace vorn::test;
 
 namespace {
 
-const QStringList earlyObjects{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos",
-                               "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting", "CNletter"};
+const QStringList earlyObjects{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos", "Driverlist",
+                               "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting",
+                               "otaUpdater", "CNletter"};
 const QStringList lateObjects{"location", "vornWebClient", "powerManager", "keyListener", "accessoryConnectWindow",
                               "productUpdateData", "hostUpdateData"};
 const QStringList lateValues{"FIRSTMODELLINK", "fileSourcePath", "initialLedStatus", "hasAppUpdateFirst",

@@ -94,9 +94,9 @@ TEST_F(VornWithServiceTest, WholeBackEndPublishesEveryPropertyAndChecksAnAccesso
                                  {QStringLiteral("--switch-language"), QStringLiteral("--quit-after-mcu-check")});
     ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: WEBMEMBERS"))) << vorn.output().toStdString();
 
-    const QStringList early{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos",
+    const QStringList early{"pipeClient", "appAutoRun", "langSetting", "appInfo", "deviceInfos", "Driverlist",
                             "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting",
-                            "CNletter"};
+                            "otaUpdater", "CNletter"};
     const QStringList late{"location", "vornWebClient", "powerManager", "keyListener", "accessoryConnectWindow",
                            "productUpdateData", "hostUpdateData"};
     // Inside the first network check the late properties are not there yet.
