@@ -25,16 +25,21 @@ std::unique_ptr<NetworkState> configuredState()
         {QStringLiteral("unavailable"), std::nullopt},
     };
     const QString forced = vorn::settings::value(QStringLiteral("network_state")).trimmed().toLower();
-    const auto state = forcedStates.constFind(forced);
-    if (state != forcedStates.constEnd()) {
-        auto forcedState = std::make_unique<ForcedNetworkState>();
-        forcedState->script({state.value()});
-        return forcedState;
+    if (forced.isEmpty())
+        return std::make_unique<SystemNetworkState>();
+    QList<std::optional<bool>> answers;
+    for (const QString& word : forced.split(QLatin1Char(','))) {
+        const auto state = forcedStates.constFind(word.trimmed());
+        if (state == forcedStates.constEnd()) {
+            qWarning().noquote() << "network_state" << forced
+                                 << "is not a list of connected, disconnected, unavailable; the system is asked";
+            return std::make_unique<SystemNetworkState>();
+        }
+        answers.append(state.value());
     }
-    if (!forced.isEmpty())
-        qWarning().noquote() << "network_state" << forced
-                             << "is none of connected, disconnected, unavailable; the system is asked";
-    return std::make_unique<SystemNetworkState>();
+    auto forcedState = std::make_unique<ForcedNetworkState>();
+    forcedState->script(answers);
+    return forcedState;
 }
 
 } // namespace

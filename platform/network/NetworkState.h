@@ -14,8 +14,9 @@ public:
 };
 
 // The system's state, or the one forced by the installation setting
-// "network_state" ("connected", "disconnected" or "unavailable"). A test may
-// install another (nullptr restores it; not owned).
+// "network_state": "connected", "disconnected" or "unavailable", or a
+// comma-separated list of them that successive questions take in turn (the
+// last repeats). A test may install another (nullptr restores it; not owned).
 NetworkState& networkState();
 void setNetworkState(NetworkState* state);
 

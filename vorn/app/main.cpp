@@ -158,6 +158,7 @@ int main(int argc, char* argv[])
     requestServer->startNetworkCheckTimer();
     QObject::connect(pipeClient, &VornPipeClient::changeAccessoryType, webClient, &VornWebClient::handleBaseStatus,
                      Qt::QueuedConnection);
+    QObject::connect(requestServer, &postToken::netConnected, webClient, &VornWebClient::sendActivationInformation);
 
     const QString firstAccessory = pipeClient->getConnectModelLink();
     root->setContextProperty(QStringLiteral("FIRSTMODELLINK"), firstAccessory);

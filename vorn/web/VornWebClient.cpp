@@ -4,7 +4,6 @@
 #include "web/UpdateCheckPeers.h"
 #include "web/WebServiceAddress.h"
 #include "web/WebTiming.h"
-#include "web/postToken.h"
 
 #include "core/base/StartupValues.h"
 #include "core/pipeclient/VornPipeClient.h"
@@ -21,8 +20,6 @@ VornWebClient* VornWebClient::instance()
         // Every parameter report of the service, whoever asked for it, starts one MCU check.
         connect(VornPipeClient::instance(), &VornPipeClient::mcuUpdateRequestResult, client,
                 &VornWebClient::mcuUpdateRequestThread);
-        // In user mode every connection found sends the activation report again.
-        connect(postToken::instance(), &postToken::netConnected, client, &VornWebClient::sendActivationInformation);
         return client;
     });
 }

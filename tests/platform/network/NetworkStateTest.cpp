@@ -10,8 +10,10 @@ namespace {
 
 TEST(NetworkStateTest, ForcedBySetting)
 {
-    // This program runs with network_state=disconnected.
-    EXPECT_EQ(vorn::network::networkState().isConnected(), std::optional<bool>(false));
+    // This program runs with network_state="disconnected, connected": the
+    // questions take the list in turn, the last answer repeats.
+    for (const std::optional<bool> expected : {false, true, true})
+        EXPECT_EQ(vorn::network::networkState().isConnected(), expected);
     EXPECT_TRUE(vorn::network::SystemNetworkState().isConnected().has_value());
 }
 

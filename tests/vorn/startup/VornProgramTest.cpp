@@ -21,7 +21,7 @@ const QStringList earlyObjects{"pipeClient", "appAutoRun", "langSetting", "appIn
                                "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting",
                                "otaUpdater", "CNletter"};
 const QStringList lateObjects{"location", "vornWebClient", "powerManager", "keyListener", "accessoryConnectWindow",
-                              "productUpdateData", "hostUpdateData"};
+                              "productUpdateData", "hostUpdateData", "recommendUpdateData"};
 const QStringList lateValues{"FIRSTMODELLINK", "fileSourcePath", "initialLedStatus", "hasAppUpdateFirst",
                              "hasDockConnect", "hasGpuConnect", "ecPowerModeFirst"};
 

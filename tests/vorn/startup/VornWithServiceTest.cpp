@@ -12,6 +12,7 @@
 #include "scm/ServiceManager.h"
 #include "support/EventWaits.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -89,6 +90,10 @@ TEST_F(VornWithServiceTest, WholeBackEndPublishesEveryPropertyAndChecksAnAccesso
     installation->setVariable(QStringLiteral("VORN_WEBSERVICESCHEME"), QStringLiteral("http"));
     installation->setVariable(QStringLiteral("VORN_SERVICEACCOUNTNAME"), QStringLiteral("vorn-sample-service"));
     installation->setVariable(QStringLiteral("VORN_SERVICEACCOUNTPASSWORD"), QStringLiteral("sample-service-password"));
+    // A user's profile: the PC reports its activation when the web client
+    // comes up and each time the network comes back, which it does once here.
+    ASSERT_TRUE(QDir(installation->path()).mkpath(QStringLiteral("Users/someone")));
+    installation->setVariable(QStringLiteral("VORN_NETWORK_STATE"), QStringLiteral("connected, disconnected, connected"));
 
     vorn::test::VornProcess vorn(*installation,
                                  {QStringLiteral("--switch-language"), QStringLiteral("--quit-after-mcu-check")});
@@ -98,7 +103,7 @@ TEST_F(VornWithServiceTest, WholeBackEndPublishesEveryPropertyAndChecksAnAccesso
                             "CredentialManager", "requestServer", "trayIconController", "zunoFunctionSetting",
                             "otaUpdater", "CNletter"};
     const QStringList late{"location", "vornWebClient", "powerManager", "keyListener", "accessoryConnectWindow",
-                           "productUpdateData", "hostUpdateData"};
+                           "productUpdateData", "hostUpdateData", "recommendUpdateData"};
     // Inside the first network check the late properties are not there yet.
     for (const char* stage : {"ATLOAD", "INCHECK"}) {
         const QJsonObject seen = vorn.properties(QString::fromLatin1(stage));
@@ -122,8 +127,17 @@ TEST_F(VornWithServiceTest, WholeBackEndPublishesEveryPropertyAndChecksAnAccesso
     EXPECT_FALSE(loaded.value("countryCodeJson").toString().isEmpty());
 
     const QJsonObject members = vorn.properties(QStringLiteral("WEBMEMBERS"));
-    for (const char* member : {"handleBaseStatus"})
+    for (const char* member : {"postContactInfoSignal", "postProductInfoSignal", "postRecommandInfoSignal",
+                               "warrantyTimeSignal", "warrantyTimeTotalSignal", "handleBaseStatus",
+                               "sendActivationInformation"})
         EXPECT_EQ(members.value(member).toString(), QStringLiteral("function")) << member;
+
+    // At the client's start, none for the first network check (it comes
+    // before the connection), then the network went at the next check and
+    // came back at its retry, and the check after that saw it come: two
+    // more reports. The network stays.
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return web.received(QStringLiteral("/host/activate")).size() == 3; }))
+        << vorn.output().right(3000).toStdString();
 
     // A dock attached now reaches handleBaseStatus: the service reports its
     // parameters and the firmware check goes to the web service.
@@ -134,6 +148,7 @@ TEST_F(VornWithServiceTest, WholeBackEndPublishesEveryPropertyAndChecksAnAccesso
     const QJsonArray checks = web.received(QStringLiteral("/app/upgrade/mcu/check"));
     ASSERT_EQ(checks.size(), 1) << vorn.output().toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(checks[0]["body"].toString().toUtf8())["accessoryCode"].toString(), "1");
+    EXPECT_EQ(web.received(QStringLiteral("/host/activate")).size(), 3);
     EXPECT_FALSE(checks[0]["headers"]["Authorization"].toString().isEmpty());
 
     // The quit: "last" delivered, the web client's threads stopped.
