@@ -3,6 +3,7 @@
 
 #include "programs/ProcessLauncher.h"
 #include "replaceable/Replaceable.h"
+#include "settings/InstallationSettings.h"
 
 namespace vorn::session {
 
@@ -24,7 +25,9 @@ UserProcessResult runAndWait(const QString& program, const QStringList& argument
 
 UserSessions& userSessions()
 {
-    static LogindSessions own;
+    // The installation setting "session_root" (VORN_SESSION_ROOT) lets a
+    // staged run see sessions of its own instead of the machine's.
+    static LogindSessions own(vorn::settings::value(QStringLiteral("session_root")));
     return installed.orElse(own);
 }
 

@@ -46,8 +46,7 @@ bool parseScmdOptions(const QStringList& arguments, ScmdOptions* options, QStrin
         *message = parser.helpText();
         return false;
     }
-    options->stateDirectory = chosen(parser, state, QStringLiteral("scm_state_dir"),
-                                     QStringLiteral("/var/lib/vorn-scm"));
+    options->stateDirectory = chosen(parser, state, QStringLiteral("scm_state_dir"), scmStateDirectory());
     options->socketPath = chosen(parser, socket, QStringLiteral("scm_socket"), scmSocketPath());
     options->systemDirectory = chosen(parser, system, QStringLiteral("scm_system_dir"),
                                       options->stateDirectory + QStringLiteral("/system"));
