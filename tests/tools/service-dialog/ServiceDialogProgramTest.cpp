@@ -55,11 +55,13 @@ TEST_F(ServiceDialogProgram, StartsTheKeyListenerBesideItsFolderOrLogsThatItIsMi
 
     const vorn::test::StubProgram listener(service.filePath(QStringLiteral("VornServiceKeyListener/VornServiceKeyListener")));
     EXPECT_EQ(run({QStringLiteral("--wakeup-keylistener")}), 4);
-    // Detached: it may still be starting when the dialog program has ended.
-    ASSERT_TRUE(vorn::test::waitUntil([&] { return !listener.runs().isEmpty(); }));
+    // Detached: it may still be starting, and recording its run, when the dialog program has ended.
+    ASSERT_TRUE(vorn::test::waitUntil(
+        [&] { return !listener.runs().isEmpty() && !listener.runs().first().workingDirectory.isEmpty(); }));
     ASSERT_EQ(listener.runs().size(), 1);
     EXPECT_TRUE(listener.runs().first().arguments.isEmpty());
-    EXPECT_EQ(listener.runs().first().workingDirectory, service.filePath(QStringLiteral("VornServiceGui")));
+    EXPECT_EQ(listener.runs().first().workingDirectory.toStdString(),
+              service.filePath(QStringLiteral("VornServiceGui")).toStdString());
 }
 
 } // namespace
