@@ -22,6 +22,7 @@ namespace vorn::service::test {
 namespace {
 
 constexpr int dialogLimitMs = 60000;
+constexpr int pressLimitMs = 10000;
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -85,11 +86,24 @@ protected:
         return vorn::test::waitUntil([&] { return countInOutput(text) >= count; }, dialogLimitMs);
     }
 
-    // Presses the graphics dock's key, then clicks the question's button
-    // (0: Yes, 1: No) once the dialog shows.
-    void answerTheQuestion(int button)
+    // Presses the graphics dock's key until the service takes the press as
+    // its n-th one: it clears the event after every read, so a press that
+    // comes between its read and its clear is lost, as on the real EC.
+    void pressTheKey(int n)
     {
-        ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("event"), QStringLiteral("17"), QStringLiteral("4")}).exitCode, 0);
+        const QString taken = QStringLiteral("ecAppEvent is 0x11.");
+        for (int attempt = 0; attempt < 5 && countInOutput(taken) < n; ++attempt) {
+            ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("event"), QStringLiteral("17"), QStringLiteral("4")}).exitCode, 0);
+            vorn::test::waitUntil([&] { return countInOutput(taken) >= n; }, pressLimitMs);
+        }
+        ASSERT_EQ(countInOutput(taken), n) << serviceOutput().toStdString();
+    }
+
+    // Presses the key for the n-th question, then clicks its button (0: Yes,
+    // 1: No) once the dialog shows.
+    void answerTheQuestion(int n, int button)
+    {
+        ASSERT_NO_FATAL_FAILURE(pressTheKey(n));
         QString window;
         ASSERT_TRUE(vorn::test::waitUntil(
             [&] {
@@ -124,12 +138,12 @@ std::unique_ptr<QTemporaryDir> ServiceDialogWithService::peersRoot;
 
 TEST_F(ServiceDialogWithService, NoKeepsTheCardAndYesDisengagesIt)
 {
-    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(1));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(1, 1));
     ASSERT_TRUE(waitForOutput(QStringLiteral("exitCode for Gui program is 0"))) << serviceOutput().toStdString();
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: click no when second check.")));
     EXPECT_EQ(countInOutput(QStringLiteral("disable")), 0);
 
-    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(0));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(2, 0));
     ASSERT_TRUE(waitForOutput(QStringLiteral("exitCode for Gui program is 1"))) << serviceOutput().toStdString();
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: click yes when second check.")));
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: Graphics disengagement process finished.")))
