@@ -75,7 +75,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stageService(true));
         const QString dialogFolder = peers.root.filePath(QStringLiteral("install/VornService/VornServiceGui"));
         ASSERT_TRUE(QDir().mkpath(dialogFolder));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SERVICE_GUI_PROGRAM), dialogFolder + QStringLiteral("/VornServiceGui")));
+        // The real program, beside a start script that keeps its error output for the failure messages.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SERVICE_GUI_PROGRAM), dialogFolder + QStringLiteral("/VornServiceGui.real")));
+        dialogOutput = dialogFolder + QStringLiteral("/output.txt");
+        writeFile(dialogFolder + QStringLiteral("/VornServiceGui"),
+                  "#!/bin/sh\nexec \"$(dirname \"$0\")/VornServiceGui.real\" \"$@\" 2>>\"$(dirname \"$0\")/output.txt\"\n");
+        QFile::setPermissions(dialogFolder + QStringLiteral("/VornServiceGui"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_NO_FATAL_FAILURE(createAndStart());
         ASSERT_NO_FATAL_FAILURE(waitUntilRunning());
         ASSERT_TRUE(waitForOutput(QStringLiteral("GraphicsActive_log: active gpu successed."))) << serviceOutput().toStdString();
@@ -113,7 +119,7 @@ protected:
                 return !window.isEmpty();
             },
             dialogLimitMs))
-            << serviceOutput().toStdString();
+            << serviceOutput().toStdString() << dialogsOutput().toStdString();
         // Width and height of the dialog's window.
         const QStringList geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
                                          .split(QLatin1Char('\n'));
@@ -127,11 +133,20 @@ protected:
         // the left margin of 30, No 10 to its right, each 152 by 32.
         const int x = 30 + 76 + button * (152 + 10);
         const int y = height - 25 - 16;
+        // Other programs' windows on the display must not take the click.
+        xdotool({QStringLiteral("windowraise"), window});
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
                  QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    QString dialogsOutput() const
+    {
+        QFile file(dialogOutput);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
     static std::unique_ptr<QTemporaryDir> peersRoot;
+    QString dialogOutput;
 };
 
 std::unique_ptr<QTemporaryDir> ServiceDialogWithService::peersRoot;
