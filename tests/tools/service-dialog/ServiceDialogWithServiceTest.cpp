@@ -105,21 +105,32 @@ protected:
         ASSERT_EQ(countInOutput(taken), n) << serviceOutput().toStdString();
     }
 
-    // Presses the key for the n-th question, then clicks its button (0: Yes,
-    // 1: No) once the dialog shows.
-    void answerTheQuestion(int n, int button)
+    // Presses the key, then clicks the question's button (0: Yes, 1: No)
+    // once the dialog shows. A dialog that could not reach the display (the
+    // shared virtual display refuses a connection now and then under load)
+    // is asked again; any other failure to show is the test's failure.
+    void answerTheQuestion(int button)
     {
-        ASSERT_NO_FATAL_FAILURE(pressTheKey(n));
+        const QString notShown = QStringLiteral("Failed to get exit code");
         QString window;
-        ASSERT_TRUE(vorn::test::waitUntil(
-            [&] {
-                window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                  QStringLiteral("^Vorn App$")})
-                             .section(QLatin1Char('\n'), 0, 0);
-                return !window.isEmpty();
-            },
-            dialogLimitMs))
-            << serviceOutput().toStdString() << dialogsOutput().toStdString();
+        for (int attempt = 0; attempt < 3 && window.isEmpty(); ++attempt) {
+            const int failures = countInOutput(notShown);
+            ASSERT_NO_FATAL_FAILURE(pressTheKey(++presses));
+            ASSERT_TRUE(vorn::test::waitUntil(
+                [&] {
+                    window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QStringLiteral("^Vorn App$")})
+                                 .section(QLatin1Char('\n'), 0, 0);
+                    return !window.isEmpty() || countInOutput(notShown) > failures;
+                },
+                dialogLimitMs))
+                << serviceOutput().toStdString() << dialogsOutput().toStdString();
+            if (window.isEmpty()) {
+                ASSERT_TRUE(dialogsOutput().contains(QStringLiteral("could not connect to display")))
+                    << serviceOutput().toStdString() << dialogsOutput().toStdString();
+            }
+        }
+        ASSERT_FALSE(window.isEmpty()) << dialogsOutput().toStdString();
         // Width and height of the dialog's window.
         const QStringList geometry = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
                                          .split(QLatin1Char('\n'));
@@ -147,18 +158,19 @@ protected:
 
     static std::unique_ptr<QTemporaryDir> peersRoot;
     QString dialogOutput;
+    int presses = 0;
 };
 
 std::unique_ptr<QTemporaryDir> ServiceDialogWithService::peersRoot;
 
 TEST_F(ServiceDialogWithService, NoKeepsTheCardAndYesDisengagesIt)
 {
-    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(1, 1));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(1));
     ASSERT_TRUE(waitForOutput(QStringLiteral("exitCode for Gui program is 0"))) << serviceOutput().toStdString();
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: click no when second check.")));
     EXPECT_EQ(countInOutput(QStringLiteral("disable")), 0);
 
-    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(2, 0));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(0));
     ASSERT_TRUE(waitForOutput(QStringLiteral("exitCode for Gui program is 1"))) << serviceOutput().toStdString();
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: click yes when second check.")));
     EXPECT_TRUE(waitForOutput(QStringLiteral("GraphicsDisengaged_log: Graphics disengagement process finished.")))
