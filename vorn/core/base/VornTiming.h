@@ -13,6 +13,8 @@ inline constexpr int pipeFirstPowerModeRetryWaitMs = 30000;
 inline constexpr int pipeSettingResetMs = 20000;
 inline constexpr int pipeMcuLeaveRestartWaitMs = 1000;
 inline constexpr int pipeEcUpdateRestartWaitMs = 300000;
+// How long the service may take to answer the EC hand-over before it counts as refused.
+inline constexpr int pipeEcUpdateAnswerWaitMs = 60000;
 // The send queue's pause: 500 ms, 10 ms once a Zuno LED level is sent.
 inline constexpr int pipeSendIntervalMs = 500;
 inline constexpr int pipeZunoLedSendIntervalMs = 10;

@@ -99,6 +99,9 @@ signals:
     void mcuUpdateResultNotify(QString result);
     void changeMcuVerText(QString result);
     void ecWriteIniFailed();
+    // The service refused the EC hand-over, or did not answer it in time: no
+    // flash runs, and the sleep button is back.
+    void ecUpdateRefused();
     void beginGraphicsMcuUpdating();
     void dockLedStatusSignal(QString dockLedStatus);
     void setDockLedResultSignal(QString setDockLedResult);
@@ -141,6 +144,7 @@ private:
     void sendRequest(const QString& command, const QString& data = {});
     void enqueue(const QJsonObject& request);
     void restartSystem();
+    void refuseEcUpdate();
 
     // Reply handlers, one for each command of the table.
     void handleGetAccessoryType(const QJsonObject& message);
@@ -189,6 +193,9 @@ private:
     bool m_peerTrusted = false;
     QTimer reconnectTimer;
     QTimer resetTimer;
+    // Runs from the EC hand-over request until its answer.
+    QTimer ecAnswerTimer;
+    bool m_ecAnswerTimedOut = false;
     bool m_powerModeTypeFlag = true;
     vorn::pipe::MessageFramer receiveBuffer;
     vorn::core::PipeClientPeers m_peers;

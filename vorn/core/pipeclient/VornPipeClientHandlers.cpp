@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QPointer>
 
+#include <utility>
+
 namespace timing = vorn::core::timing;
 using vorn::core::pipeLog;
 using vorn::core::pipeWarning;
@@ -277,12 +279,25 @@ void VornPipeClient::handleMcuUpdateAnswer(const QJsonObject& message, const QSt
     pipeLog() << logPrefix << data;
 }
 
+void VornPipeClient::refuseEcUpdate()
+{
+    // No flash follows: the sleep button parked for it comes back now.
+    callPeer(m_peers.power, "power manager",
+             [](vorn::core::PowerSettingRestore& power) { power.getNoPowerModeFromLocal(); });
+    emit ecUpdateRefused();
+}
+
 void VornPipeClient::handleRequestStartEcUpdate(const QJsonObject& message)
 {
+    ecAnswerTimer.stop();
+    // The page has been told that the update failed: a late hand-over starts
+    // no flash behind its back; the user may ask again.
+    if (std::exchange(m_ecAnswerTimedOut, false)) {
+        pipeLog() << "requestStartEcUpdate: late answer ignored: " << dataOf(message);
+        return;
+    }
     if (dataOf(message) != successed) {
-        // No flash follows: the sleep button parked for it comes back now.
-        callPeer(m_peers.power, "power manager",
-                 [](vorn::core::PowerSettingRestore& power) { power.getNoPowerModeFromLocal(); });
+        refuseEcUpdate();
         return;
     }
     callPeer(m_peers.updates, "updater", [](vorn::core::FirmwareUpdateSteps& updates) { updates.ecUpdate(); });

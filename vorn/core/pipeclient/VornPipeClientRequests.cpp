@@ -148,6 +148,8 @@ void VornPipeClient::requestLeaveMcuUpdateMode()
 void VornPipeClient::requestStartEcUpdate()
 {
     sendRequest(QStringLiteral("requestStartEcUpdate"));
+    m_ecAnswerTimedOut = false;
+    ecAnswerTimer.start();
 }
 
 void VornPipeClient::requestZunoMcuUpdate(const QString& path)

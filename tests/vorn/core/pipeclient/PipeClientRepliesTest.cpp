@@ -116,7 +116,7 @@ TEST_F(PipeClientReplies, EachReplyLeadsToItsSignalsStepsAndFiles)
         // restarts it anyway once its wait is over and the tool has ended.
         {R"({"cmd":"requestStartEcUpdate","data":"successed"})",
          {"updater.ecUpdate()", "updater.afterEcUpdate()", "ecWriteIniFailed()", "system.restart(3)"}},
-        {R"({"cmd":"requestStartEcUpdate","data":"failed"})", {"power.getNoPowerModeFromLocal()"}},
+        {R"({"cmd":"requestStartEcUpdate","data":"failed"})", {"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}},
         {R"({"cmd":"requestEcUpdate","data":"successed"})", {}},
         {R"({"cmd":"requestEcUpdate","data":"failed"})", {"ecWriteIniFailed()"}},
         // The graphics card is about to go: restart script, then quit.

@@ -115,3 +115,32 @@ TEST_F(PipeClientTimers, QuittingDuringTheEcUpdateWaitRestartsNothing)
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+TEST_F(PipeClientTimers, AnUnansweredEcHandOverIsRefusedAndItsLateAnswerStartsNoFlash)
+{
+    startConnectedClient();
+    QElapsedTimer clock;
+    clock.start();
+    client->requestStartEcUpdate();
+    ASSERT_TRUE(waitUntil([&] { return events.contains("ecUpdateRefused()"); }));
+    EXPECT_GE(clock.elapsed(), atLeast(timing::pipeEcUpdateAnswerWaitMs));
+    EXPECT_EQ(events, (QStringList{"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}));
+    EXPECT_EQ(server.requests("requestStartEcUpdate").size(), 1);
+
+    // The page has already offered the update again: the late hand-over is let go.
+    events.clear();
+    serviceSends(R"({"cmd":"requestStartEcUpdate","data":"successed"})");
+    pass(timing::pipeEcUpdateAnswerWaitMs / 4);
+    EXPECT_TRUE(events.isEmpty()) << events.join(' ').toStdString();
+}
+
+TEST_F(PipeClientTimers, AnAnsweredEcHandOverStopsTheAnswerWait)
+{
+    startConnectedClient();
+    client->requestStartEcUpdate();
+    ASSERT_TRUE(server.waitForRequests("requestStartEcUpdate", 1));
+    EXPECT_EQ(eventsAfter(R"({"cmd":"requestStartEcUpdate","data":"failed"})", 2),
+              (QStringList{"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}));
+    pass(timing::pipeEcUpdateAnswerWaitMs * 3 / 2);
+    EXPECT_EQ(events, (QStringList{"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}));
+}
