@@ -10,4 +10,15 @@ class FakeDriverList : public vorn::qmlbench::RecordingObject {
 
 public:
     using RecordingObject::RecordingObject;
+
+public slots:
+    bool checkForIntelAndBasicDisplayAdapter() { return reply<bool>(__func__, {}); }
+    bool checkForMultipleBasicDisplayAdapters() { return reply<bool>(__func__, {}); }
+    void getDriverVersionThread(const QString& driverNameToFind) { record(__func__, {driverNameToFind}); }
+    void getVornDriverVersionThread(const QString& driverNameToFind) { record(__func__, {driverNameToFind}); }
+    void checkNVIDIADriverStatusThread(const QString& deviceName) { record(__func__, {deviceName}); }
+
+signals:
+    void returnDriverVersion(const QString& driverName, const QString& driverVersion);
+    void nvidiaDriverStatus(bool status);
 };

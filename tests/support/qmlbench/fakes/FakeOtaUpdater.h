@@ -15,7 +15,18 @@ public slots:
     void appUpdateThread() { record(__func__, {}); }
     void requestMcuUpdate() { record(__func__, {}); }
     void requestGraphicsMcuUpdate() { record(__func__, {}); }
+    void openWindowsUpdater() { record(__func__, {}); }
+    void requestEcUpdate() { record(__func__, {}); }
+    void biosUpdate() { record(__func__, {}); }
+    void driverUpdateThread(int driverType) { record(__func__, {driverType}); }
+    void driverPatchUpdateThread(int driverType) { record(__func__, {driverType}); }
+    void restartWindows() { record(__func__, {}); }
 
 signals:
     void appUpdatingBegin();
+    void biosUpdateResultNotify(int result);
+    void mcuUpdateResultNotify(int result);
+    void stopProgressBar();
+    void driverUpdateComplete(int driverType, int exitCode);
+    void driverPatchUpdateComplete();
 };

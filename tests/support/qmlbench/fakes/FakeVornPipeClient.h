@@ -52,6 +52,7 @@ signals:
     void mcuUpdateResultNotify(const QString& result);
     void changeMcuVerText(const QString& result);
     void ecWriteIniFailed();
+    void ecUpdateRefused();
     void beginGraphicsMcuUpdating();
     void dockLedStatusSignal(const QString& dockLedStatus);
     void setDockLedResultSignal(const QString& setDockLedResult);

@@ -31,6 +31,52 @@ public slots:
     void backgroundPictureDownloadThread(const QString& guid) { record(__func__, {guid}); }
     void backgroundPictureAutoDownloadThread(const QString& guid) { record(__func__, {guid}); }
     bool checkBackgroundPictureExist(const QString& guid) { return reply<bool>(__func__, {guid}); }
+    void biosUpdateRequestThread() { record(__func__, {}); }
+    void ecUpdateRequestThread() { record(__func__, {}); }
+    void sendMcuUpdateRequest() { record(__func__, {}); }
+    QString getBiosNoteCh() { return reply<QString>(__func__, {}); }
+    QString getBiosNoteEn() { return reply<QString>(__func__, {}); }
+    QString getBiosNoteJa() { return reply<QString>(__func__, {}); }
+    QString getBiosNoteKo() { return reply<QString>(__func__, {}); }
+    QString getBiosReleaseNotesCh() { return reply<QString>(__func__, {}); }
+    QString getBiosReleaseNotesEn() { return reply<QString>(__func__, {}); }
+    QString getBiosReleaseNotesJa() { return reply<QString>(__func__, {}); }
+    QString getBiosReleaseNotesKo() { return reply<QString>(__func__, {}); }
+    QString getEcNoteCh() { return reply<QString>(__func__, {}); }
+    QString getEcNoteEn() { return reply<QString>(__func__, {}); }
+    QString getEcNoteJa() { return reply<QString>(__func__, {}); }
+    QString getEcNoteKo() { return reply<QString>(__func__, {}); }
+    QString getEcReleaseNotesCh() { return reply<QString>(__func__, {}); }
+    QString getEcReleaseNotesEn() { return reply<QString>(__func__, {}); }
+    QString getEcReleaseNotesJa() { return reply<QString>(__func__, {}); }
+    QString getEcReleaseNotesKo() { return reply<QString>(__func__, {}); }
+    QString getMcuNoteCh() { return reply<QString>(__func__, {}); }
+    QString getMcuNoteEn() { return reply<QString>(__func__, {}); }
+    QString getMcuNoteJa() { return reply<QString>(__func__, {}); }
+    QString getMcuNoteKo() { return reply<QString>(__func__, {}); }
+    QString getMcuReleaseNotesCh() { return reply<QString>(__func__, {}); }
+    QString getMcuReleaseNotesEn() { return reply<QString>(__func__, {}); }
+    QString getMcuReleaseNotesJa() { return reply<QString>(__func__, {}); }
+    QString getMcuReleaseNotesKo() { return reply<QString>(__func__, {}); }
+    void biosUpdatePackagesDownLoad() { record(__func__, {}); }
+    void ecUpdatePackagesDownLoad() { record(__func__, {}); }
+    void mcuUpdatePackagesDownLoad() { record(__func__, {}); }
+    void abrodDownLoadAppPackages() { record(__func__, {}); }
+    void abrodDownLoadBiosPackages() { record(__func__, {}); }
+    void abrodDownLoadEcPackages() { record(__func__, {}); }
+    void abrodDownLoadMcuPackages() { record(__func__, {}); }
+    void driverUpdateRequestThread(const QString& driverName, const QString& driverVer)
+    {
+        record(__func__, {driverName, driverVer});
+    }
+    void driverUpdatePackagesDownLoadThread(const QString& driverName, const QString& driverVersion)
+    {
+        record(__func__, {driverName, driverVersion});
+    }
+    void addFeedbackInformationRequestThread(const QString& email, const QString& content)
+    {
+        record(__func__, {email, content});
+    }
 
 signals:
     void productInfoUpdateResult(int result);
@@ -53,4 +99,37 @@ signals:
     void clearWallpaperModel();
     void appUpdateResult(int result);
     void appDownLoadResult(int result);
+    void biosUpdateResult(int result);
+    void ecUpdateResult(int result);
+    void mcuUpdateResult(int result);
+    void biosUpdateRequestErr();
+    void ecUpdateRequestErr();
+    void mcuUpdateRequestErr();
+    void mcuTextShow(const QString& mcuVersion);
+    void changeBiosUpdateText(const QString& biosText);
+    void changeEcUpdateText(const QString& ecText);
+    void showBiosUpdateVersion(const QString& biosVer);
+    void showMcuUpdateVersion(const QString& mcuVer);
+    void ecFileNameShow(const QString& ecFile);
+    void stopProgressBar(const QString& stopType);
+    void biosDownLoadResult(int result);
+    void ecDownLoadResult(int result);
+    void mcuDownLoadResult(int result);
+    void showBiosFileSize(const QString& fileSize);
+    void showEcFileSize(const QString& fileSize);
+    void showMcuFileSize(const QString& fileSize);
+    void showBiosProgress(const QString& biosProgressStr, double biosProgressDouble, int time);
+    void showEcProgress(const QString& ecProgressStr, double ecProgressDouble, int time);
+    void showMcuProgress(const QString& mcuProgressStr, double mcuProgressDouble, int time);
+    void updateDriverVersionForList();
+    void checkDriverUpdateForList();
+    void enableDriverUpdateButton();
+    void hasNewDeviceDriver(const QString& driverName, const QString& ver);
+    void noNewDeviceDriver(const QString& driverName);
+    void driverUpdateRequestErr(const QString& driverName);
+    void driverProcessPercent(const QString& driverName, int percent);
+    void driverPkgDownloadSuccessed(const QString& driverName);
+    void driverPkgDownloadFailed(const QString& driverName);
+    void userAddFeedbackInformationSuccess();
+    void userAddFeedbackInformationFailed();
 };
