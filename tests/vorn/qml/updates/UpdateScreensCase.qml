@@ -1,0 +1,48 @@
+import QtQuick
+import "qrc:/VornBench"
+import "qrc:/Vorn/component"
+import "qrc:/Vorn/component/updateFlow.js" as Flow
+
+// The bench's test case with what the main window and the root window give
+// the update screens by name: the message pop-ups, the accessory firmware
+// pop-up, the program's window and the main window's flags. Fresh for each
+// test function.
+BenchCase {
+    property bool isEcPowerModeEnable: true
+    property bool appUpdateDownloadFlag: false
+    property string mcuFileName: ""
+    property string mcuUpdateVer: ""
+    property alias noNetWorkPopup: noNetWork
+    property alias noUpdatePopup: noUpdate
+    property alias downLoadPackageFailed: downloadFailed
+    property alias mcuUpdateEorrorPopup: mcuError
+    property alias mcuPopup: mcu
+    property alias appPopup: app
+    property alias mainWindow: window
+
+    function prepare() {
+        for (const popup of [noNetWork, noUpdate, downloadFailed, mcuError, mcu, app])
+            popup.close()
+        Flow.offer(mcu, "", langSetting)
+        isEcPowerModeEnable = true
+        appUpdateDownloadFlag = false
+        mcuFileName = ""
+        mcuUpdateVer = ""
+        window.visible = true
+        prepareCase()
+    }
+    function prepareCase() {}
+
+    Item { id: window }
+    CustomPopup { id: noNetWork; singleButton: true; titleTextInput: langSetting.noInterNetTitleText }
+    CustomPopup { id: noUpdate; singleButton: true; titleTextInput: langSetting.noUpdateText }
+    CustomPopup { id: downloadFailed; singleButton: true; titleTextInput: langSetting.downLoadPackageFailed }
+    CustomPopup { id: mcuError; singleButton: true; titleTextInput: langSetting.updateFail }
+    CustomUpdatePopup {
+        id: mcu
+        deviceType: "mcu"
+        versionInput: "Vorn Dock MCU " + mcuUpdateVer
+        packageNameText: mcuFileName
+    }
+    CustomUpdatePopup { id: app; deviceType: "app" }
+}
