@@ -71,8 +71,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ServiceHostTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(startRunningService());
-        // The client's five-minute fallback, shortened; the service keeps its own pace.
-        vorn::timing::setScale(0.001);
     }
 
     void TearDown() override
@@ -111,6 +109,9 @@ TEST_F(EcUpdateEndToEnd, ServiceLetsGoFlaskoFlashesAndTheFallbackWaitsForIt)
     QObject::connect(client.get(), &VornPipeClient::ecWriteIniFailed, [&] { events.append("ecWriteIniFailed"); });
 
     updater.requestEcUpdate();
+    // The client's five-minute fallback, shortened once the hand-over has
+    // been asked for at the real pace, which the service keeps as well.
+    vorn::timing::setScale(0.001);
     ASSERT_TRUE(vorn::test::waitUntil([&] { return events.filter("restart").size() == 1; }))
         << events.join('\n').toStdString() << serviceOutput().toStdString();
     EXPECT_EQ(events, QStringList({"parkSleepButton", "ecWriteIniFailed", "restart(3) after Flasko"}));

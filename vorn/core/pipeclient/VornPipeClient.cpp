@@ -79,7 +79,6 @@ VornPipeClient::VornPipeClient(const QString& serverPath, SendQueueThread* sendQ
         emit settingFlagResetSignal();
         pipeLog() << " Dock led reset timer time out after 20s.";
     });
-    ecAnswerTimer.setInterval(vorn::timing::scaled(timing::pipeEcUpdateAnswerWaitMs));
     ecAnswerTimer.setSingleShot(true);
     connect(&ecAnswerTimer, &QTimer::timeout, this, [this] {
         pipeLog() << "requestStartEcUpdate: no answer from the service in time.";

@@ -6,6 +6,7 @@
 #include "core/pipeclient/PipeMessageFields.h"
 #include "core/base/VornTiming.h"
 #include "sendqueue/SendQueueThread.h"
+#include "timing/Timing.h"
 
 void VornPipeClient::enqueue(const QJsonObject& request)
 {
@@ -149,7 +150,7 @@ void VornPipeClient::requestStartEcUpdate()
 {
     sendRequest(QStringLiteral("requestStartEcUpdate"));
     m_ecAnswerTimedOut = false;
-    ecAnswerTimer.start();
+    ecAnswerTimer.start(vorn::timing::scaled(vorn::core::timing::pipeEcUpdateAnswerWaitMs));
 }
 
 void VornPipeClient::requestZunoMcuUpdate(const QString& path)
