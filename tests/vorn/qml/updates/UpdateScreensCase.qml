@@ -12,6 +12,16 @@ BenchCase {
     property bool appUpdateDownloadFlag: false
     property string mcuFileName: ""
     property string mcuUpdateVer: ""
+    // The host page's names that the driver screens use.
+    property bool hasSelectedUpdateDriver: false
+    property bool driverUpdateVisable: false
+    property string mcuLinkType: ""
+    property var driverUpdateItem: null
+    property alias switchMenuDriverLayout: stack
+    // The signed-in account.
+    property string loginUserName: ""
+    property bool userLoginSuccess: false
+    property alias mainItem: account
     property alias noNetWorkPopup: noNetWork
     property alias noUpdatePopup: noUpdate
     property alias downLoadPackageFailed: downloadFailed
@@ -28,12 +38,22 @@ BenchCase {
         appUpdateDownloadFlag = false
         mcuFileName = ""
         mcuUpdateVer = ""
+        hasSelectedUpdateDriver = false
+        driverUpdateVisable = false
+        mcuLinkType = ""
+        driverUpdateItem = null
+        stack.currentIndex = 0
+        loginUserName = ""
+        userLoginSuccess = false
+        account.loginEmail = ""
         window.visible = true
         prepareCase()
     }
     function prepareCase() {}
 
     Item { id: window }
+    QtObject { id: stack; property int currentIndex: 0 }
+    QtObject { id: account; property string loginEmail: "" }
     CustomPopup { id: noNetWork; singleButton: true; titleTextInput: langSetting.noInterNetTitleText }
     CustomPopup { id: noUpdate; singleButton: true; titleTextInput: langSetting.noUpdateText }
     CustomPopup { id: downloadFailed; singleButton: true; titleTextInput: langSetting.downLoadPackageFailed }
