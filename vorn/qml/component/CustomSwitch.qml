@@ -9,6 +9,8 @@ Button {
 
     property bool selected: false
     property var clickFunc
+    // The track's edge while off.
+    property color offBorderColor: "#E8E6E2"
 
     height: 20
     implicitHeight: height
@@ -35,7 +37,7 @@ Button {
             height: control.height
             radius: height / 2
             border.width: 1
-            border.color: control.selected ? "white" : "#E8E6E2"
+            border.color: control.selected ? "white" : control.offBorderColor
             color: control.selected ? "#1E95D4" : (control.hovered ? "#F4F4F4" : "#FFFFFF")
 
             Rectangle {

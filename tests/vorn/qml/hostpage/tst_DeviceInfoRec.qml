@@ -29,12 +29,19 @@ BenchCase {
             bench.answer(call, facts[call])
     }
 
+    // The rows' items, one per row: the label and the value.
     function rows(card) {
-        return card.children[0].children[1].children[0].children
+        const column = findChild(card, "rows")
+        const items = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].children.length === 2)
+                items.push(column.children[i])
+        }
+        return items
     }
 
     function header(card) {
-        return card.children[0].children[0]
+        return findChild(card, "header")
     }
 
     function test_creation_reads_the_facts_once_in_order() {
@@ -43,14 +50,10 @@ BenchCase {
             "deviceInfos.getProductName", "deviceInfos.getProductModel", "deviceInfos.getSerialNumber",
             "deviceInfos.getProcessor", "deviceInfos.getGpuType", "deviceInfos.getMemorySize",
             "deviceInfos.getBiosVersion", "deviceInfos.getOperatingSystemType", "deviceInfos.isDeviceVornBrio"])
-        const r = rows(card)
-        const values = []
-        for (let i = 1; i < r.length; i += 2)
-            values.push(r[i].text)
-        compare(values, ["Vorn Alto", "P6203", "VN2409A0017", "Intel i7-12700H", "Intel Iris Xe", "32GB", "",
+        compare(card.values, ["Vorn Alto", "P6203", "VN2409A0017", "Intel i7-12700H", "Intel Iris Xe", "32GB", "",
                          "VB1.07", "Windows 11 Pro"], "storage is read only at unfolding")
         compare([card.width, card.height, card.implicitHeight], [436, 70, 70])
-        verify(!card.children[0].children[1].visible, "collapsed")
+        verify(!findChild(card, "body").visible, "collapsed")
     }
 
     function test_unfolding_reads_the_storage_each_time_and_grows() {
@@ -59,33 +62,33 @@ BenchCase {
         mouseClick(header(card))
         compare(userOpened, false)
         verify(card.expand)
-        const details = card.children[0].children[1]
+        const details = findChild(card, "body")
         const r = rows(card)
-        compare(r[13].text, "C: 476.3 GB")
+        compare(r[6].children[1].text, "C: 476.3 GB")
         let valuesHeight = 0
-        for (let i = 1; i < r.length; i += 2)
-            valuesHeight += r[i].height
+        for (const row of r)
+            valuesHeight += row.children[1].height
         compare(details.height, valuesHeight + 40)
         compare(card.height, 70 + details.height + 7)
-        compare(r[2].y, r[1].y + r[1].height, "each row starts below the value above")
-        compare(header(card).children[2].source.toString().endsWith("pathUp.svg"), true)
+        compare(r[1].y, r[0].y + r[0].children[1].height, "each row starts below the value above")
+        verify(findChild(card, "arrow").source.toString().endsWith("pathUp.svg"))
         const oneDriveHeight = card.height
         shoot(card, "DeviceInfoRec-expanded-en")
         bench.useLanguage("Chinese")
         shoot(card, "DeviceInfoRec-expanded-zh")
-        compare(r[0].text, langSetting.deviceName, "labels follow the language")
-        compare(r[1].text, "Vorn Alto", "values do not")
+        compare(r[0].children[0].text, langSetting.deviceName, "labels follow the language")
+        compare(r[0].children[1].text, "Vorn Alto", "values do not")
 
         mouseClick(header(card))
         compare(card.height, 70)
-        verify(header(card).children[2].source.toString().endsWith("pathDown.svg"))
+        verify(findChild(card, "arrow").source.toString().endsWith("pathDown.svg"))
         shoot(card, "DeviceInfoRec-collapsed-zh")
         bench.answer("deviceInfos.getStorageSize", "C: 476.3 GB\nD: 931.5 GB")
         mouseClick(header(card))
         compare(bench.count("deviceInfos.getStorageSize"), 2)
-        compare(r[13].text, "C: 476.3 GB\nD: 931.5 GB")
-        verify(card.height > oneDriveHeight, "a second drive makes the card taller")
-        compare(r[14].y, r[13].y + r[13].height, "the BIOS row moves down")
+        compare(r[6].children[1].text, "C: 476.3 GB\nD: 931.5 GB")
+        tryVerify(() => card.height > oneDriveHeight, 1000, "a second drive makes the card taller")
+        tryCompare(r[7], "y", r[6].y + r[6].children[1].height, 1000, "the BIOS row moves down")
     }
 
     function test_device_name_from_the_web_service_data() {
@@ -99,9 +102,9 @@ BenchCase {
     function test_device_name_from_the_web_service(data) {
         bench.answer("deviceInfos.isDeviceVornBrio", data.brio)
         const card = createTemporaryObject(cardComponent, testCase)
-        compare(rows(card)[1].text, data.brio === 1 ? "Talvex Vorn Brio" : "Vorn Alto")
+        compare(card.values[0], data.brio === 1 ? "Talvex Vorn Brio" : "Vorn Alto")
         vornWebClient.getVornDeviceNameSuccess(data.sent)
-        compare(rows(card)[1].text, data.shown, "replaced although the row is folded")
+        compare(card.values[0], data.shown, "replaced although the row is folded")
         compare(bench.count("deviceInfos.isDeviceVornBrio"), 2)
     }
 
