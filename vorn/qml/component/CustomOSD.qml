@@ -17,7 +17,7 @@ Window {
     height: 200
     color: "transparent"
     visible: false
-    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
 
     // The picture and text of the last message.
     property string picture: "../Resources/Zuno/ZunoSettingSearch.svg"

@@ -34,6 +34,8 @@ BenchCase {
         osd.showMessage(data.key, "../Resources/Zuno/ZunoModeKey1.svg")
         verify(osd.visible)
         compare([osd.width, osd.height], [200, 200])
+        compare(osd.flags, Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint)
+        compare(osd.color, "#00000000", "transparent behind its pop-up")
         compare(osd.y, Screen.height - 320, "its bottom 120 px above the screen's")
         compare(findChild(osd, "osdText").text, data.shown)
         compare(findChild(osd, "osdImage").status, Image.Ready, "the picture named relative to the component folder")
