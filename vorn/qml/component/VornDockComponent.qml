@@ -1,0 +1,29 @@
+import QtQuick
+
+// The dock's page: its title and picture and the column of the dock's cards.
+AccessoryPage {
+    id: vornDockTab
+
+    readonly property Item vornDockText: titleItem
+
+    category: "DockData"
+    titleKey: "dockText"
+    builtInTitle: "Vorn Dock"
+    builtInPicture: "../Resources/VornDock.webp"
+    completionLog: "VornDockComponent load---"
+    builtInWithoutPicture: true
+    columnRight: dockMenuExpander.x + dockMenuExpander.width
+
+    function acceptsCode(code) {
+        return code === "1"
+    }
+
+    DockMenuExpander {
+        id: dockMenuExpander
+        x: 44
+        anchors.top: vornDockTab.vornDockText.bottom
+        anchors.topMargin: 23
+        anchors.bottom: parent.bottom
+        width: 542
+    }
+}

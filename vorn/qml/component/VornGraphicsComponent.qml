@@ -1,0 +1,31 @@
+import QtQuick
+
+// The graphics dock's page, for both generations: it takes the product data
+// of the generation that is attached.
+AccessoryPage {
+    id: vornGraphicsTab
+
+    readonly property Item vornGraphicsText: titleItem
+
+    category: "GraphicsData"
+    titleKey: "graphicsText"
+    builtInTitle: "Vorn Graphics"
+    builtInPicture: "../Resources/VornGraphics.webp"
+    completionLog: "VornGraphicsComponent load---"
+    columnRight: graphicsMenuExpander.x + graphicsMenuExpander.width
+
+    function acceptsCode(code) {
+        const link = pipeClient.getConnectModelLink()
+        return (code === "2" && link === "graphics") || (code === "5" && link === "graphicscirra")
+    }
+
+    GraphicsMenuExpander {
+        id: graphicsMenuExpander
+        x: 44
+        anchors.top: vornGraphicsTab.vornGraphicsText.bottom
+        anchors.topMargin: 23
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        width: 466
+    }
+}
