@@ -40,6 +40,15 @@ TestCase {
         compare(bench.leaks(), [], "a secret reached the log")
     }
 
+    // An entry of a drop-down's open list, once the list has made it: a
+    // loaded machine makes the entries a little after the list opens.
+    function listEntry(dropdown, index) {
+        tryCompare(dropdown.popup, "opened", true)
+        const list = dropdown.popup.contentItem
+        tryVerify(() => list.itemAtIndex(index) !== null, 5000, "entry " + index + " of the open list")
+        return list.itemAtIndex(index)
+    }
+
     // The gallery's picture of a window or item, once its animations have
     // run; nothing outside the gallery run.
     function shoot(target, name, margin) {
