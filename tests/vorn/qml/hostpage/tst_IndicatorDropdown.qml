@@ -44,9 +44,9 @@ BenchCase {
         row.index = 2
         verify(!dropdown.visible, "shown only in the row of index 3")
         row.index = 3
-        const list = open(dropdown)
+        open(dropdown)
         compare(dropdown.popup.height, 146)
-        compare(list.itemAtIndex(1).height, 48)
+        compare(listEntry(dropdown, 1).height, 48)
         shoot(row, "IndicatorDropdown-open", 60)
         dropdown.popup.close()
     }
@@ -72,7 +72,8 @@ BenchCase {
                 if (Number(value) < 0)
                     compare(dropdown.displayText, "")
             } else {
-                mouseClick(open(dropdown).itemAtIndex(Number(value)))
+                open(dropdown)
+                mouseClick(listEntry(dropdown, Number(value)))
                 tryCompare(dropdown.popup, "visible", false)
             }
         }

@@ -24,7 +24,7 @@ BenchCase {
     function pick(dropdown, index) {
         mouseClick(dropdown)
         tryCompare(dropdown.popup, "opened", true)
-        mouseClick(dropdown.popup.contentItem.itemAtIndex(index))
+        mouseClick(listEntry(dropdown, index))
         tryCompare(dropdown.popup, "visible", false)
     }
 
@@ -172,7 +172,7 @@ BenchCase {
         compare(c.dropdown.popup.y, -58)
         compare(c.dropdown.popup.height, 110)
         shoot(c.card, "NoPowerModeRec-open-" + data.tag, 70)
-        mouseClick(c.dropdown.popup.contentItem.itemAtIndex(2))
+        mouseClick(listEntry(c.dropdown, 2))
         tryCompare(c.dialog, "opened", true)
         shoot(testCase, "NoPowerModeRec-confirmation-" + data.tag, 0)
         answer(c.dialog, false)

@@ -52,7 +52,7 @@ BenchCase {
     function pick(dropdown, index) {
         mouseClick(dropdown)
         tryCompare(dropdown.popup, "opened", true)
-        mouseClick(dropdown.popup.contentItem.itemAtIndex(index))
+        mouseClick(listEntry(dropdown, index))
         tryCompare(dropdown.popup, "visible", false)
     }
 
@@ -310,7 +310,7 @@ BenchCase {
         tryCompare(c.dropdown.popup, "opened", true)
         compare(c.dropdown.popup.y, -18)
         shoot(c.card, "PowerModeRec-open-" + data.tag, 40)
-        mouseClick(c.dropdown.popup.contentItem.itemAtIndex(0))
+        mouseClick(listEntry(c.dropdown, 0))
         tryCompare(c.dialog, "opened", true)
         shoot(testCase, "PowerModeRec-confirmation-" + data.tag, 0)
         answerDialog(c.dialog, false)
