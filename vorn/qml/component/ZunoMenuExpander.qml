@@ -4,6 +4,7 @@ import QtQuick.Layouts
 // The Zuno page's cards.
 CardColumn {
     ZunoDeviceInfoRec { id: zunoDeviceInfoRec; Layout.alignment: Qt.AlignLeft }
+    ColumnMcuVerRec { id: mcuVerRec; Layout.alignment: Qt.AlignLeft }
     ZunoFunctionSettingListRec { id: zunoFunctionSettingListRec; Layout.alignment: Qt.AlignLeft }
     ZunoProductDetailRec { id: zunoProductDetailRec; Layout.alignment: Qt.AlignLeft }
 }

@@ -10,6 +10,8 @@ BenchCase {
 
     // The root window's path of the start configuration.
     property string dataPath: ""
+    // The main window's, which the firmware card reads.
+    property bool isEcPowerModeEnable: true
     property int files: 0
 
     Component {
