@@ -32,14 +32,17 @@ extern std::uint16_t ecCommandPort; // 0x3F4, always the status port's number
 extern std::uint16_t ecDataPort;    // 0x3F0
 extern bool portDriverReady;
 
-// The message and exit code of a port library that cannot be used.
+// The message and exit code of a port library that cannot be used: the tool
+// could not do what it was started for, so it ends as a failure.
 inline constexpr const char* kPortDriverMessage = "Please Check Administrator or InpOut32.DLL !";
+inline constexpr int kPortDriverExitCode = 1;
 
 // The port library ships beside Flasko's folder (the function folder above
 // it): nothing is written to a system folder. True when the file is there.
 bool ExtractPortDriver();
 // Loads the library by its full path and checks its driver; when it cannot,
-// prints kPortDriverMessage on standard output and ends the process with 0.
+// prints kPortDriverMessage on standard output and ends the process with
+// kPortDriverExitCode.
 bool LoadPortDriver();
 // The same for a library at a given path (tests, other installations).
 bool LoadPortDriverFrom(const std::string& libraryPath);

@@ -36,7 +36,7 @@ bool timedOut = false;
 {
     std::puts(kPortDriverMessage);
     std::fflush(stdout);
-    std::exit(0);
+    std::exit(kPortDriverExitCode);
 }
 
 // Reads the status until the bit has the value; false after the limit.

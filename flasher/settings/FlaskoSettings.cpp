@@ -108,6 +108,7 @@ SettingsRead readSettingsFile(const QString& path)
     } catch (const vorn::forms::ConversionError& error) {
         read.values = FlaskoSettings{};
         read.error = error.text();
+        read.badValue = error.value();
     }
     return read;
 }

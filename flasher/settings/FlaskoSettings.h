@@ -37,8 +37,9 @@ struct SettingsRead {
     // Every value converted; only then does `values` hold the file.
     bool complete = false;
     FlaskoSettings values;
-    // The conversion error that stopped the reading.
+    // The conversion error that stopped the reading, and the value it met.
     QString error;
+    QString badValue;
 };
 
 // The value of one line: the bytes after its last "=" up to a carriage

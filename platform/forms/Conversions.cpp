@@ -6,6 +6,7 @@ namespace vorn::forms {
 
 ConversionError::ConversionError(const QString& text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString())
+    , m_value(text)
     , m_text(QStringLiteral("'%1' is not a valid integer value").arg(text))
 {
 }

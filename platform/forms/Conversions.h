@@ -14,8 +14,11 @@ class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);
     QString text() const { return m_text; }
+    // The text that did not convert.
+    QString value() const { return m_value; }
 
 private:
+    QString m_value;
     QString m_text;
 };
 

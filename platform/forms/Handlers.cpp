@@ -4,6 +4,9 @@
 #include "forms/Form.h"
 #include "forms/MessageBoxes.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <exception>
 
 namespace vorn::forms {
@@ -11,6 +14,12 @@ namespace vorn::forms {
 void halt(int code)
 {
     throw HaltRequest{code};
+}
+
+void postQuit(int code)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 void runGuarded(Form* form, const std::function<void()>& handler)

@@ -17,6 +17,10 @@ struct HaltRequest {
 // Ends the program with the code from inside a handler.
 [[noreturn]] void halt(int code);
 
+// Asks the message loop to end with the code once it runs; the program's
+// steps up to then go on.
+void postQuit(int code);
+
 // Runs the handler for the form under the guard.
 void runGuarded(Form* form, const std::function<void()>& handler);
 

@@ -108,7 +108,7 @@ TEST_F(Handshake, SplitPortsKeepStatusAndCommandsOnOneAndDataOnTheOther)
 
 TEST(PortDriver, ALibraryThatCannotBeLoadedEndsTheProcessWithZero)
 {
-    EXPECT_EXIT(LoadPortDriverFrom("/nonexistent/libinpoutx64.so"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(LoadPortDriverFrom("libinpoutx64.so"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(LoadPortDriverFrom(INPOUT_WITHOUT_PORT_FUNCTIONS), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(LoadPortDriverFrom("/nonexistent/libinpoutx64.so"), ::testing::ExitedWithCode(kPortDriverExitCode), "");
+    EXPECT_EXIT(LoadPortDriverFrom("libinpoutx64.so"), ::testing::ExitedWithCode(kPortDriverExitCode), "");
+    EXPECT_EXIT(LoadPortDriverFrom(INPOUT_WITHOUT_PORT_FUNCTIONS), ::testing::ExitedWithCode(kPortDriverExitCode), "");
 }
