@@ -78,6 +78,74 @@ public slots:
         record(__func__, {email, content});
     }
 
+    // Accounts: registration, the sign-in it ends with, and the changes of
+    // the account details.
+    void userLoginRequestThread(const QString& email, const QString& password)
+    {
+        record(__func__, {email, password});
+    }
+    QString findImageFile() { return reply<QString>(__func__, {}); }
+    void sendVerifyCodeEmailRequestThread(const QString& email, int verifyCodeType)
+    {
+        record(__func__, {email, verifyCodeType});
+    }
+    void sendVerifyCodePhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                          const QString& mobileNumber, int verifyCodeType)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, verifyCodeType});
+    }
+    void checkEmailRequestThread(const QString& email) { record(__func__, {email}); }
+    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    {
+        record(__func__, {countryAreaCode, mobileNumber});
+    }
+    void checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)
+    {
+        record(__func__, {email, verificationCode});
+    }
+    void checkPhoneVerificationCodeRequestThread(const QString& email, const QString& countryAreaCode,
+                                                 const QString& mobileNumber, const QString& verificationCode)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, verificationCode});
+    }
+    void addUserRequestThread(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,
+                              const QString& password, const QString& username, const QString& imagePath)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, password, username, imagePath});
+    }
+    void resetPasswordRequestThread(const QString& email, const QString& oldPassword, const QString& newPassword)
+    {
+        record(__func__, {email, oldPassword, newPassword});
+    }
+    void resetUsernameRequestThread(const QString& email, const QString& username)
+    {
+        record(__func__, {email, username});
+    }
+    void changeUserAccountImgRequestThread(const QString& email, const QString& imagePath)
+    {
+        record(__func__, {email, imagePath});
+    }
+    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    {
+        record(__func__, {countryAreaCode, mobileNumber});
+    }
+    void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                                              const QString& mobileNumber,
+                                                              const QString& verificationCode)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, verificationCode});
+    }
+    void checkPhoneVerificationCodeForUnbindRequestThread(const QString& email, const QString& countryAreaCode,
+                                                          const QString& mobileNumber,
+                                                          const QString& verificationCode)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, verificationCode});
+    }
+    void unbindPhoneRequestThread(const QString& email, const QString& countryAreaCode, const QString& mobileNumber)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber});
+    }
+
 signals:
     void productInfoUpdateResult(int result);
     void getVornDeviceNameSuccess(const QString& deviceName);
@@ -132,4 +200,29 @@ signals:
     void driverPkgDownloadFailed(const QString& driverName);
     void userAddFeedbackInformationSuccess();
     void userAddFeedbackInformationFailed();
+    void userLoginGetAccountImgStatus(const QString& email, bool status);
+    void userEmailIsRegisteredForRegister();
+    void userEmailNotRegisteredForRegister();
+    void userEmailVerifyCodeCorrectForRegister();
+    void userEmailVerifyCodeErrorForRegister();
+    void userPhoneIsRegisteredForRegister();
+    void userPhoneNotRegisteredForRegister();
+    void userPhoneVerifyCodeCorrectForRegister();
+    void userPhoneVerifyCodeErrorForRegister();
+    void userRegisterSuccess();
+    void userRegisterFailed();
+    void userChangeOldPasswordError();
+    void userChangeNewPasswordSuccess();
+    void userChangeNewPasswordFailed();
+    void userChangeNameSuccess();
+    void userChangeNameFailed();
+    void userLoginChangeAccountImgResult(bool result);
+    void userChangePhoneIsRegistered();
+    void userChangePhoneNotRegistered();
+    void userChangePhoneVerifyCodeCorrect();
+    void userChangePhoneVerifyCodeError();
+    void userUnbindPhoneVerifyCodeCorrect();
+    void userUnbindPhoneVerifyCodeError();
+    void userUnbindPhoneSuccess();
+    void userUnbindPhoneFailed();
 };
