@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+
+RegisterCase {
+    id: testCase
+    name: "PhoneAreaCodeDropdown"
+
+    property var picker: null
+    property var field: null
+
+    function prepare() {
+        host = createTemporaryObject(hostComponent, testCase)
+        openPopup(host.registerVerficationCodePopup)
+        host.registerVerficationCodePopup.pageState = 2
+        picker = find(host.registerVerficationCodePopup.contentItem, "areaCodeRec")
+        field = find(picker, "contentText")
+    }
+
+    function currentName() {
+        return picker.currentIndex < 0 ? "" : host.phoneCodeList.get(picker.currentIndex).modelData
+    }
+
+    function test_typed_code_makes_its_first_row_current_data() {
+        return [
+            { tag: "1: Alaska before Canada", typed: "1", row: "+1907 Alaska" },
+            { tag: "7: Kazakhstan before Russia", typed: "7", row: "+7 Kazakhstan" },
+            { tag: "34: Canary Islands before Spain", typed: "34", row: "+34 Islas Canarias" },
+            { tag: "86: China", typed: "86", row: "+86 China" },
+            { tag: "1809: first Dominican row", typed: "1809", row: "+1809 Dominican Republic" },
+            { tag: "999: none", typed: "999", row: "" },
+        ]
+    }
+
+    function test_typed_code_makes_its_first_row_current(data) {
+        mouseClick(field, field.width - 2, field.height / 2)
+        keySequence(StandardKey.MoveToEndOfLine)
+        for (const digit of data.typed)
+            keyClick(digit)
+        compare(currentName(), data.row)
+        compare(host.selectedAreaCode, data.row === "" ? "" : data.row.split(" ")[0])
+        verify(field.text.startsWith("+" + data.typed), field.text)
+        compare(picker.displayText, field.text)
+    }
+
+    function test_set_area_code_data() {
+        return [
+            { tag: "without plus", code: "86", shown: "+86", row: "+86 China" },
+            { tag: "with plus", code: "+86", shown: "+86", row: "+86 China" },
+            { tag: "empty", code: "", shown: "+", row: "" },
+            { tag: "cut to five", code: "+1809", shown: "+1809", row: "+1809 Dominican Republic" },
+        ]
+    }
+
+    function test_set_area_code(data) {
+        picker.setAreaCode(data.code)
+        compare(field.text, data.shown)
+        compare(picker.displayText, data.shown)
+        compare(currentName(), data.row)
+    }
+
+    function test_leading_plus_cannot_go() {
+        picker.setAreaCode("86")
+        mouseClick(field)
+        keySequence(StandardKey.SelectAll)
+        keyClick("8")
+        compare(field.text, "+")
+        compare(picker.currentIndex, -1)
+        keyClick("a")
+        keyClick("8")
+        keyClick("6")
+        keyClick("1")
+        keyClick("2")
+        keyClick("3")
+        compare(field.text, "+8612", "letters refused, five characters at most")
+    }
+
+    function test_clear_manual_keeps_the_row() {
+        picker.setAreaCode("86")
+        picker.clearManual()
+        compare(field.text, "+")
+        compare(currentName(), "+86 China")
+    }
+
+    function test_row_choice_and_letter_column() {
+        mouseClick(picker.indicator)
+        const list = picker.popup
+        tryCompare(list, "opened", true)
+        const view = find(list.contentItem, "listView")
+        const column = find(list.contentItem, "letterColumn")
+        shoot(testCase, "PhoneAreaCodeDropdown-list", 0)
+        mouseClick(find(column, "letterZ"))
+        tryVerify(() => view.itemAtIndex(view.count - 1) !== null && view.atYEnd, 2000, "Z shows the list's end")
+        const beforeX = view.contentY
+        mouseClick(find(column, "letterX"))
+        compare(view.contentY, beforeX, "X has no rows")
+        compare(picker.currentIndex, -1)
+        mouseClick(find(column, "letterC"))
+        const christmas = Array.from({ length: view.count }, (_, row) => row)
+            .find(row => host.phoneCodeList.get(row).modelData.indexOf("Christmas") >= 0)
+        view.positionViewAtIndex(christmas, ListView.Beginning)
+        mouseClick(view.itemAtIndex(christmas))
+        tryCompare(list, "visible", false)
+        compare(field.text, "+0061")
+        compare(picker.currentValue, "+0061 9164")
+        compare(host.selectedAreaCode, "+0061 9164")
+    }
+}

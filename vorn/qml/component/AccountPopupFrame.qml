@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import "fontRule.js" as FontRule
+
+// The frame of the account pop-ups: 350 wide, centred and modal over a pale
+// overlay, closed only by its own controls, with the title icon and text at
+// the top left and the close cross at the top right.
+Popup {
+    id: frame
+
+    property string titleText: ""
+    property int titleLeft: 15
+    property int titleWidth: 86
+    readonly property string fontFamily: FontRule.family(langSetting.loadDate)
+
+    width: 350
+    padding: 0
+    modal: true
+    dim: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: Overlay.overlay
+
+    Overlay.modal: Rectangle {
+        color: "#55F2F3F4"
+    }
+
+    background: Rectangle {
+        color: "#F2F3F4"
+        radius: 10
+        layer.enabled: true
+        layer.effect: DropShadow {
+            horizontalOffset: 1
+            verticalOffset: 1
+            radius: 10
+            color: "#80000000"
+        }
+    }
+
+    Item {
+        id: titleRec
+        objectName: "titleRec"
+        x: frame.titleLeft
+        y: 10
+        width: frame.titleWidth
+        height: 24
+        z: 1
+
+        Image {
+            id: loginTitle
+            width: 24
+            height: 24
+            source: "../Resources/loginTitle.svg"
+            sourceSize: Qt.size(width, height)
+        }
+
+        Text {
+            objectName: "titleText"
+            anchors.left: loginTitle.right
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: frame.titleText
+            font.pixelSize: 18
+            font.weight: 400
+            font.family: frame.fontFamily
+            color: "#333333"
+        }
+    }
+
+    Image {
+        id: closeImg
+        objectName: "closeImg"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 13
+        width: 11.43
+        height: 11.43
+        z: 1
+        source: "../Resources/closeWindow.svg"
+        sourceSize: Qt.size(12, 12)
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: frame.close()
+        }
+    }
+}

@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+
+// Registration step 1: user name, e-mail address and an optional picture.
+// A free address is handed to the main window, a code is mailed to it and
+// step 2 opens. The button waits for the check's answer, but no longer than
+// a local time-out beyond the web client's, and every opening makes it
+// usable again; answers that come while the pop-up is closed are dropped.
+AccountPopupFrame {
+    id: popup
+
+    readonly property string username: inputAccoount.text
+    property bool customImg: false
+    readonly property bool checking: checkTimeout.running
+    property alias checkTimeout: checkTimeout
+
+    function validateInputEmail(address) {
+        return /^[\w.-]+@[\w.-]+\.\w+$/.test(address)
+    }
+
+    function send() {
+        console.log("test " + inputAccoount.text + inputEmailText.text + ".")
+        if (checking)
+            return
+        if (inputAccoount.text === "" || inputEmailText.text === "") {
+            registerErrorRec.show(langSetting.usernameorEmailNotNone)
+            return
+        }
+        if (!validateInputEmail(inputEmailText.text)) {
+            registerErrorRec.show(langSetting.emailFormatError)
+            return
+        }
+        registerErrorRec.visible = false
+        checkTimeout.start()
+        vornWebClient.checkEmailRequestThread(inputEmailText.text)
+    }
+
+    height: 400
+    titleText: langSetting.registration
+
+    onAboutToShow: {
+        userRegisterImgFlag = false
+        userRegisterImgPath = ""
+        checkTimeout.stop()
+    }
+    onClosed: {
+        inputAccoount.text = ""
+        inputEmailText.text = ""
+        registerErrorRec.visible = false
+        registerErrorRec.text = ""
+    }
+
+    // Longer than the web client's transfer time-out, after which the check
+    // has no answer coming.
+    Timer {
+        id: checkTimeout
+        interval: 6000
+    }
+
+    Connections {
+        target: vornWebClient
+        enabled: popup.opened
+
+        function onUserEmailIsRegisteredForRegister() {
+            checkTimeout.stop()
+            registerErrorRec.show(langSetting.emailRegistered)
+        }
+
+        function onUserEmailNotRegisteredForRegister() {
+            userEmail = inputEmailText.text
+            userAccountName = inputAccoount.text
+            vornWebClient.sendVerifyCodeEmailRequestThread(inputEmailText.text, 1)
+            checkTimeout.stop()
+            popup.close()
+            registerVerficationCodePopup.open()
+        }
+    }
+
+    AccountAvatar {
+        id: accountCircleRec
+        y: 50
+        anchors.horizontalCenter: parent.horizontalCenter
+        fill: "transparent"
+        pictureShown: true
+        picture: userRegisterImgFlag ? userRegisterImgPath : accountImg
+        onPicked: url => {
+            userRegisterImgFlag = true
+            userRegisterImgPath = url
+            console.log("user register img path: " + url)
+        }
+    }
+
+    ErrorLine {
+        id: registerErrorRec
+        objectName: "registerErrorRec"
+        width: 210
+        anchors.bottom: usernameRec.top
+        anchors.right: usernameRec.right
+        fontFamily: popup.fontFamily
+    }
+
+    component LabelledBox: Item {
+        property alias label: label.text
+        property alias icon: icon.source
+        property alias box: box
+        default property alias content: box.data
+
+        width: 260
+        height: 54
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Text {
+            id: label
+            color: "#333333"
+        }
+
+        Rectangle {
+            id: box
+            y: 20
+            width: 260
+            height: 32
+            radius: 5
+            color: "transparent"
+            border.width: 1
+            border.color: "#7E7E7E"
+
+            Image {
+                id: icon
+                width: 32
+                height: 32
+                sourceSize: Qt.size(width, height)
+            }
+        }
+    }
+
+    LabelledBox {
+        id: usernameRec
+        objectName: "usernameRec"
+        y: 160
+        label: langSetting.userName
+        icon: "../Resources/loginS.svg"
+
+        AccountField {
+            id: inputAccoount
+            objectName: "inputAccoount"
+            x: 33
+            y: 1
+            width: 210
+            height: 30
+            fontFamily: popup.fontFamily
+            maximumLength: 20
+            validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z]*$/ }
+            onTextChanged: {
+                if (/\s/.test(text)) {
+                    text = text.replace(/\s+/g, "")
+                    cursorPosition = text.length
+                }
+            }
+            Keys.onReturnPressed: inputEmailText.forceActiveFocus()
+            Keys.onEnterPressed: inputEmailText.forceActiveFocus()
+        }
+    }
+
+    LabelledBox {
+        id: emailRec
+        objectName: "emailRec"
+        y: 223
+        label: langSetting.mailBox
+        icon: "../Resources/registerEmail.svg"
+
+        AccountField {
+            id: inputEmailText
+            objectName: "inputEmailText"
+            x: 33
+            y: 1
+            width: 210
+            height: 30
+            fontFamily: popup.fontFamily
+            maximumLength: 30
+            validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z@.]*$/ }
+            Keys.priority: Keys.BeforeItem
+            Keys.onPressed: event => {
+                const passed = [Qt.Key_Backspace, Qt.Key_Delete, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home,
+                                Qt.Key_End, Qt.Key_Tab]
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    event.accepted = true
+                    popup.send()
+                } else if (passed.indexOf(event.key) >= 0) {
+                    event.accepted = false
+                } else if (event.text === "") {
+                    event.accepted = true
+                } else if (event.text.length === 1
+                           && "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@.".indexOf(event.text) >= 0) {
+                    event.accepted = false
+                    if (registerErrorRec.text === langSetting.emailFormat)
+                        registerErrorRec.visible = false
+                } else {
+                    event.accepted = true
+                    console.log("illegally input in register popup")
+                    registerErrorRec.show(langSetting.emailFormat)
+                }
+            }
+        }
+    }
+
+    AccountButton {
+        id: registerRec
+        objectName: "registerRec"
+        y: 307
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: langSetting.registration
+        fontFamily: popup.fontFamily
+        waiting: popup.checking
+        mouseArea.enabled: !popup.checking
+        onClicked: popup.send()
+    }
+}

@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import "fontRule.js" as FontRule
+
+// The calling-code field in front of every phone number: an editable "+"
+// code whose first matching row of the country list becomes current, and a
+// list with an A to Z column for jumping through it. Its users take the code
+// from the current row's value, never from the field, which keeps only five
+// characters.
+ComboBox {
+    id: picker
+
+    readonly property string fontFamily: FontRule.family(langSetting.loadDate)
+
+    // The first row whose code begins with code, or -1.
+    function firstRowFor(code) {
+        if (!model)
+            return -1
+        for (let row = 0; row < model.count; ++row) {
+            if (String(model.get(row).value).startsWith(code))
+                return row
+        }
+        return -1
+    }
+
+    function showCode(code) {
+        currentIndex = code === "+" ? -1 : firstRowFor(code)
+        displayText = code
+    }
+
+    function setAreaCode(areacode) {
+        const code = String(areacode).startsWith("+") ? String(areacode) : "+" + areacode
+        contentText.text = code
+        showCode(code)
+    }
+
+    function clearManual() {
+        contentText.text = "+"
+    }
+
+    contentItem: TextField {
+        id: contentText
+        objectName: "contentText"
+        text: "+"
+        leftPadding: 5
+        rightPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+        maximumLength: 5
+        validator: RegularExpressionValidator { regularExpression: /^[0-9+]*$/ }
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 12
+        font.family: picker.fontFamily
+        color: "#333333"
+        selectByMouse: true
+        selectionColor: "#999999"
+        inputMethodHints: picker.inputMethodHints
+        background: null
+        onTextEdited: {
+            if (!text.startsWith("+"))
+                text = "+"
+            picker.showCode(text)
+        }
+    }
+
+    indicator: Image {
+        x: picker.width - width - 7
+        y: 14
+        width: 8
+        height: 4
+        source: "../Resources/pathDown.svg"
+        sourceSize: Qt.size(width, height)
+        smooth: true
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: userLoginPop.open()
+        }
+    }
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 16
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        readonly property bool current: index === picker.currentIndex
+
+        width: listView.width
+        font.pixelSize: 12
+        font.family: picker.fontFamily
+
+        contentItem: Text {
+            text: model.modelData
+            font: row.font
+            color: row.current ? "rgba(51, 51, 51, 1)" : "#7E7E7E"
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        background: Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 5
+            color: row.current ? Qt.lighter("#333333", 4) : row.hovered ? "#EFF2F4" : "#FEFEFE"
+
+            Rectangle {
+                visible: row.current
+                width: 3
+                height: 15
+                radius: 2
+                color: "#1E95D4"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        onClicked: {
+            picker.currentIndex = index
+            contentText.text = picker.currentValue
+            picker.displayText = contentText.text
+            userLoginPop.close()
+        }
+    }
+
+    popup: Popup {
+        id: userLoginPop
+        objectName: "userLoginPop"
+        y: -70
+        width: 330
+        implicitHeight: 400
+        padding: 1
+
+        background: Rectangle {
+            color: "#FEFEFE"
+            radius: 5
+            layer.enabled: true
+            layer.effect: DropShadow {
+                horizontalOffset: 1
+                verticalOffset: 1
+                radius: 5
+                color: "#80000000"
+            }
+        }
+
+        contentItem: Item {
+            ListView {
+                id: listView
+                objectName: "listView"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: userLoginPop.visible ? picker.delegateModel : null
+                ScrollBar.vertical: ScrollBar {}
+            }
+
+            Column {
+                objectName: "letterColumn"
+                anchors.top: parent.top
+                anchors.topMargin: 5
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+
+                Repeater {
+                    model: 26
+                    delegate: Button {
+                        id: letterButton
+                        required property int index
+                        readonly property string letter: String.fromCharCode(65 + index)
+                        objectName: "letter" + letter
+                        width: 15
+                        height: 15
+                        padding: 0
+                        hoverEnabled: true
+                        contentItem: Text {
+                            text: letterButton.letter
+                            color: "#333333"
+                            font.pixelSize: 12
+                            font.weight: 400
+                            font.family: picker.fontFamily
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 10
+                            color: letterButton.hovered ? "#EFF2F4" : "transparent"
+                        }
+                        onClicked: {
+                            for (let row = 0; row < phoneCodeList.count; ++row) {
+                                if (phoneCodeList.get(row).numberIndex === letter) {
+                                    listView.currentIndex = row
+                                    listView.positionViewAtIndex(row, ListView.Beginning)
+                                    return
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
