@@ -4,6 +4,7 @@
 #include "RecordingObject.h"
 #include "UrlRecorder.h"
 #include "fakes/FakeAppInfo.h"
+#include "texts/CountryCodes.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,7 +14,7 @@ namespace vorn::qmlbench {
 namespace {
 
 // The values the start-up publishes, as a start in English on a PC that has
-// reported nothing yet.
+// reported nothing yet, with the shipped country table.
 struct StartupValue {
     const char* name;
     QVariant value;
@@ -37,7 +38,7 @@ QList<StartupValue> startupValues(const QString& installationFolder)
         {"hasAppUpdateFirst", 0},
         {"hasDockConnect", 0},
         {"hasGpuConnect", 0},
-        {"countryCodeJson", QString()},
+        {"countryCodeJson", vorn::texts::countryCodeJson()},
     };
 }
 
