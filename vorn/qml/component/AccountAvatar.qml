@@ -38,7 +38,7 @@ Item {
             objectName: "accountCircle"
             anchors.fill: parent
             visible: avatar.pictureShown
-            source: avatar.picture
+            source: avatar.pictureShown ? avatar.picture : ""
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             smooth: true

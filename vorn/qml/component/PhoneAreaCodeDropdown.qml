@@ -40,28 +40,34 @@ ComboBox {
         contentText.text = "+"
     }
 
-    contentItem: TextField {
-        id: contentText
-        objectName: "contentText"
-        text: "+"
-        leftPadding: 5
-        rightPadding: 0
-        topPadding: 0
-        bottomPadding: 0
-        maximumLength: 5
-        validator: RegularExpressionValidator { regularExpression: /^[0-9+]*$/ }
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 12
-        font.family: picker.fontFamily
-        color: "#333333"
-        selectByMouse: true
-        selectionColor: "#999999"
-        inputMethodHints: picker.inputMethodHints
-        background: null
-        onTextEdited: {
-            if (!text.startsWith("+"))
-                text = "+"
-            picker.showCode(text)
+    // The field stands inside an item of its own: the toolkit's completion of
+    // an editable box's text would otherwise refill the field after every
+    // change, also the reset to "+" that deleting the sign asks for.
+    contentItem: Item {
+        TextField {
+            id: contentText
+            objectName: "contentText"
+            anchors.fill: parent
+            text: "+"
+            leftPadding: 5
+            rightPadding: 0
+            topPadding: 0
+            bottomPadding: 0
+            maximumLength: 5
+            validator: RegularExpressionValidator { regularExpression: /^[0-9+]*$/ }
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12
+            font.family: picker.fontFamily
+            color: "#333333"
+            selectByMouse: true
+            selectionColor: "#999999"
+            inputMethodHints: picker.inputMethodHints
+            background: null
+            onTextEdited: {
+                if (!text.startsWith("+"))
+                    text = "+"
+                picker.showCode(text)
+            }
         }
     }
 

@@ -9,8 +9,12 @@ BenchCase {
 
     property var host: null
 
+    // The test file's own preparation, with the host made.
+    function ready() {}
+
     function prepare() {
         host = createTemporaryObject(hostComponent, registerCase)
+        ready()
     }
 
     function find(root, name) {
@@ -34,8 +38,7 @@ BenchCase {
         return line.visible ? find(line, "errorText").text : ""
     }
 
-    Component {
-        id: hostComponent
+    property Component hostComponent: Component {
         RegisterHost {}
     }
 }

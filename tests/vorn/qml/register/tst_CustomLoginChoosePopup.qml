@@ -7,8 +7,7 @@ RegisterCase {
 
     property var popup: null
 
-    function prepare() {
-        host = createTemporaryObject(hostComponent, testCase)
+    function ready() {
         popup = host.loginChoosePopup
         openPopup(popup)
     }

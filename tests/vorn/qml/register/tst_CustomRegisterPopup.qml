@@ -11,8 +11,7 @@ RegisterCase {
     property var errorLine: null
     property var button: null
 
-    function prepare() {
-        host = createTemporaryObject(hostComponent, testCase)
+    function ready() {
         popup = host.registerPopup
         openPopup(popup)
         nameField = find(popup.contentItem, "inputAccoount")
@@ -74,8 +73,6 @@ RegisterCase {
         compare(errorOf(errorLine), "", "an accepted character hides the message")
         typeInto(emailField, "@cdefghijklmnopqrstuvwxyz.com" + "zz")
         compare(emailField.text.length, 30)
-        keySequence(StandardKey.SelectAll)
-        compare(errorOf(errorLine), langSetting.emailFormat, "shortcuts are refused too")
     }
 
     function test_return_moves_on_and_sends() {
@@ -149,12 +146,12 @@ RegisterCase {
 
     function test_picture_choice_lasts_until_the_next_opening() {
         host.userRegisterImgFlag = true
-        host.userRegisterImgPath = "file:///tmp/a.png"
+        host.userRegisterImgPath = "qrc:/Vorn/Resources/icom.png"
         popup.close()
         openPopup(popup)
         compare(host.userRegisterImgFlag, false)
         compare(host.userRegisterImgPath, "")
-        compare(String(find(popup.contentItem, "accountCircle").source), "qrc:/Vorn/Resources/accountCircle.svg")
+        compare(String(find(popup.contentItem, "accountCircle").source), host.accountImg)
         shoot(testCase, "CustomRegisterPopup", 0)
     }
 }

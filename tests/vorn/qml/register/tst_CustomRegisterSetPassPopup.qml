@@ -11,8 +11,7 @@ RegisterCase {
     property var errorLine: null
     property var button: null
 
-    function prepare() {
-        host = createTemporaryObject(hostComponent, testCase)
+    function ready() {
         host.userEmail = "a@b.c"
         host.userAccountName = "vorn"
         popup = host.setPasswrdPpup
@@ -76,7 +75,6 @@ RegisterCase {
         host.userAreaCode = "+86"
         host.userPhone = "13812345678"
         host.userRegisterImgPath = "file:///tmp/my%20picture.png"
-        host.userRegisterImgFlag = true
         typeInto(password, "abcd1234")
         typeInto(confirmation, "abcd1234")
         keyClick(Qt.Key_Return)

@@ -11,8 +11,7 @@ RegisterCase {
     property var phoneError: null
     property var send: null
 
-    function prepare() {
-        host = createTemporaryObject(hostComponent, testCase)
+    function ready() {
         host.userEmail = "a@b.c"
         host.userAccountName = "vorn"
         popup = host.registerVerficationCodePopup

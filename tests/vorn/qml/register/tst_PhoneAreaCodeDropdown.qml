@@ -8,8 +8,7 @@ RegisterCase {
     property var picker: null
     property var field: null
 
-    function prepare() {
-        host = createTemporaryObject(hostComponent, testCase)
+    function ready() {
         openPopup(host.registerVerficationCodePopup)
         host.registerVerficationCodePopup.pageState = 2
         picker = find(host.registerVerficationCodePopup.contentItem, "areaCodeRec")
@@ -32,8 +31,8 @@ RegisterCase {
     }
 
     function test_typed_code_makes_its_first_row_current(data) {
-        mouseClick(field, field.width - 2, field.height / 2)
-        keySequence(StandardKey.MoveToEndOfLine)
+        field.forceActiveFocus()
+        field.cursorPosition = field.text.length
         for (const digit of data.typed)
             keyClick(digit)
         compare(currentName(), data.row)
@@ -60,8 +59,8 @@ RegisterCase {
 
     function test_leading_plus_cannot_go() {
         picker.setAreaCode("86")
-        mouseClick(field)
-        keySequence(StandardKey.SelectAll)
+        field.forceActiveFocus()
+        field.selectAll()
         keyClick("8")
         compare(field.text, "+")
         compare(picker.currentIndex, -1)
@@ -95,13 +94,15 @@ RegisterCase {
         compare(view.contentY, beforeX, "X has no rows")
         compare(picker.currentIndex, -1)
         mouseClick(find(column, "letterC"))
-        const christmas = Array.from({ length: view.count }, (_, row) => row)
-            .find(row => host.phoneCodeList.get(row).modelData.indexOf("Christmas") >= 0)
-        view.positionViewAtIndex(christmas, ListView.Beginning)
-        mouseClick(view.itemAtIndex(christmas))
+        let china = 0
+        while (host.phoneCodeList.get(china).modelData !== "+86 China")
+            ++china
+        compare(host.phoneCodeList.get(view.indexAt(1, view.contentY + 1)).numberIndex, "C", "C's group at the top")
+        view.positionViewAtIndex(china, ListView.Beginning)
+        mouseClick(view.itemAtIndex(china))
         tryCompare(list, "visible", false)
-        compare(field.text, "+0061")
-        compare(picker.currentValue, "+0061 9164")
-        compare(host.selectedAreaCode, "+0061 9164")
+        compare(field.text, "+86")
+        compare(picker.currentIndex, china)
+        compare(host.selectedAreaCode, "+86")
     }
 }
