@@ -39,7 +39,8 @@ Item {
             anchors.fill: parent
             visible: avatar.pictureShown
             source: avatar.pictureShown ? avatar.picture : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectCrop
             smooth: true
         }

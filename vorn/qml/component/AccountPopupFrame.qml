@@ -52,7 +52,8 @@ Popup {
             width: 24
             height: 24
             source: "../Resources/loginTitle.svg"
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
         }
 
         Text {
@@ -78,7 +79,8 @@ Popup {
         height: 11.43
         z: 1
         source: "../Resources/closeWindow.svg"
-        sourceSize: Qt.size(12, 12)
+        sourceSize.width: 12
+        sourceSize.height: 12
 
         MouseArea {
             anchors.fill: parent

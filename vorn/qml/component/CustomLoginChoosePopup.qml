@@ -41,7 +41,8 @@ AccountPopupFrame {
         Image {
             anchors.fill: parent
             source: choice.picture
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
         }
 
         Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // Registration step 1: user name, e-mail address and an optional picture.
 // A free address is handed to the main window, a code is mailed to it and
@@ -128,7 +127,8 @@ AccountPopupFrame {
                 id: icon
                 width: 32
                 height: 32
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // A password row of the account pop-ups: its label, and a framed field with
 // the eye that shows or hides every password field of its pop-up. Only the
@@ -61,7 +60,8 @@ Column {
             width: 20
             height: 20
             source: row.passwordVisible ? "../Resources/see.svg" : "../Resources/unSee.svg"
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
 
             MouseArea {
                 anchors.fill: parent

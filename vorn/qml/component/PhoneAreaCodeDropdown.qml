@@ -40,34 +40,38 @@ ComboBox {
         contentText.text = "+"
     }
 
-    // The field stands inside an item of its own: the toolkit's completion of
-    // an editable box's text would otherwise refill the field after every
-    // change, also the reset to "+" that deleting the sign asks for.
-    contentItem: Item {
-        TextField {
-            id: contentText
-            objectName: "contentText"
-            anchors.fill: parent
-            text: "+"
-            leftPadding: 5
-            rightPadding: 0
-            topPadding: 0
-            bottomPadding: 0
-            maximumLength: 5
-            validator: RegularExpressionValidator { regularExpression: /^[0-9+]*$/ }
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 12
-            font.family: picker.fontFamily
-            color: "#333333"
-            selectByMouse: true
-            selectionColor: "#999999"
-            inputMethodHints: picker.inputMethodHints
-            background: null
-            onTextEdited: {
-                if (!text.startsWith("+"))
-                    text = "+"
-                picker.showCode(text)
-            }
+    // The field lies over an empty content item rather than being it: the
+    // toolkit's completion of an editable box's text would otherwise refill
+    // the field after every change, also the reset to "+" that deleting the
+    // sign asks for.
+    contentItem: Item {}
+
+    TextField {
+        id: contentText
+        objectName: "contentText"
+        x: picker.leftPadding
+        y: picker.topPadding
+        width: picker.availableWidth
+        height: picker.availableHeight
+        text: "+"
+        leftPadding: 5
+        rightPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+        maximumLength: 5
+        validator: RegularExpressionValidator { regularExpression: /^[0-9+]*$/ }
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 12
+        font.family: picker.fontFamily
+        color: "#333333"
+        selectByMouse: true
+        selectionColor: "#999999"
+        inputMethodHints: picker.inputMethodHints
+        background: null
+        onTextEdited: {
+            if (!text.startsWith("+"))
+                text = "+"
+            picker.showCode(text)
         }
     }
 
@@ -77,13 +81,14 @@ ComboBox {
         width: 8
         height: 4
         source: "../Resources/pathDown.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         smooth: true
 
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: userLoginPop.open()
+            onClicked: picker.popup.open()
         }
     }
 
@@ -96,7 +101,7 @@ ComboBox {
         id: row
         readonly property bool current: index === picker.currentIndex
 
-        width: listView.width
+        width: ListView.view ? ListView.view.width : 0
         font.pixelSize: 12
         font.family: picker.fontFamily
 
@@ -127,12 +132,11 @@ ComboBox {
             picker.currentIndex = index
             contentText.text = picker.currentValue
             picker.displayText = contentText.text
-            userLoginPop.close()
+            picker.popup.close()
         }
     }
 
     popup: Popup {
-        id: userLoginPop
         objectName: "userLoginPop"
         y: -70
         width: 330
@@ -151,60 +155,9 @@ ComboBox {
             }
         }
 
-        contentItem: Item {
-            ListView {
-                id: listView
-                objectName: "listView"
-                anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: userLoginPop.visible ? picker.delegateModel : null
-                ScrollBar.vertical: ScrollBar {}
-            }
-
-            Column {
-                objectName: "letterColumn"
-                anchors.top: parent.top
-                anchors.topMargin: 5
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-
-                Repeater {
-                    model: 26
-                    delegate: Button {
-                        id: letterButton
-                        required property int index
-                        readonly property string letter: String.fromCharCode(65 + index)
-                        objectName: "letter" + letter
-                        width: 15
-                        height: 15
-                        padding: 0
-                        hoverEnabled: true
-                        contentItem: Text {
-                            text: letterButton.letter
-                            color: "#333333"
-                            font.pixelSize: 12
-                            font.weight: 400
-                            font.family: picker.fontFamily
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            radius: 10
-                            color: letterButton.hovered ? "#EFF2F4" : "transparent"
-                        }
-                        onClicked: {
-                            for (let row = 0; row < phoneCodeList.count; ++row) {
-                                if (phoneCodeList.get(row).numberIndex === letter) {
-                                    listView.currentIndex = row
-                                    listView.positionViewAtIndex(row, ListView.Beginning)
-                                    return
-                                }
-                            }
-                        }
-                    }
-                }
-            }
+        contentItem: AreaCodeList {
+            model: picker.popup.visible ? picker.delegateModel : null
+            fontFamily: picker.fontFamily
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // The phone row of the account pop-ups: its label and a framed box with the
 // phone icon, the area-code picker over the main window's country list, a
@@ -54,7 +53,8 @@ Item {
                 width: 32
                 height: 32
                 source: "../Resources/smallSmartphone.svg"
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
             }
 
             PhoneAreaCodeDropdown {

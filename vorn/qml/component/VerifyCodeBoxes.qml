@@ -43,6 +43,8 @@ Row {
         property Item next: null
         property Item previous: null
 
+        signal enterPressed()
+
         width: 35
         height: 35
         border.width: 1
@@ -61,6 +63,8 @@ Row {
             font.pixelSize: 14
             color: "#333333"
             focusReason: Qt.TabFocusReason
+            Keys.onReturnPressed: parent.enterPressed()
+            Keys.onEnterPressed: parent.enterPressed()
             onTextChanged: {
                 const target = text.length === 1 ? parent.next : parent.previous
                 if (target)
@@ -80,8 +84,7 @@ Row {
         id: box4
         objectName: "verifyRec4"
         previous: verify3
-        field.Keys.onReturnPressed: boxes.enterInLast()
-        field.Keys.onEnterPressed: boxes.enterInLast()
+        onEnterPressed: boxes.enterInLast()
     }
 
     property alias verify1: box1.field
