@@ -1,0 +1,189 @@
+# The system on its simulated defaults, started and stopped piece by piece:
+# shared by scripts/run and the end-to-end test. The caller sets "stage" (the
+# installation folder) and "rundir" (sockets, logs, registry, screenshots).
+# Nothing touches real ports or devices.
+
+# The simulated EC, served to every program through the port library.
+start_simulated_ec() {
+  mkdir -p "$rundir"
+  export VORN_ECSIM_SOCKET="$rundir/ecsim.sock"
+  "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$stage/sim/default.ecsim" \
+    >"$rundir/ecsimd.log" 2>&1 &
+  ecsimd_pid=$!
+  for _ in $(seq 600); do
+    "$stage/sim/ecsimctl" counters >/dev/null 2>&1 && return 0
+    kill -0 "$ecsimd_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "The simulated EC did not start; see $rundir/ecsimd.log" >&2
+  return 1
+}
+
+ecsimctl() {
+  "$stage/sim/ecsimctl" "$@"
+}
+
+# The stand-in web service with the sample data, on free loopback ports; the
+# programs reach it through the installation settings in their environment.
+start_web_service() {
+  local ports="$rundir/websim-ports.json"
+  rm -f "$ports"
+  "$stage/sim/websimd" --fixture "$stage/sim/web-sample" --ports-file "$ports" \
+    >"$rundir/websimd.log" 2>&1 &
+  websimd_pid=$!
+  for _ in $(seq 600); do
+    if [ -s "$ports" ]; then
+      VORN_WEBSERVICEPORT=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["port"])' "$ports")
+      export VORN_WEBSERVICEHOST=127.0.0.1 VORN_WEBSERVICEPORT VORN_WEBSERVICESCHEME=http
+      # The sample fixture's dummy service account.
+      export VORN_SERVICEACCOUNTNAME=vorn-sample-service VORN_SERVICEACCOUNTPASSWORD=sample-service-password
+      # The service is on loopback: whatever the machine's own network, Vorn
+      # finds the network there (a given VORN_NETWORK_STATE holds).
+      export VORN_NETWORK_STATE="${VORN_NETWORK_STATE:-connected}"
+      return 0
+    fi
+    kill -0 "$websimd_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "The stand-in web service did not start; see $rundir/websimd.log" >&2
+  return 1
+}
+
+# The stand-in service manager on a fresh state folder; its services inherit
+# this environment (the simulated EC's socket, the pipe's folder).
+start_service_manager() {
+  rm -rf "$rundir/scm"
+  mkdir -p "$rundir/scm/run"
+  export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock"
+  export VORN_PIPE_DIR="$rundir/pipe"
+  "$stage/bin/scmd" --state-dir "$rundir/scm/state" --socket "$VORN_SCM_SOCKET" \
+    --system-dir "$rundir/scm/system" >"$rundir/scmd.log" 2>&1 &
+  scmd_pid=$!
+  for _ in $(seq 600); do
+    # An answer, even "no such service", means the manager serves.
+    [[ "$("$stage/bin/sc" query VornService 2>&1)" == *"FAILED 1060"* ]] && return 0
+    kill -0 "$scmd_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "The service manager did not start; see $rundir/scmd.log" >&2
+  return 1
+}
+
+# Vorn, which at its start creates VornService when it is missing (automatic
+# start, three restarts without delay) and starts it with "-exec" through sc.
+# Its run-at-logon value and registry stay in the run folder; its output goes
+# to the log named (vorn.log by default).
+start_control_centre() {
+  export PATH="$stage/bin:$PATH"
+  export VORN_REGISTRY_ROOT="$rundir/registry"
+  vorn_log="$rundir/${1:-vorn.log}"
+  (cd "$stage" && exec ./Vorn) >"$vorn_log" 2>&1 &
+  vorn_pid=$!
+}
+
+# A virtual display on a number the server itself finds free, so that runs
+# side by side never meet on one display.
+start_virtual_display() {
+  local number="$rundir/xvfb-display"
+  rm -f "$number"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$rundir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 600); do
+    if [ -s "$number" ]; then
+      export DISPLAY=":$(tr -d '\n' <"$number")"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "The virtual display did not start; see $rundir/xvfb.log" >&2
+  return 1
+}
+
+# Waits for a line of Vorn's output (a fixed text); false when Vorn ended or
+# it did not come within the bound in tenths of a second (default 3 minutes).
+wait_for_vorn_output() {
+  local n
+  for n in $(seq "${2:-1800}"); do
+    grep -qF -- "$1" "$vorn_log" 2>/dev/null && return 0
+    kill -0 "$vorn_pid" 2>/dev/null || { grep -qF -- "$1" "$vorn_log"; return; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Saves the screen once it has stopped changing (two grabs a while apart
+# alike), however long a loaded machine takes to draw; the last grab within
+# the bound otherwise.
+screenshot_when_still() {
+  local file=$1 previous="" current
+  for _ in $(seq 300); do
+    current=$(import -window root png:- 2>/dev/null | tee "$file.new" | md5sum)
+    [ "$current" = "$previous" ] && break
+    previous=$current
+    sleep 0.3
+  done
+  mv "$file.new" "$file"
+}
+
+wait_for_service() {
+  for _ in $(seq 2400); do
+    [[ "$("$stage/bin/sc" query VornService 2>&1)" == *RUNNING* ]] && return 0
+    sleep 0.05
+  done
+  echo "VornService did not start; see $vorn_log and $rundir/scm/state/log/VornService.log" >&2
+  return 1
+}
+
+# Vorn runs until it is quit from its tray; it ends at once while its root
+# document cannot be created (exit code 255).
+wait_for_control_centre() {
+  local code=0
+  wait "$vorn_pid" || code=$?
+  vorn_pid=""
+  echo "Vorn ended with exit code $code; its output is in $vorn_log"
+}
+
+stop_process() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+stop_control_centre() {
+  stop_process "${vorn_pid:-}"
+  vorn_pid=""
+}
+
+stop_service_manager() {
+  if [ -n "${scmd_pid:-}" ]; then
+    "$stage/bin/sc" stop VornService >/dev/null 2>&1 || true
+    # The process ends a little after it reports STOPPED; give it that time.
+    for _ in $(seq 600); do
+      [[ "$("$stage/bin/sc" queryex VornService 2>&1)" =~ PID[[:space:]]*:[[:space:]]*0($|[^0-9]) ]] && break
+      sleep 0.05
+    done
+    stop_process "$scmd_pid"
+    scmd_pid=""
+  fi
+}
+
+# Everything started, in the reverse order; run at the end however the
+# caller ends (Ctrl-C and termination included).
+stop_all() {
+  stop_control_centre
+  stop_process "${xvfb_pid:-}"
+  xvfb_pid=""
+  stop_service_manager
+  stop_process "${websimd_pid:-}"
+  websimd_pid=""
+  stop_process "${ecsimd_pid:-}"
+  ecsimd_pid=""
+}
+
+stop_all_at_exit() {
+  trap stop_all EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
