@@ -10,12 +10,19 @@ start_simulated_ec() {
   "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$stage/sim/default.ecsim" \
     >"$rundir/ecsimd.log" 2>&1 &
   ecsimd_pid=$!
+  wait_for_start "The simulated EC" "$ecsimd_pid" ecsimd.log ecsimctl counters
+}
+
+# Runs the check until it succeeds, while the process it waits for lives.
+wait_for_start() {
+  local what=$1 pid=$2 log=$3
+  shift 3
   for _ in $(seq 600); do
-    "$stage/sim/ecsimctl" counters >/dev/null 2>&1 && return 0
-    kill -0 "$ecsimd_pid" 2>/dev/null || break
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  echo "The simulated EC did not start; see $rundir/ecsimd.log" >&2
+  echo "$what did not start; see $rundir/$log" >&2
   return 1
 }
 
@@ -31,22 +38,14 @@ start_web_service() {
   "$stage/sim/websimd" --fixture "$stage/sim/web-sample" --ports-file "$ports" \
     >"$rundir/websimd.log" 2>&1 &
   websimd_pid=$!
-  for _ in $(seq 600); do
-    if [ -s "$ports" ]; then
-      VORN_WEBSERVICEPORT=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["port"])' "$ports")
-      export VORN_WEBSERVICEHOST=127.0.0.1 VORN_WEBSERVICEPORT VORN_WEBSERVICESCHEME=http
-      # The sample fixture's dummy service account.
-      export VORN_SERVICEACCOUNTNAME=vorn-sample-service VORN_SERVICEACCOUNTPASSWORD=sample-service-password
-      # The service is on loopback: whatever the machine's own network, Vorn
-      # finds the network there (a given VORN_NETWORK_STATE holds).
-      export VORN_NETWORK_STATE="${VORN_NETWORK_STATE:-connected}"
-      return 0
-    fi
-    kill -0 "$websimd_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "The stand-in web service did not start; see $rundir/websimd.log" >&2
-  return 1
+  wait_for_start "The stand-in web service" "$websimd_pid" websimd.log test -s "$ports" || return 1
+  VORN_WEBSERVICEPORT=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["port"])' "$ports")
+  export VORN_WEBSERVICEHOST=127.0.0.1 VORN_WEBSERVICEPORT VORN_WEBSERVICESCHEME=http
+  # The sample fixture's dummy service account.
+  export VORN_SERVICEACCOUNTNAME=vorn-sample-service VORN_SERVICEACCOUNTPASSWORD=sample-service-password
+  # The service is on loopback: whatever the machine's own network, Vorn
+  # finds the network there (a given VORN_NETWORK_STATE holds).
+  export VORN_NETWORK_STATE="${VORN_NETWORK_STATE:-connected}"
 }
 
 # The stand-in service manager on a fresh state folder; its services inherit
@@ -59,14 +58,12 @@ start_service_manager() {
   "$stage/bin/scmd" --state-dir "$rundir/scm/state" --socket "$VORN_SCM_SOCKET" \
     --system-dir "$rundir/scm/system" >"$rundir/scmd.log" 2>&1 &
   scmd_pid=$!
-  for _ in $(seq 600); do
-    # An answer, even "no such service", means the manager serves.
-    [[ "$("$stage/bin/sc" query VornService 2>&1)" == *"FAILED 1060"* ]] && return 0
-    kill -0 "$scmd_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "The service manager did not start; see $rundir/scmd.log" >&2
-  return 1
+  wait_for_start "The service manager" "$scmd_pid" scmd.log manager_answers
+}
+
+# An answer, even "no such service", means the manager serves.
+manager_answers() {
+  [[ "$("$stage/bin/sc" query VornService 2>&1)" == *"FAILED 1060"* ]]
 }
 
 # Vorn, which at its start creates VornService when it is missing (automatic
@@ -88,28 +85,35 @@ start_virtual_display() {
   rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$rundir/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 600); do
-    if [ -s "$number" ]; then
-      export DISPLAY=":$(tr -d '\n' <"$number")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "The virtual display did not start; see $rundir/xvfb.log" >&2
-  return 1
+  wait_for_start "The virtual display" "$xvfb_pid" xvfb.log display_answers "$number"
 }
 
-# Waits for a line of Vorn's output (a fixed text); false when Vorn ended or
-# it did not come within the bound in tenths of a second (default 3 minutes).
-wait_for_vorn_output() {
-  local n
-  for n in $(seq "${2:-1800}"); do
-    grep -qF -- "$1" "$vorn_log" 2>/dev/null && return 0
-    kill -0 "$vorn_pid" 2>/dev/null || { grep -qF -- "$1" "$vorn_log"; return; }
+display_answers() {
+  [ -s "$1" ] || return 1
+  export DISPLAY=":$(tr -d '\n' <"$1")"
+  xdpyinfo
+}
+
+# Runs the check until it succeeds, for at most the bound in tenths of a
+# second (by default three minutes, for a loaded machine).
+wait_until() {
+  local bound=$1
+  shift
+  for _ in $(seq "$bound"); do
+    "$@" && return 0
     sleep 0.1
   done
   return 1
+}
+
+# Waits for a line of Vorn's output (a fixed text); false at once when Vorn
+# ended without it.
+wait_for_vorn_output() {
+  wait_until 1800 vorn_said_or_ended "$1" && grep -qF -- "$1" "$vorn_log"
+}
+
+vorn_said_or_ended() {
+  grep -qF -- "$1" "$vorn_log" 2>/dev/null || ! kill -0 "$vorn_pid" 2>/dev/null
 }
 
 # Saves the screen once it has stopped changing (two grabs a while apart

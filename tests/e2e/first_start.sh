@@ -34,25 +34,27 @@ shot() {
   echo "   screenshot: $gallery/$1.png"
 }
 
-# The position of a point of Vorn's window, given relative to its top left.
-click_in_window() {
-  local window geometry x y
+# A click on the middle line of Vorn's window, the given pixels from its top.
+click_centred_at() {
+  local window geometry
   window=$(xdotool search --onlyvisible --pid "$vorn_pid" | head -n 1)
   [ -n "$window" ] || fail "Vorn shows no window"
   geometry=$(xdotool getwindowgeometry --shell "$window")
-  x=$(sed -n 's/^X=//p' <<<"$geometry")
-  y=$(sed -n 's/^Y=//p' <<<"$geometry")
-  xdotool mousemove "$((x + $1))" "$((y + $2))" click 1
-}
-
-window_width() {
-  local window
-  window=$(xdotool search --onlyvisible --pid "$vorn_pid" | head -n 1)
-  xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p'
+  local -A at
+  while IFS== read -r key value; do at[$key]=$value; done <<<"$geometry"
+  xdotool mousemove "$((at[X] + at[WIDTH] / 2))" "$((at[Y] + $1))" click 1
 }
 
 start_value() {
   sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
+}
+
+screen_drawn() {
+  [ "$(import -window root png:- | md5sum)" != "$blank_screen" ]
+}
+
+first_start_recorded() {
+  [ -n "$(start_value)" ]
 }
 
 rm -rf "$gallery"
@@ -70,10 +72,7 @@ start_control_centre first-start.log
 wait_for_vorn_output "Main.qml Load----" || fail "Vorn did not load its window"
 # Whatever page the first frame shows; the welcome page stays only until
 # the start-up has loaded its data.
-for _ in $(seq 1800); do
-  [ "$(import -window root png:- | md5sum)" != "$blank_screen" ] && break
-  sleep 0.1
-done
+wait_until 1800 screen_drawn || fail "Vorn's window was not drawn"
 shot 01-welcome
 wait_for_service || fail "Vorn did not install and start VornService"
 wait_for_vorn_output "PrivacyPage load---" || fail "the first start did not show the privacy page"
@@ -82,24 +81,15 @@ shot 02-privacy
 
 step "The privacy page's start button leads to the main window"
 # The button: 90 x 31 px, centred, 560 px from the window's top.
-click_in_window "$(( $(window_width) / 2 ))" 575
-for _ in $(seq 1800); do
-  [ -n "$(start_value)" ] && break
-  sleep 0.1
-done
+click_centred_at 575
+wait_until 1800 first_start_recorded
 [[ "$(start_value)" =~ ^[12]$ ]] || fail "the start button did not record the first start"
 shot 03-main-window
 cmp -s "$gallery/02-privacy.png" "$gallery/03-main-window.png" && fail "the privacy page stayed"
 
-step "Vorn ended: VornService stays, the power limits back under the EC's control"
+step "Vorn ended, VornService stays"
 stop_control_centre
 [[ "$("$stage/bin/sc" query VornService 2>&1)" == *RUNNING* ]] || fail "VornService did not stay running"
-for _ in $(seq 1800); do
-  [ "$(ecsimctl get 0x04A7)" = "0" ] && break
-  sleep 0.1
-done
-# Vorn killed gives no "last"; the service notices the client gone.
-echo "   power-limit control register: $(ecsimctl get 0x04A7)"
 
 step "The second start goes straight to the main window"
 start_control_centre second-start.log
