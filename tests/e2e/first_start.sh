@@ -34,19 +34,35 @@ shot() {
   echo "   screenshot: $gallery/$1.png"
 }
 
-# A click on the middle line of Vorn's window, the given pixels from its top.
-click_centred_at() {
-  local window geometry
-  window=$(xdotool search --onlyvisible --pid "$vorn_pid" | head -n 1)
+vorn_window() {
+  xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null | head -n 1
+}
+
+window_shown() {
+  [ -n "$(vorn_window)" ]
+}
+
+# A click at a point of Vorn's window; the point's x is given from the
+# window's width W, as in "W / 2".
+click_in_window() {
+  local window X Y WIDTH W
+  window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
-  geometry=$(xdotool getwindowgeometry --shell "$window")
-  local -A at
-  while IFS== read -r key value; do at[$key]=$value; done <<<"$geometry"
-  xdotool mousemove "$((at[X] + at[WIDTH] / 2))" "$((at[Y] + $1))" click 1
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH)=[0-9]+$')"
+  W=$WIDTH
+  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
 }
 
 start_value() {
   sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
+}
+
+window_hidden() {
+  ! window_shown
+}
+
+raise_ended() {
+  ! kill -0 "$raise_pid" 2>/dev/null
 }
 
 first_start_recorded() {
@@ -74,11 +90,24 @@ shot 01-privacy
 
 step "The privacy page's start button leads to the main window"
 # The button: 90 x 31 px, centred, 560 px from the window's top.
-click_centred_at 575
+click_in_window "W / 2" 575
 wait_until 1800 first_start_recorded
 [[ "$(start_value)" =~ ^[12]$ ]] || fail "the start button did not record the first start"
 shot 02-main-window
 cmp -s "$gallery/01-privacy.png" "$gallery/02-main-window.png" && fail "the privacy page stayed"
+
+step "The close button hides the window; a later start shows it again and ends"
+# The close button: 50 x 35 px in the title bar's right corner.
+click_in_window "W - 25" 17
+wait_until 1800 window_hidden || fail "the close button did not hide the window"
+grep -qF "Hide Window" "$vorn_log" || fail "the window went without hiding"
+kill -0 "$vorn_pid" 2>/dev/null || fail "Vorn ended at the close button"
+(cd "$stage" && exec ./Vorn) >"$rundir/raise.log" 2>&1 &
+raise_pid=$!
+wait_until 1800 raise_ended || fail "the later start did not end"
+wait "$raise_pid" || true
+wait_until 1800 window_shown || fail "the later start did not show the window again"
+shot 03-shown-again
 
 step "Vorn ended, VornService stays"
 stop_control_centre
@@ -87,7 +116,7 @@ stop_control_centre
 step "The second start goes straight to the main window"
 start_control_centre second-start.log
 wait_for_vorn_output "Background data loading completed" || fail "the second start did not load its data"
-shot 03-second-start
+shot 04-second-start
 grep -qF "PrivacyPage load---" "$vorn_log" && fail "the second start showed the privacy page again"
 
 step "Done"
