@@ -29,7 +29,9 @@ step() {
   echo "== $*"
 }
 
+# The pointer leaves the window first, so that nothing shows under it.
 shot() {
+  xdotool mousemove 0 0
   screenshot_when_still "$gallery/$1.png"
   echo "   screenshot: $gallery/$1.png"
 }
