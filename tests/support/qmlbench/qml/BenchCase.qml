@@ -14,6 +14,12 @@ TestCase {
     property bool userOpened: false
     property int isConnect: 1
     property string currentLang: ""
+    // The root window's: the start configuration file of the device pages
+    // (empty until the main window names it), the recommendation circles by
+    // product model with its placeholder entry, and their unused count.
+    property string dataPath: ""
+    property var objMap: ({ "0": 0 })
+    property int recommandNum: 0
 
     width: 1100
     height: 700
@@ -32,6 +38,9 @@ TestCase {
         userOpened = false
         isConnect = 1
         currentLang = LANG
+        dataPath = ""
+        objMap = { "0": 0 }
+        recommandNum = 0
         prepare()
     }
 
