@@ -6,6 +6,11 @@
 #include "fakes/FakeAppInfo.h"
 #include "texts/CountryCodes.h"
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -140,6 +145,21 @@ QStringList Bench::leaks() const
 QString Bench::grab(QObject* target, const QString& name, int margin)
 {
     return m_gallery.grab(target, name, margin);
+}
+
+bool Bench::writeFile(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+}
+
+bool Bench::makePicture(const QString& path, int width, int height, const QString& color)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(color));
+    return picture.save(path);
 }
 
 void Bench::publishLangSetting()

@@ -56,6 +56,13 @@ public:
 
     Q_INVOKABLE QString grab(QObject* target, const QString& name, int margin = 0);
 
+    // Files a test puts where the pages read them (pictures the web client
+    // would have saved, settings of the installation), folders made as
+    // needed; true when written. The picture is one colour, in the format
+    // the file's ending names.
+    Q_INVOKABLE bool writeFile(const QString& path, const QString& text);
+    Q_INVOKABLE bool makePicture(const QString& path, int width, int height, const QString& color);
+
 private:
     void publishLangSetting();
 

@@ -1,0 +1,208 @@
+import QtQuick
+import QtTest
+import "qrc:/VornBench"
+import "qrc:/Vorn/component"
+
+BenchCase {
+    id: testCase
+    name: "VornComponent"
+
+    // What the main window shares with the page's cards.
+    property int ecPowerModeStatus: 0
+    property bool isEcPowerModeEnable: true
+    Item { id: zunoBtn; visible: false }
+
+    // The main window's place of the PC's page: its content less the tab bar.
+    Component {
+        id: placeComponent
+        Rectangle {
+            property alias page: page
+            width: 1100
+            height: 700 - 35 - 80
+            color: "#F2F3F4"
+            VornComponent { id: page }
+        }
+    }
+
+    function prepare() {
+        ecPowerModeStatus = 0
+        isEcPowerModeEnable = true
+        zunoBtn.visible = false
+        dataPath = bench.installationFolder + "/start_config-" + Math.random().toString(36).slice(2) + ".ini"
+        bench.answer("deviceInfos.getAccessoryCodeForQml", "255")
+        bench.answer("deviceInfos.getProductModel", "P6203")
+        bench.answer("powerManager.getBatteryLevelFirst", 76)
+        bench.answer("powerManager.getPowerAdapterStatusFirst", 1)
+    }
+
+    readonly property string builtIn: "../Resources/Vorn.webp"
+
+    function pictureOf(page) {
+        return String(find(page, "edgeImage").source)
+    }
+
+    function place() {
+        return createTemporaryObject(placeComponent, testCase)
+    }
+
+    function find(page, name) {
+        const item = findChild(page, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function hostData(model, abbreviation, picture) {
+        bench.answer("hostUpdateData.hostModel", model)
+        bench.answer("hostUpdateData.hostAbbreviation", abbreviation)
+        bench.answer("hostUpdateData.hostImagePath", picture)
+        vornWebClient.productInfoUpdateResult(3)
+    }
+
+    function test_first_start_stores_the_defaults() {
+        const page = place().page
+        compare(find(page, "vornText").text, "Vorn")
+        compare(pictureOf(page), builtIn)
+        tryCompare(find(page, "edgeImage"), "status", Image.Ready)
+        compare(bench.count("vornWebClient.isImageValid"), 0, "the built-in picture needs no check")
+    }
+
+    function test_name_and_picture_persist_across_two_loads() {
+        const picture = bench.installationFolder + "/function/Image/ProductImage/P6203.webp"
+        verify(bench.makePicture(picture, 500, 400, "#4A6D8C"))
+        let holder = place()
+        hostData("P6203", "Vorn Alto", picture)
+        compare(find(holder.page, "vornText").text, "Vorn Alto")
+        compare(pictureOf(holder.page), "file://" + picture)
+        holder.destroy()
+        wait(0)
+
+        bench.answer("vornWebClient.isImageValid", true)
+        holder = place()
+        compare(find(holder.page, "vornText").text, "Vorn Alto")
+        compare(pictureOf(holder.page), "file://" + picture)
+        compare(bench.args("vornWebClient.isImageValid"), [picture], "the local file the stored URL names")
+        tryCompare(find(holder.page, "edgeImage"), "status", Image.Ready)
+        holder.destroy()
+        wait(0)
+
+        bench.answer("vornWebClient.isImageValid", false)
+        holder = place()
+        compare(find(holder.page, "vornText").text, "Vorn Alto", "the title stays")
+        compare(pictureOf(holder.page), builtIn)
+    }
+
+    function test_host_data_data() {
+        return [
+            { tag: "other model", model: "P6201", picture: "/x.webp", title: "Vorn", image: "../Resources/Vorn.webp" },
+            { tag: "letter case", model: "p6203", picture: "/x.webp", title: "Vorn", image: "../Resources/Vorn.webp" },
+            { tag: "no picture", model: "P6203", picture: "", title: "Alto", image: "../Resources/Vorn.webp" },
+        ]
+    }
+
+    function test_host_data(data) {
+        const page = place().page
+        hostData(data.model, "Alto", data.picture)
+        vornWebClient.productInfoUpdateResult(0)
+        compare(find(page, "vornText").text, data.title)
+        compare(pictureOf(page), data.image)
+    }
+
+    function test_battery_indicator_follows_the_accessory() {
+        let page = place().page
+        verify(find(page, "batteryLevelComponent").visible)
+        verify(!find(page, "vornEcBatteryLevelComponent").visible)
+        pipeClient.changeAccessoryType("zuno")
+        verify(!find(page, "batteryLevelComponent").visible)
+        verify(find(page, "vornEcBatteryLevelComponent").visible)
+        pipeClient.changeAccessoryType("disconnected")
+        verify(find(page, "batteryLevelComponent").visible)
+        bench.answer("pipeClient.getConnectModelLink", "zuno")
+        page = place().page
+        verify(find(page, "vornEcBatteryLevelComponent").visible)
+    }
+
+    function test_strip_width_and_picture_fading_data() {
+        return [
+            { tag: "1099", width: 1099, strip: 502, opacity: 1 },
+            { tag: "1100", width: 1100, strip: 552, opacity: 1 },
+            { tag: "1300", width: 1300, strip: 752, opacity: 1 },
+            { tag: "700", width: 700, strip: 502, opacity: 1 },
+            { tag: "620", width: 620, strip: 502, opacity: 0.5 },
+            { tag: "560", width: 560, strip: 502, opacity: 0 },
+        ]
+    }
+
+    function test_strip_width_and_picture_fading(data) {
+        const holder = place()
+        holder.width = data.width
+        compare(find(holder.page, "recommandBand").width, data.strip)
+        compare(find(holder.page, "edgeImage").opacity, data.opacity)
+        const panel = find(holder.page, "picturePanel")
+        compare([panel.x, panel.y, panel.width], [509, 70, data.width - 509])
+        compare(panel.y + panel.height, find(holder.page, "recommandBand").y)
+    }
+
+    function test_card_column() {
+        const page = place().page
+        const column = find(page, "cardColumn")
+        compare(column.width, 436)
+        compare(find(page, "menuItem").width, 466)
+        const order = ["deviceInfoRec", "noPowModeRec", "smartChargingRec", "helpSupportRec"]
+        for (let i = 1; i < order.length; ++i)
+            verify(find(page, order[i - 1]).y < find(page, order[i]).y, order[i])
+        verify(!find(page, "powModeRec").visible, "until the service reports a power mode")
+        const below = find(page, "noPowModeRec")
+        tryVerify(() => find(page, "smartChargingRec").y === below.y + below.height + column.rowSpacing, 1000,
+                  "a hidden card takes no room")
+    }
+
+    function test_driver_page_breadcrumb_back() {
+        const page = place().page
+        userOpened = true
+        mouseClick(find(page, "vornText"))
+        compare(userOpened, true, "the title takes no click while the cards show")
+        page.driverUpdateVisable = true
+        find(page, "switchMenuDriverLayout").currentIndex = 1
+        compare(String(find(page, "vornText").color), "#80333333", "greyed")
+        mouseClick(find(page, "vornText"))
+        compare(userOpened, false)
+        compare(page.driverUpdateVisable, false)
+        compare(find(page, "switchMenuDriverLayout").currentIndex, 0)
+    }
+
+    function test_whole_page_data() {
+        return [{ tag: "English", language: "Armenian" }, { tag: "Chinese", language: "Chinese" }]
+    }
+
+    // The page as the main window shows it, with real cards and products.
+    function test_whole_page(data) {
+        bench.useLanguage(data.language)
+        bench.answer("deviceInfos.getProductName", "Vorn Alto")
+        bench.answer("deviceInfos.getProcessor", "Intel i7-12700H")
+        const picture = bench.installationFolder + "/function/Image/ProductImage/P6203.webp"
+        verify(bench.makePicture(picture, 500, 400, "#5D7387"))
+        const holder = place()
+        const page = holder.page
+        hostData("P6203", "Vorn Alto", picture)
+        const colours = ["#E0B050", "#50A0E0", "#70C070"]
+        for (let i = 0; i < colours.length; ++i) {
+            const image = bench.installationFolder + "/function/Image/RecommandImage/R" + i + ".webp"
+            verify(bench.makePicture(image, 160, 160, colours[i]))
+            bench.answer("recommendUpdateData.getModel", "R" + i)
+            bench.answer("recommendUpdateData.getName", "Product " + i)
+            bench.answer("recommendUpdateData.getImagePath", image)
+            bench.answer("recommendUpdateData.getSortNo", i)
+            bench.answer("recommendUpdateData.getVisibleFlag", 1)
+            bench.answer("recommendUpdateData.getCode", "")
+            vornWebClient.recommandInfoUpdateResult(2)
+        }
+        pipeClient.getVornPowerModeResultSignal("balance")
+        verify(find(page, "recommandStrip").visible)
+        tryCompare(find(page, "edgeImage"), "status", Image.Ready)
+        holder.y = 35
+        shoot(testCase, "VornComponent-" + data.tag, 0)
+        mouseClick(find(page, "helpSupRec"))
+        find(page, "scrollView").contentItem.contentY = 300
+        shoot(testCase, "VornComponent-help-" + data.tag, 0)
+    }
+}
