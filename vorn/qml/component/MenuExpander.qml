@@ -34,6 +34,7 @@ Item {
             NoPowerModeRec { id: noPowModeRec; objectName: "noPowModeRec" }
             PowerModeRec { id: powModeRec; objectName: "powModeRec"; visible: false }
             SmartChargingRec { id: smartChargingRec; objectName: "smartChargingRec" }
+            DeviceUpdateRec { id: deviceUpdateRec; objectName: "deviceUpdateRec" }
             HelpSupportRec { id: helpSupportRec; objectName: "helpSupportRec" }
         }
     }

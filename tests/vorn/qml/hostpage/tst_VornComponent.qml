@@ -147,7 +147,7 @@ BenchCase {
         const column = find(page, "cardColumn")
         compare(column.width, 436)
         compare(find(page, "menuItem").width, 466)
-        const order = ["deviceInfoRec", "noPowModeRec", "smartChargingRec", "helpSupportRec"]
+        const order = ["deviceInfoRec", "noPowModeRec", "smartChargingRec", "deviceUpdateRec", "helpSupportRec"]
         for (let i = 1; i < order.length; ++i)
             verify(find(page, order[i - 1]).y < find(page, order[i]).y, order[i])
         verify(!find(page, "powModeRec").visible, "until the service reports a power mode")
@@ -201,8 +201,10 @@ BenchCase {
         tryCompare(find(page, "edgeImage"), "status", Image.Ready)
         holder.y = 35
         shoot(testCase, "VornComponent-" + data.tag, 0)
-        mouseClick(find(page, "helpSupRec"))
         find(page, "scrollView").contentItem.contentY = 300
+        waitForItemPolished(find(page, "cardColumn"))
+        mouseClick(find(page, "helpSupRec"))
+        verify(find(page, "helpSupportRec").expand)
         shoot(testCase, "VornComponent-help-" + data.tag, 0)
     }
 }
