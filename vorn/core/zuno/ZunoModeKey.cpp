@@ -38,6 +38,13 @@ void openWithDesktop(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+// The quick-start panel stores its folder and file targets as the dialog's
+// URL text; older values are plain paths.
+QString localTarget(const QString& target)
+{
+    return target.startsWith(QLatin1String("file:")) ? QUrl(target).toLocalFile() : target;
+}
+
 } // namespace
 
 void ZunoFunctionSetting::onModeKeyPressed(int key)
@@ -68,8 +75,8 @@ void ZunoFunctionSetting::runModeCommand()
 
     if (target.isEmpty()) {
         warning() << "runModeCommand: 未配置有效的模式或路径";
-    } else if (subMode == zuno::folder || subMode == zuno::file) {
-        openWithDesktop(target);
+    } else if ((subMode == zuno::folder || subMode == zuno::file) && !localTarget(target).isEmpty()) {
+        openWithDesktop(localTarget(target));
     } else if (subMode == zuno::app) {
         const QFileInfo program(target);
         if (program.isFile() && program.isExecutable())

@@ -6,6 +6,7 @@
 #include "programs/RecordingProcessLauncher.h"
 
 #include <QSignalSpy>
+#include <QUrl>
 
 using namespace vorn::keyboard;
 using vorn::programs::RecordingProcessLauncher;
@@ -72,6 +73,9 @@ TEST_F(ZunoModeKeyTest, EachKindOfActionIsCarriedOutOrWarnedAbout)
     const QList<Case> cases{
         {"Folder", desktop.path("doc"), {desktop.path("doc")}, {}, {}, {}},
         {"File", plainFile, {plainFile}, {}, {}, {}},
+        {"Folder", QUrl::fromLocalFile(desktop.path("doc")).toString(), {desktop.path("doc")}, {}, {}, {}},
+        {"File", QUrl::fromLocalFile(plainFile).toString(), {plainFile}, {}, {}, {}},
+        {"File", "file:", {}, {}, {}, noTarget},
         {"App", program, {}, {program}, {}, {}},
         {"App", plainFile, {}, {}, {}, "runModeCommand: 应用程序不存在或不可执行:" + plainFile},
         {"App", desktop.path("bin/missing"), {}, {}, {}, "runModeCommand: 应用程序不存在或不可执行:" + desktop.path("bin/missing")},
