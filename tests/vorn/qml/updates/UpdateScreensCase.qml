@@ -51,6 +51,14 @@ BenchCase {
     }
     function prepareCase() {}
 
+    // The arguments of every recorded call of one member, in order.
+    function allArgs(call) {
+        const list = []
+        for (let i = 0; i < bench.count(call); ++i)
+            list.push(bench.args(call, i))
+        return list
+    }
+
     Item { id: window }
     QtObject { id: stack; property int currentIndex: 0 }
     QtObject { id: account; property string loginEmail: "" }
