@@ -36,29 +36,29 @@ QJsonObject describe(const HttpRequest& request)
             {"connection", request.connection}};
 }
 
-ScriptedReply scriptFrom(const QJsonObject& spec)
+ScriptedReply scriptFrom(const QJsonObject& fields)
 {
     ScriptedReply reply;
-    if (spec.contains(QStringLiteral("envelope"))) {
-        const QJsonObject envelope = spec.value(QStringLiteral("envelope")).toObject();
+    if (fields.contains(QStringLiteral("envelope"))) {
+        const QJsonObject envelope = fields.value(QStringLiteral("envelope")).toObject();
         reply = ScriptedReply::envelope(envelope.value(QStringLiteral("code")).toInt(),
                                         envelope.value(QStringLiteral("msg")).toString(),
                                         envelope.value(QStringLiteral("data")).toObject());
-    } else if (spec.contains(QStringLiteral("body"))) {
-        reply = ScriptedReply::raw(spec.value(QStringLiteral("body")).toString().toUtf8());
+    } else if (fields.contains(QStringLiteral("body"))) {
+        reply = ScriptedReply::raw(fields.value(QStringLiteral("body")).toString().toUtf8());
     }
-    if (spec.contains(QStringLiteral("status")))
-        reply.status = spec.value(QStringLiteral("status")).toInt();
-    if (spec.contains(QStringLiteral("contentType")))
-        reply.contentType = spec.value(QStringLiteral("contentType")).toString().toLatin1();
-    const QJsonObject headers = spec.value(QStringLiteral("headers")).toObject();
+    if (fields.contains(QStringLiteral("status")))
+        reply.status = fields.value(QStringLiteral("status")).toInt();
+    if (fields.contains(QStringLiteral("contentType")))
+        reply.contentType = fields.value(QStringLiteral("contentType")).toString().toLatin1();
+    const QJsonObject headers = fields.value(QStringLiteral("headers")).toObject();
     for (auto it = headers.begin(); it != headers.end(); ++it)
         reply.headers.append({it.key().toLatin1(), it.value().toString().toUtf8()});
-    reply.delayMs = spec.value(QStringLiteral("delayMs")).toInt();
-    reply.stallAfterHeaders = spec.value(QStringLiteral("stallAfterHeaders")).toBool();
-    reply.drop = spec.value(QStringLiteral("drop")).toBool();
-    reply.omitContentLength = spec.value(QStringLiteral("omitContentLength")).toBool();
-    reply.times = spec.value(QStringLiteral("times")).toInt(-1);
+    reply.delayMs = fields.value(QStringLiteral("delayMs")).toInt();
+    reply.stallAfterHeaders = fields.value(QStringLiteral("stallAfterHeaders")).toBool();
+    reply.drop = fields.value(QStringLiteral("drop")).toBool();
+    reply.omitContentLength = fields.value(QStringLiteral("omitContentLength")).toBool();
+    reply.times = fields.value(QStringLiteral("times")).toInt(-1);
     return reply;
 }
 
@@ -79,11 +79,11 @@ ControlService::ControlService(WebSim& sim)
         return json(QJsonObject{});
     });
     m_routes.add("POST", QStringLiteral("/scripts"), [&sim](const HttpRequest& request, const QStringList&) {
-        const QJsonObject spec = jsonObject(request.body);
-        const QString path = spec.value(QStringLiteral("path")).toString();
+        const QJsonObject fields = jsonObject(request.body);
+        const QString path = fields.value(QStringLiteral("path")).toString();
         if (!path.startsWith(QLatin1Char('/')))
             return failure(400, QStringLiteral("a script needs a path"));
-        sim.script(spec.value(QStringLiteral("method")).toString().toLatin1(), path, scriptFrom(spec));
+        sim.script(fields.value(QStringLiteral("method")).toString().toLatin1(), path, scriptFrom(fields));
         return json(QJsonObject{});
     });
     m_routes.add("DELETE", QStringLiteral("/scripts"), [&sim](const HttpRequest&, const QStringList&) {
