@@ -21,6 +21,8 @@ public slots:
     void driverUpdateThread(int driverType) { record(__func__, {driverType}); }
     void driverPatchUpdateThread(int driverType) { record(__func__, {driverType}); }
     void restartWindows() { record(__func__, {}); }
+    void checkFlagForGraphicsMcuUpdateBegin() { record(__func__, {}); }
+    void checkFlagForGraphicsMcuUpdate() { record(__func__, {}); }
 
 signals:
     void appUpdatingBegin();
@@ -29,4 +31,6 @@ signals:
     void stopProgressBar();
     void driverUpdateComplete(int driverType, int exitCode);
     void driverPatchUpdateComplete();
+    void showGraphicsMcuUpdatePopupBegin();
+    void checkAppUpdateBegin();
 };

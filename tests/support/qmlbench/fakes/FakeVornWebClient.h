@@ -60,6 +60,8 @@ public slots:
     QString getMcuReleaseNotesKo() { return reply<QString>(__func__, {}); }
     void biosUpdatePackagesDownLoad() { record(__func__, {}); }
     void ecUpdatePackagesDownLoad() { record(__func__, {}); }
+    void checkAppUpdateBegin() { record(__func__, {}); }
+    void appUpdatePackagesDownLoad() { record(__func__, {}); }
     void mcuUpdatePackagesDownLoad() { record(__func__, {}); }
     void abrodDownLoadAppPackages() { record(__func__, {}); }
     void abrodDownLoadBiosPackages() { record(__func__, {}); }
@@ -77,6 +79,14 @@ public slots:
     {
         record(__func__, {email, content});
     }
+    QString getAppNoteCh() { return reply<QString>(__func__, {}); }
+    QString getAppNoteEn() { return reply<QString>(__func__, {}); }
+    QString getAppNoteJa() { return reply<QString>(__func__, {}); }
+    QString getAppNoteKo() { return reply<QString>(__func__, {}); }
+    QString getAppReleaseNotesCh() { return reply<QString>(__func__, {}); }
+    QString getAppReleaseNotesEn() { return reply<QString>(__func__, {}); }
+    QString getAppReleaseNotesJa() { return reply<QString>(__func__, {}); }
+    QString getAppReleaseNotesKo() { return reply<QString>(__func__, {}); }
 
     // Accounts: registration, the sign-in it ends with, and the changes of
     // the account details.
@@ -225,4 +235,9 @@ signals:
     void userUnbindPhoneVerifyCodeError();
     void userUnbindPhoneSuccess();
     void userUnbindPhoneFailed();
+    void netWorkNotConnected();
+    void appTextShow(QString appVersion);
+    void showAppUpdateVersion(QString appVer);
+    void showAppFileSize(QString fileSize);
+    void showAppProgress(QString appProgressStr, double appProgressDouble, int time);
 };
