@@ -1,11 +1,793 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt.labs.settings
+import "../page"
+import "../component"
+import "../component/filePaths.js" as FilePaths
+import "phoneNumbers.js" as PhoneNumbers
 
-// The main window in the root's page area. It names the start configuration
-// beside the program as the device pages' settings file.
+// The main screen: one device page at a time above the bottom bar of device
+// tabs, the account picture with its user menu, and the pop-ups that the
+// pages and the account screens share. The documents created in here reach
+// its ids, its root properties and its functions by their bare names.
 Item {
     id: mainItem
 
-    anchors.fill: parent
+    // Shared with the device pages.
+    property int ecPowerModeStatus: ecPowerModeFirst
+    property bool isEcPowerModeEnable: true
+    property string currentLang: LANG
+    property string mcuLinkType: FIRSTMODELLINK
+    property bool vornTabBtnChecked: vornBtn.checked
+    property bool dockTabBtnChecked: dockBtn.checked
+    property bool graphicsTabBtnChecked: graphicsBtn.checked
 
-    Component.onCompleted: dataPath = fileSourcePath + "/start_config.ini"
+    // The signed-in account, filled by the sign-in pop-up.
+    property bool userLoginSuccess: false
+    property string loginUserName: ""
+    property string loginEmail: ""
+    property string loginCountryAreaCode: ""
+    property string loginMobileNumber: ""
+    property string loginPassword: ""
+    property bool loginAccountImgFlag: false
+    property string loginAccountImgPath: ""
+    property bool userCustomImg: false
+    property bool userDetailChangeImgFlag: false
+    property string userDetailChangeImgPath: ""
+    property string userDetailChangeImgPathForCPP: ""
+
+    // The registration in progress, kept by the registration steps.
+    property string userEmail: ""
+    property string userAccountName: ""
+    property string selectedAreaCode: ""
+    property string userAreaCode: ""
+    property string userPhone: ""
+    property string userPassword: ""
+    property string userAccountImg: ""
+    property bool userRegisterImgFlag: false
+    property string userRegisterImgPath: ""
+
+    // The update offers.
+    property string appFileName: ""
+    property string appUpdateVer: ""
+    property bool appUpdateDownloadFlag: false
+    property string mcuFileName: ""
+    property string mcuUpdateVer: ""
+
+    // The country table the area-code list is built from.
+    property var source: countryCodeJson
+
+    // The tab settings' file, named before they first read it; the root's
+    // dataPath gets the same for the pages' settings.
+    readonly property string startConfigPath: fileSourcePath + "/start_config.ini"
+
+    anchors.top: parent.top
+    anchors.topMargin: isConnect === 0 ? 50 : 0
+    anchors.bottom: parent.bottom
+    anchors.left: parent.left
+    anchors.right: parent.right
+
+    Component.onCompleted: {
+        console.log("MainWindow load---")
+        dataPath = startConfigPath
+        for (const tab of tabData())
+            checkStoredTab(tab)
+        applyAccessoryWord(FIRSTMODELLINK, true)
+        otaUpdater.checkFlagForGraphicsMcuUpdateBegin()
+        pipeClient.getVornBatteryNum()
+        pipeClient.getVornChargingStatus()
+    }
+
+    // The tab groups of "start_config.ini", host first.
+    function tabData() {
+        return [
+            { settings: vornSettings, text: "vornTabText", picture: "vornTabImagePath",
+              defaultText: "Vorn", defaultPicture: "../Resources/Vorn.webp" },
+            { settings: dockSettings, text: "dockTabText", picture: "dockTabImagePath",
+              defaultText: "Vorn Dock", defaultPicture: "../Resources/VornDock.webp" },
+            { settings: graphicsSettings, text: "graphicsTabText", picture: "graphicsTabImagePath",
+              defaultText: "Vorn Graphics", defaultPicture: "../Resources/VornGraphics.webp" },
+            { settings: zunoSettings, text: "zunoTabText", picture: "zunoTabImagePath",
+              defaultText: "Vorn Zuno", defaultPicture: "../Resources/vornZuno.webp" }
+        ]
+    }
+
+    // A first start stores the built-in text and picture; a stored picture
+    // that is gone or no picture any more gives way to the built-in one.
+    function checkStoredTab(tab) {
+        const stored = tab.settings[tab.picture]
+        if (stored === "") {
+            tab.settings[tab.picture] = tab.defaultPicture
+            tab.settings[tab.text] = tab.defaultText
+        } else if (!isStoredPictureValid(stored)) {
+            tab.settings[tab.picture] = tab.defaultPicture
+        }
+    }
+
+    // Built-in pictures are in the resources; the others are checked by the
+    // local file their URL names.
+    function isStoredPictureValid(picture) {
+        if (picture.startsWith("../Resources/"))
+            return true
+        return vornWebClient.isImageValid(FilePaths.toLocalPath(picture))
+    }
+
+    function setBatteryFromService(fromService) {
+        batteryLevelComponent.visible = !fromService
+        vornEcBatteryLevelComponent.visible = fromService
+    }
+
+    // The accessory tab of a type word; at creation only the tab and the
+    // Zuno requests, on a change also the PC page and battery switches.
+    function applyAccessoryWord(word, atCreation) {
+        dockBtn.visible = false
+        graphicsBtn.visible = false
+        zunoBtn.visible = false
+        if (word === "dock") {
+            dockBtn.visible = true
+        } else if (word === "graphics" || word === "graphicscirra") {
+            graphicsBtn.visible = true
+        } else if (word === "zuno") {
+            zunoBtn.visible = true
+            pipeClient.getVornZunoSnCode()
+            pipeClient.getZunoLedLight()
+            setBatteryFromService(true)
+            if (!atCreation) {
+                pipeClient.getVornBatteryNum()
+                pipeClient.getVornChargingStatus()
+            }
+        } else if (word === "disconnected" && !atCreation) {
+            deviceTabBar.setCurrentIndex(0)
+            mcuPopup.close()
+            setBatteryFromService(false)
+        }
+        mcuLinkType = word
+    }
+
+    // A web picture path as the stored URL, or the built-in picture.
+    function storeTabPicture(settings, key, path, defaultPicture, missingLog) {
+        if (path === "") {
+            console.log(missingLog)
+            settings[key] = defaultPicture
+            return false
+        }
+        settings[key] = FilePaths.toUrl(path)
+        return true
+    }
+
+    function applyAccessoryProduct() {
+        const code = productUpdateData.accessoryCode()
+        const tab = code === "1" ? tabData()[1] : code === "2" || code === "5" ? tabData()[2]
+                  : code === "4" ? tabData()[3] : null
+        if (tab === null)
+            return
+        const name = productUpdateData.accessoryName()
+        tab.settings[tab.text] = productUpdateData.accessoryAbbreviation()
+        if (code === "2" || code === "5")
+            console.log("graphicsSettings: graphicsTabText" + tab.settings[tab.text])
+        const logName = code === "1" ? "dockImagePath" : tab.picture
+        if (!storeTabPicture(tab.settings, tab.picture, productUpdateData.accessoryImagePath(), tab.defaultPicture,
+                             "No accessory: " + name + " " + logName + " info found, apply local image!"))
+            return
+        const value = tab.settings[tab.picture]
+        if (code === "1") {
+            console.log("dockTabImagePath: " + value)
+            console.log("dockTabImage.source: " + dockBtn.picture)
+        } else {
+            console.log((code === "4" ? "zunoSettings: " : "graphicsSettings: ") + value)
+        }
+    }
+
+    function applyHostProduct() {
+        const model = hostUpdateData.hostModel()
+        if (model !== deviceInfos.getProductModel())
+            return
+        vornSettings.vornTabText = hostUpdateData.hostAbbreviation()
+        if (storeTabPicture(vornSettings, "vornTabImagePath", hostUpdateData.hostImagePath(), "../Resources/Vorn.webp",
+                            "No host : " + model + " vornImagePath info found,apply local image!")) {
+            console.log("vornTabImagePath: " + vornSettings.vornTabImagePath)
+            console.log("edgeTabImage.source: " + vornBtn.picture)
+        }
+    }
+
+    function abbreviateEmail(email) {
+        return email.length <= 18 ? email : email.substring(0, 18) + "..."
+    }
+
+    function validatePhoneNumber(countryCode, phoneNumber) {
+        return PhoneNumbers.validatePhoneNumber(countryCode, phoneNumber)
+    }
+
+    function buildPhoneCodeList() {
+        phoneCodeList.clear()
+        for (const entry of PhoneNumbers.phoneCodeEntries(source, langSetting.checkUpdate === "检查更新"))
+            phoneCodeList.append(entry)
+    }
+
+    function closeUserMenu() {
+        userOpened = false
+        userLoginPop.close()
+    }
+
+    // The stored password is needed only until the remembered sign-in has
+    // been sent; it does not outlive the signed-in state.
+    function signOut() {
+        userLoginSuccess = false
+        loginPassword = ""
+        closeUserMenu()
+        userExitLoginPopup.close()
+        console.log("Credentials_log: Credential deleted")
+        if (CredentialManager.credentialExists("VornCredentials")) {
+            console.log("Credentials_log: Credential deleted when user log out")
+            CredentialManager.deleteCredentials("VornCredentials")
+        }
+    }
+
+    function getAppReleaseDescriptionAndNotes() {
+        const suffix = ({ "Chinese": "Ch", "Japanese": "Ja", "Korean": "Ko" })[currentLang] || "En"
+        appPopup.descriptionText = vornWebClient["getAppReleaseNotes" + suffix]()
+        appPopup.noteText = vornWebClient["getAppNote" + suffix]()
+    }
+
+    function setPopupState(popup, values) {
+        for (const key in values)
+            popup[key] = values[key]
+    }
+
+    function restoreAppUpdatePopupStatus() {
+        setPopupState(appPopup, {
+            titleInput: langSetting.haveAppVer, downLoadVisible: true, cancelVisible: true,
+            loadingLineVisible: false, loadingTitleVisible: false, progressTitleVisible: false,
+            sizeVisible: false, progressBarVisible: false, isLoadingVisible: false,
+            cancelDownLoadVisible: false, downLoadProgressVisible: false, packageImgVisible: false,
+            packageNameVisible: false, updateVisible: false, updateingBarVisible: false,
+            updateProgressVisible: false, updateTimerStatus: false, downLoadWidth: 0,
+            downLoadTitleInput: langSetting.isUpdateing })
+    }
+
+    function setDownloadingState(popup) {
+        setPopupState(popup, {
+            isLoadingText: "1", loadingLineVisible: true, loadingTitleVisible: true,
+            progressTitleVisible: true, sizeVisible: true, progressBarVisible: true,
+            isLoadingVisible: true, cancelDownLoadVisible: true, downLoadProgressVisible: true,
+            downLoadVisible: false, cancelVisible: false, downLoadWidth: 0 })
+    }
+
+    function setDownloadedState(popup) {
+        setPopupState(popup, {
+            downLoadTitleInput: langSetting.dlFinTitle, packageImgVisible: true, packageNameVisible: true,
+            cancelVisible: true, updateVisible: true, progressBarVisible: false, sizeVisible: false,
+            progressTitleVisible: false, isLoadingVisible: false, cancelDownLoadVisible: false,
+            downLoadProgressVisible: false })
+    }
+
+    function setUpdatingState(popup, title) {
+        setPopupState(popup, {
+            titleInput: title, packageNameVisible: false, packageImgVisible: false, updateVisible: false,
+            cancelVisible: false, loadingLineVisible: false, loadingTitleVisible: false,
+            updateingBarVisible: true, updateProgressVisible: true, updateTimerStatus: true, downLoadWidth: 0 })
+    }
+
+    // Minutes left as the download shows them: started minutes, at least 1.
+    function remainingMinutes(seconds) {
+        return seconds > 60 ? Math.floor(seconds / 60) + 1 : 1
+    }
+
+    function showGraphicsMcuUpdatePopup() {
+        if (graphicsBtn.visible)
+            graphicsMcuUpdatePopup.open()
+    }
+
+    Connections {
+        target: pipeClient
+
+        function onChangeAccessoryType(changeType) {
+            console.log("change type is: " + changeType)
+            applyAccessoryWord(changeType, false)
+        }
+        function onSetEcPowerModeFirstSuccessedSignal() {
+            isEcPowerModeEnable = true
+            console.log("Vorn component has received setEcPowerModeFirstSuccessedSignal.")
+        }
+        function onBeginGraphicsMcuUpdating() {
+            showGraphicsMcuUpdatePopup()
+        }
+    }
+
+    Connections {
+        target: accessoryConnectWindow
+
+        function onToDockAccesssory() {
+            console.log("toDockAccesssory signal received in QML")
+            deviceTabBar.setCurrentIndex(1)
+        }
+        function onToGpuAccessory() {
+            console.log("toGpuAccesssory signal received in QML")
+            deviceTabBar.setCurrentIndex(2)
+        }
+    }
+
+    Connections {
+        target: vornWebClient
+
+        function onProductInfoUpdateResult(updateResult) {
+            if (updateResult === 2)
+                applyAccessoryProduct()
+            else if (updateResult === 3)
+                applyHostProduct()
+        }
+        function onAppUpdateResult(result) {
+            if (result === 0) {
+                if (appUpdateDownloadFlag) {
+                    console.log("Vorn update is downloadling when click download button.")
+                    return
+                }
+                console.log("app has update when check.")
+                restoreAppUpdatePopupStatus()
+                getAppReleaseDescriptionAndNotes()
+                appPopup.open()
+            } else if (result === 1) {
+                appNoUpdate.open()
+                console.log("app has no update when check.")
+            } else if (result === 3) {
+                console.log("app has no update when auto check.")
+            } else {
+                console.log("not support!")
+            }
+        }
+        function onNetWorkNotConnected() {
+            noNetWorkPopup.open()
+        }
+        function onAppTextShow(appText) {
+            appFileName = appText
+        }
+        function onShowAppUpdateVersion(appVer) {
+            appUpdateVer = appVer
+        }
+        function onShowAppFileSize(appFileSize) {
+            appPopup.sizeText = appFileSize
+        }
+        function onShowAppProgress(appProgressStr, appProgressDouble, time) {
+            console.log("current progress:" + appProgressStr + appProgressDouble)
+            appPopup.progressText = appProgressStr
+            appPopup.downLoadWidth = 445 * appProgressDouble
+            appPopup.isLoadingText = String(remainingMinutes(time))
+        }
+        function onAppDownLoadResult(result) {
+            if (result === 0) {
+                setDownloadedState(appPopup)
+                getAppReleaseDescriptionAndNotes()
+                appUpdateDownloadFlag = false
+                appPopup.open()
+            } else {
+                appPopup.close()
+                downLoadPackageFailed.open()
+                appUpdateDownloadFlag = false
+            }
+        }
+        function onEnableDriverUpdateButton() {
+            console.log("enable driver button!")
+            otaUpdater.checkFlagForGraphicsMcuUpdate()
+        }
+    }
+
+    Connections {
+        target: otaUpdater
+
+        function onAppUpdatingBegin() {
+            mainWindow.show()
+            appUpdatePage.visible = true
+            appUpdatePage.timerRunning = true
+        }
+        function onStopProgressBar() {
+            graphicsMcuUpdatePopup.close()
+        }
+        function onShowGraphicsMcuUpdatePopupBegin() {
+            showGraphicsMcuUpdatePopup()
+        }
+        function onCheckAppUpdateBegin() {
+            vornWebClient.checkAppUpdateBegin()
+        }
+    }
+
+    Connections {
+        target: appInfo
+
+        function onChangeLanguageToQml() {
+            buildPhoneCodeList()
+        }
+    }
+
+    Connections {
+        target: mainWindow
+
+        function onCloseUserPop() {
+            userLoginPop.close()
+        }
+    }
+
+    Settings {
+        id: vornSettings
+
+        fileName: mainItem.startConfigPath
+        category: "VornData"
+        property string vornTabText: ""
+        property string vornTabImagePath: ""
+    }
+
+    Settings {
+        id: dockSettings
+
+        fileName: mainItem.startConfigPath
+        category: "DockData"
+        property string dockTabText: ""
+        property string dockTabImagePath: ""
+    }
+
+    Settings {
+        id: graphicsSettings
+
+        fileName: mainItem.startConfigPath
+        category: "GraphicsData"
+        property string graphicsTabText: ""
+        property string graphicsTabImagePath: ""
+    }
+
+    Settings {
+        id: zunoSettings
+
+        fileName: mainItem.startConfigPath
+        category: "ZunoData"
+        property string zunoTabText: ""
+        property string zunoTabImagePath: ""
+    }
+
+    ListModel {
+        id: phoneCodeList
+
+        objectName: "phoneCodeList"
+        Component.onCompleted: {
+            console.log("lang for first: " + LANG)
+            mainItem.buildPhoneCodeList()
+        }
+    }
+
+    // A press on the background closes the user menu.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: mainItem.closeUserMenu()
+    }
+
+    StackLayout {
+        id: deviceStack
+
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        width: parent.width
+        currentIndex: deviceTabBar.currentIndex
+
+        // The device pages; each fills its place once its document is here.
+        Item { id: vornComponent; objectName: "vornComponent" }
+        Item { id: vornDockComponent; objectName: "vornDockComponent" }
+        Item { id: vornGraphicsComponent; objectName: "vornGraphicsComponent" }
+        Item { id: vornZunoComponent; objectName: "vornZunoComponent" }
+    }
+
+    Rectangle {
+        id: bottomBar
+
+        objectName: "bottomBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 80
+        color: "#D3DBDF"
+        border.color: "#B1B1B1"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                console.log("clck! ====")
+                userOpened = false
+            }
+        }
+
+        TabBar {
+            id: deviceTabBar
+
+            x: 10
+            // Room for every tab, so that the list never scrolls.
+            width: parent.width - 20
+            height: 66
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+            background: null
+
+            Component.onCompleted: contentItem.keyNavigationEnabled = false
+            onContentItemChanged: contentItem.keyNavigationEnabled = false
+
+            DeviceTabButton {
+                id: vornBtn
+
+                objectName: "vornBtn"
+                logName: "vornBtn"
+                picture: vornSettings.vornTabImagePath
+                label: vornSettings.vornTabText
+
+                // Windows' battery state, or the service's while the Zuno
+                // accessory is attached; the icons come with the host page.
+                Item {
+                    id: batteryLevelComponent
+
+                    objectName: "batteryLevelComponent"
+                    x: vornBtn.gap + 110
+                    y: vornBtn.textBottom
+                }
+                Item {
+                    id: vornEcBatteryLevelComponent
+
+                    objectName: "vornEcBatteryLevelComponent"
+                    x: vornBtn.gap + 110
+                    y: vornBtn.textBottom
+                    visible: false
+                }
+            }
+
+            DeviceTabButton {
+                id: dockBtn
+
+                objectName: "dockBtn"
+                logName: "dockBtn"
+                gap: 10
+                picture: dockSettings.dockTabImagePath
+                label: dockSettings.dockTabText
+            }
+
+            DeviceTabButton {
+                id: graphicsBtn
+
+                objectName: "graphicsBtn"
+                logName: "graphicsBtn"
+                gap: 10
+                picture: graphicsSettings.graphicsTabImagePath
+                label: graphicsSettings.graphicsTabText
+            }
+
+            DeviceTabButton {
+                id: zunoBtn
+
+                objectName: "zunoBtn"
+                logName: "zunoBtn"
+                gap: 10
+                picture: zunoSettings.zunoTabImagePath
+                label: zunoSettings.zunoTabText
+
+                Item {
+                    id: zunotbatteryLevelComponent
+
+                    objectName: "zunotbatteryLevelComponent"
+                    x: zunoBtn.gap + 110
+                    y: zunoBtn.textBottom
+                }
+            }
+        }
+    }
+
+    AccountPicture {
+        id: accountPicture
+
+        objectName: "accountPicture"
+        anchors.top: parent.top
+        anchors.topMargin: 45
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        signedIn: userLoginSuccess
+        hasPicture: loginAccountImgFlag
+        picture: loginAccountImgPath
+        userName: loginUserName
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                accountImg = "../Resources/accountCircle.svg"
+                registerPopup.customImg = false
+                if (!userOpened) {
+                    userOpened = true
+                    userLoginPop.open()
+                    userLoginPop.autoRunState = appAutoRun.getAutoRunState()
+                } else {
+                    mainItem.closeUserMenu()
+                }
+            }
+        }
+
+        UserMenu {
+            id: userLoginPop
+
+            objectName: "userLoginPop"
+            x: accountPicture.width - width
+            y: accountPicture.height + 6
+        }
+    }
+
+    CustomPopup {
+        id: userExitLoginPopup
+
+        objectName: "userExitLoginPopup"
+        titleTextInput: langSetting.confirmToLogOut
+        textInput: langSetting.confirmToLogOutAccount
+        leftButtonVisible: true
+        leftButtonText: langSetting.logOut
+        rightButtonVisible: true
+        rightButtonText: langSetting.cancel
+        onAbrodDownLoad: mainItem.signOut()
+        onClosePopup: close()
+    }
+
+    CustomPopup {
+        id: updatePassPopup
+
+        objectName: "updatePassPopup"
+        titleTextInput: langSetting.changePassFinish
+        textInput: langSetting.useNewPassToLogin
+        singleButton: true
+        buttonTextInput: langSetting.sureBtn
+    }
+
+    // The account and page pop-ups of the screens still to come: these ids
+    // stand for them until their documents are here.
+    Popup { id: feedbackPopup; objectName: "feedbackPopup"; function setFocus() {} }
+    Popup { id: wallpaperPopup; objectName: "wallpaperPopup" }
+    Popup { id: loginChoosePopup; objectName: "loginChoosePopup" }
+    Popup { id: loginPopup; objectName: "loginPopup" }
+    Popup { id: findPasswordPopup; objectName: "findPasswordPopup" }
+    Popup { id: loginVerficationCodePopup; objectName: "loginVerficationCodePopup" }
+    Popup { id: resetPasswordPopup; objectName: "resetPasswordPopup" }
+    Popup { id: registerPopup; objectName: "registerPopup"; property bool customImg: false }
+    Popup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
+    Popup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
+    Popup { id: detailPop; objectName: "detailPop" }
+
+    CustomUpdatePopup {
+        id: appPopup
+
+        objectName: "appPopup"
+        deviceType: "app"
+        titleInput: langSetting.haveAppVer
+        versionInput: "Vorn App " + appUpdateVer
+        downLoadTitleInput: langSetting.isUpdateing
+        packageNameText: appFileName
+        onAppDownLoadClick: {
+            vornWebClient.appUpdatePackagesDownLoad()
+            mainItem.setDownloadingState(appPopup)
+        }
+        onAppUpdateClick: {
+            mainItem.setUpdatingState(appPopup, langSetting.appUpdateing)
+            otaUpdater.appUpdateThread()
+            close()
+        }
+    }
+
+    CustomUpdatePopup {
+        id: mcuPopup
+
+        objectName: "mcuPopup"
+        deviceType: "mcu"
+        titleInput: langSetting.haveMcuVer
+        downLoadTitleInput: langSetting.isUpdateing
+        packageNameText: mcuFileName
+        versionInput: "Vorn " + (dockBtn.visible ? "Dock " : graphicsBtn.visible ? "Graphics "
+                                 : zunoBtn.visible ? "Zuno " : "") + "MCU " + mcuUpdateVer
+        onMcuDownLoadClick: {
+            vornWebClient.mcuUpdatePackagesDownLoad()
+            mainItem.setDownloadingState(mcuPopup)
+        }
+        onMcuUpdateClick: {
+            mainItem.setUpdatingState(mcuPopup, langSetting.mcuUpdateing)
+            if (mcuLinkType === "dock" || mcuLinkType === "zuno")
+                otaUpdater.requestMcuUpdate()
+            else if (mcuLinkType === "graphics" || mcuLinkType === "graphicscirra")
+                otaUpdater.requestGraphicsMcuUpdate()
+        }
+    }
+
+    MessagePopup {
+        id: mcuUpdateEorrorPopup
+
+        objectName: "mcuUpdateEorrorPopup"
+        titleTextInput: langSetting.updateFail
+        textInput: langSetting.mcuUpdateFail
+    }
+
+    MessagePopup {
+        id: downLoadPackageFailed
+
+        objectName: "downLoadPackageFailed"
+        titleTextInput: langSetting.downLoadPackageFailed
+        textInput: langSetting.downLoadPackageFailedText
+    }
+
+    MessagePopup {
+        id: noNetWorkPopup
+
+        objectName: "noNetWorkPopup"
+        titleTextInput: langSetting.noInterNetTitleText
+        textInput: langSetting.noInterNetText
+    }
+
+    MessagePopup {
+        id: appNoUpdate
+
+        objectName: "appNoUpdate"
+        titleTextInput: langSetting.appNewTitle
+        textInput: langSetting.appNewText
+    }
+
+    MessagePopup {
+        id: noUpdatePopup
+
+        objectName: "noUpdatePopup"
+        titleTextInput: langSetting.noUpdateText
+        textInput: langSetting.isNewVersion
+    }
+
+    CustomPopup {
+        id: graphicsMcuUpdatePopup
+
+        objectName: "graphicsMcuUpdatePopup"
+        titleTextInput: langSetting.graphicsMcuUpdateTitle
+        textInput: langSetting.graphicsMcuUpdateText
+
+        // Sweeps across the pop-up again and again while it is open.
+        Rectangle {
+            id: graphicsMcuUpdateBar
+
+            objectName: "graphicsMcuUpdateBar"
+            x: -graphicsMcuUpdatePopup.leftPadding
+            y: 158 - graphicsMcuUpdatePopup.topPadding
+            height: 4
+            width: 0
+            color: "#1E95D4"
+        }
+
+        Timer {
+            id: graphicsMcuUpdateTimer
+
+            interval: 1
+            repeat: true
+            running: graphicsMcuUpdatePopup.opened
+            onTriggered: graphicsMcuUpdateBar.width = graphicsMcuUpdateBar.width >= 373 ? 0
+                                                                                      : graphicsMcuUpdateBar.width + 1
+            onRunningChanged: {
+                if (!running)
+                    graphicsMcuUpdateBar.width = 0
+            }
+        }
+    }
+
+    AppUpdateingPage {
+        id: appUpdatePage
+
+        objectName: "appUpdatePage"
+        anchors.fill: parent
+        z: 1
+        visible: false
+        timerRunning: false
+
+        // Nothing beneath can be reached while the program is replaced.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            preventStealing: true
+        }
+    }
+
+    // A message with one OK button that closes it.
+    component MessagePopup: CustomPopup {
+        singleButton: true
+        buttonTextInput: langSetting.sureBtn
+    }
 }

@@ -72,7 +72,8 @@ BenchCase {
             { tag: "first start", network: true, firstStart: true, page: "page/PrivacyPage.qml",
               calls: ["appAutoRun.getPrivacyLoad"] },
             { tag: "later start", network: true, firstStart: false, page: "window/MainWindow.qml",
-              calls: ["appAutoRun.getPrivacyLoad"] },
+              calls: ["appAutoRun.getPrivacyLoad", "otaUpdater.checkFlagForGraphicsMcuUpdateBegin",
+                      "pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"] },
         ]
     }
 

@@ -41,12 +41,16 @@ BenchCase {
         }
     }
 
+    // The main window, loaded first, makes its own start-up calls.
+    readonly property var mainWindowCalls: ["otaUpdater.checkFlagForGraphicsMcuUpdateBegin",
+                                            "pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"]
+
     function test_start_button_order_data() {
         return [
-            { tag: "online", connected: true, calls: ["vornWebClient.productInfoRequestThread",
-              "requestServer.setPrivacyLoaded", "appAutoRun.privacyStartButton", "pipeClient.getInitInfosSecond"] },
-            { tag: "offline", connected: false, calls: ["requestServer.setPrivacyLoaded",
-              "appAutoRun.privacyStartButton", "pipeClient.getInitInfosSecond"] },
+            { tag: "online", connected: true, calls: mainWindowCalls.concat(["vornWebClient.productInfoRequestThread",
+              "requestServer.setPrivacyLoaded", "appAutoRun.privacyStartButton", "pipeClient.getInitInfosSecond"]) },
+            { tag: "offline", connected: false, calls: mainWindowCalls.concat(["requestServer.setPrivacyLoaded",
+              "appAutoRun.privacyStartButton", "pipeClient.getInitInfosSecond"]) },
         ]
     }
 

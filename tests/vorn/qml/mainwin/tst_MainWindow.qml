@@ -1,0 +1,255 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+
+MainWindowCase {
+    id: testCase
+    name: "MainWindow"
+
+    Component {
+        id: readerComponent
+        Settings {}
+    }
+
+    function tabsShown(host) {
+        return ["vornBtn", "dockBtn", "graphicsBtn", "zunoBtn"].filter(name => part(host, name).visible)
+    }
+
+    function shownPage(host) {
+        const pages = ["vornComponent", "vornDockComponent", "vornGraphicsComponent", "vornZunoComponent"]
+        return pages.filter(name => part(host, name).visible)
+    }
+
+    // What a settings file holds in a group, read by a settings object of
+    // its own once the main window has gone and written it.
+    function settingsFile(group) {
+        return createTemporaryObject(readerComponent, testCase,
+                                     { fileName: installationFolder() + "/start_config.ini",
+                                       category: group })
+    }
+
+    function stored(group, textKey, pictureKey) {
+        const file = settingsFile(group)
+        return [file.value(textKey, ""), file.value(pictureKey, "")]
+    }
+
+    function test_first_start_writes_the_built_in_tabs() {
+        const host = createHost()
+        compare(host.dataPath, installationFolder() + "/start_config.ini")
+        compare(part(host, "vornBtn").label, "Vorn")
+        compare(part(host, "vornBtn").picture, "../Resources/Vorn.webp")
+        compare(bench.count("vornWebClient.isImageValid"), 0)
+        host.destroy()
+        tryVerify(() => stored("VornData", "vornTabText", "vornTabImagePath")[0] === "Vorn")
+        compare(stored("VornData", "vornTabText", "vornTabImagePath"), ["Vorn", "../Resources/Vorn.webp"])
+        compare(stored("DockData", "dockTabText", "dockTabImagePath"), ["Vorn Dock", "../Resources/VornDock.webp"])
+        compare(stored("GraphicsData", "graphicsTabText", "graphicsTabImagePath"),
+                ["Vorn Graphics", "../Resources/VornGraphics.webp"])
+        compare(stored("ZunoData", "zunoTabText", "zunoTabImagePath"), ["Vorn Zuno", "../Resources/vornZuno.webp"])
+    }
+
+    // A picture of the web service as it lies in the installation: one of
+    // the program's own, by its file in the source tree.
+    readonly property string webPicture: Qt.resolvedUrl("../../../../vorn/qml/Resources/VornDock.webp")
+
+    function test_stored_web_picture_is_checked_by_its_file_data() {
+        return [
+            { tag: "picture still there", valid: true, picture: webPicture },
+            { tag: "picture gone", valid: false, picture: "../Resources/Vorn.webp" },
+        ]
+    }
+
+    function test_stored_web_picture_is_checked_by_its_file(data) {
+        const file = settingsFile("VornData")
+        file.setValue("vornTabText", "Vorn One")
+        file.setValue("vornTabImagePath", webPicture)
+        file.sync()
+        bench.answer("vornWebClient.isImageValid", data.valid)
+        const host = createHost()
+        compare(bench.args("vornWebClient.isImageValid"), [decodeURIComponent(webPicture.substring("file://".length))])
+        compare(part(host, "vornBtn").picture, data.picture)
+        compare(part(host, "vornBtn").label, "Vorn One", "the stored text stays")
+    }
+
+    function test_accessory_word_at_start_data() {
+        return [
+            { tag: "none", word: "", tabs: ["vornBtn"], serviceBattery: false },
+            { tag: "dock", word: "dock", tabs: ["vornBtn", "dockBtn"], serviceBattery: false },
+            { tag: "graphics", word: "graphics", tabs: ["vornBtn", "graphicsBtn"], serviceBattery: false },
+            { tag: "graphicscirra", word: "graphicscirra", tabs: ["vornBtn", "graphicsBtn"], serviceBattery: false },
+            { tag: "zuno", word: "zuno", tabs: ["vornBtn", "zunoBtn"], serviceBattery: true,
+              calls: ["pipeClient.getVornZunoSnCode", "pipeClient.getZunoLedLight"] },
+            { tag: "disconnected", word: "disconnected", tabs: ["vornBtn"], serviceBattery: false },
+        ]
+    }
+
+    function test_accessory_word_at_start(data) {
+        bench.publish("FIRSTMODELLINK", data.word)
+        const host = createHost()
+        compare(tabsShown(host), data.tabs)
+        compare(host.main.mcuLinkType, data.word)
+        compare(part(host, "vornEcBatteryLevelComponent").visible, data.serviceBattery)
+        compare(part(host, "batteryLevelComponent").visible, !data.serviceBattery)
+        compare(bench.calls("pipeClient."), (data.calls || []).concat(
+                    ["pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"]))
+        compare(bench.calls("otaUpdater."), ["otaUpdater.checkFlagForGraphicsMcuUpdateBegin"])
+        compare(shownPage(host), ["vornComponent"])
+    }
+
+    function test_accessory_change_data() {
+        return [
+            { tag: "dock", word: "dock", tabs: ["vornBtn", "dockBtn"], calls: [] },
+            { tag: "graphicscirra", word: "graphicscirra", tabs: ["vornBtn", "graphicsBtn"], calls: [] },
+            { tag: "zuno", word: "zuno", tabs: ["vornBtn", "zunoBtn"], serviceBattery: true,
+              calls: ["pipeClient.getVornZunoSnCode", "pipeClient.getZunoLedLight",
+                      "pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"] },
+            { tag: "unknown word", word: "keyboard", tabs: ["vornBtn"], calls: [] },
+        ]
+    }
+
+    function test_accessory_change(data) {
+        const host = createHost()
+        bench.reset()
+        pipeClient.changeAccessoryType(data.word)
+        compare(tabsShown(host), data.tabs)
+        compare(host.main.mcuLinkType, data.word)
+        compare(bench.calls("pipeClient."), data.calls)
+        compare(part(host, "vornEcBatteryLevelComponent").visible, !!data.serviceBattery)
+        compare(shownPage(host), ["vornComponent"], "attaching shows the tab, not the page")
+    }
+
+    function test_removal_while_the_graphics_page_is_shown() {
+        bench.publish("FIRSTMODELLINK", "zuno")
+        const host = createHost()
+        pipeClient.changeAccessoryType("graphics")
+        verify(part(host, "vornEcBatteryLevelComponent").visible, "only zuno and disconnected switch the battery")
+        mouseClick(part(host, "graphicsBtn"))
+        compare(shownPage(host), ["vornGraphicsComponent"])
+        const mcuPopup = part(host, "mcuPopup")
+        mcuPopup.open()
+        tryCompare(mcuPopup, "opened", true)
+        pipeClient.changeAccessoryType("disconnected")
+        compare(shownPage(host), ["vornComponent"])
+        compare(tabsShown(host), ["vornBtn"])
+        tryCompare(mcuPopup, "visible", false)
+        verify(part(host, "batteryLevelComponent").visible)
+        verify(!part(host, "vornEcBatteryLevelComponent").visible)
+    }
+
+    function test_tabs_look_and_clicks() {
+        bench.publish("FIRSTMODELLINK", "dock")
+        const host = createHost()
+        host.userOpened = true
+        const vornBtn = part(host, "vornBtn")
+        const dockBtn = part(host, "dockBtn")
+        compare([vornBtn.width, vornBtn.height], [273, 66])
+        compare([vornBtn.background.width, dockBtn.background.width], [273, 273])
+        compare(vornBtn.background.color, "#f2f3f4")
+        compare([vornBtn.background.border.color.toString(), vornBtn.background.border.width], ["#1e95d4", 2])
+        compare(dockBtn.background.color, "#d3dbdf")
+        compare([dockBtn.background.border.color.toString(), dockBtn.background.border.width], ["#b1b1b1", 1])
+        compare(part(host, "bottomBar").height, 80)
+        const place = vornBtn.mapToItem(host.main, 0, 0)
+        compare([place.x, place.y], [10, host.main.height - 80 + 7], "on the bottom bar, 10 from its left")
+        compare(dockBtn.background.mapToItem(host.main, 0, 0).x, 10 + 273 + 10)
+        verify(host.main.vornTabBtnChecked)
+        mouseClick(dockBtn)
+        compare(shownPage(host), ["vornDockComponent"])
+        verify(host.main.dockTabBtnChecked && !host.main.vornTabBtnChecked)
+        compare(host.userOpened, false)
+        accessoryConnectWindow.toGpuAccessory()
+        compare(shownPage(host), ["vornGraphicsComponent"])
+        accessoryConnectWindow.toDockAccesssory()
+        compare(shownPage(host), ["vornDockComponent"])
+        pipeClient.changeAccessoryType("zuno")
+        tryVerify(() => part(host, "zunoBtn").background.mapToItem(host.main, 0, 0).x === 10 + 273 + 10, 1000,
+                  "the Zuno tab takes the dock's place")
+    }
+
+    function test_arrow_keys_never_change_the_page() {
+        bench.publish("FIRSTMODELLINK", "dock")
+        const host = createHost()
+        mouseClick(part(host, "dockBtn"))
+        for (const key of [Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down])
+            keyClick(key)
+        compare(shownPage(host), ["vornDockComponent"])
+    }
+
+    function test_network_banner_moves_the_window_down() {
+        const host = createHost()
+        compare(host.main.y, 0)
+        host.isConnect = 0
+        compare(host.main.y, 50)
+        host.isConnect = 1
+        compare(host.main.y, 0)
+    }
+
+    function test_power_mode_values() {
+        bench.publish("ecPowerModeFirst", 2)
+        const host = createHost()
+        compare(host.main.ecPowerModeStatus, 2)
+        host.main.isEcPowerModeEnable = false
+        pipeClient.setEcPowerModeFirstSuccessedSignal()
+        verify(host.main.isEcPowerModeEnable)
+        compare(host.main.currentLang, "Armenian")
+    }
+
+    function test_web_product_data_data() {
+        return [
+            { tag: "graphics dock code 5", result: 2, code: "5", path: "/data/g 2.webp",
+              tab: "graphicsBtn", label: "VG2", picture: "file:///data/g%202.webp" },
+            { tag: "dock without picture", result: 2, code: "1", path: "",
+              tab: "dockBtn", label: "VD", picture: "../Resources/VornDock.webp" },
+            { tag: "zuno", result: 2, code: "4", path: "/data/z.webp",
+              tab: "zunoBtn", label: "VZ", picture: "file:///data/z.webp" },
+            { tag: "code 3 is no accessory", result: 2, code: "3", path: "/data/x.webp" },
+            { tag: "host of this model", result: 3, model: "VN-1", path: "/data/h.webp",
+              tab: "vornBtn", label: "VN", picture: "file:///data/h.webp" },
+            { tag: "host of another model", result: 3, model: "VN-2", path: "/data/h.webp" },
+            { tag: "other result", result: 1, code: "1", path: "/data/x.webp" },
+        ]
+    }
+
+    function test_web_product_data(data) {
+        const host = createHost()
+        const before = ["vornBtn", "dockBtn", "graphicsBtn", "zunoBtn"].map(
+                    name => [part(host, name).label, part(host, name).picture])
+        bench.answer("productUpdateData.accessoryCode", data.code || "")
+        bench.answer("productUpdateData.accessoryAbbreviation", data.label || "X")
+        bench.answer("productUpdateData.accessoryImagePath", data.path)
+        bench.answer("productUpdateData.accessoryName", "Accessory")
+        bench.answer("hostUpdateData.hostModel", data.model || "")
+        bench.answer("hostUpdateData.hostAbbreviation", data.label || "X")
+        bench.answer("hostUpdateData.hostImagePath", data.path)
+        bench.answer("deviceInfos.getProductModel", "VN-1")
+        vornWebClient.productInfoUpdateResult(data.result)
+        const after = ["vornBtn", "dockBtn", "graphicsBtn", "zunoBtn"].map(
+                    name => [part(host, name).label, part(host, name).picture])
+        if (!data.tab) {
+            compare(after, before)
+            return
+        }
+        compare(part(host, data.tab).label, data.label)
+        compare(part(host, data.tab).picture, data.picture)
+    }
+
+    // The gallery: the frame with each tab shown, in English and Chinese.
+    function test_gallery_tabs_data() {
+        return [
+            { tag: "host", word: "", tab: "vornBtn" },
+            { tag: "dock", word: "dock", tab: "dockBtn" },
+            { tag: "graphics", word: "graphics", tab: "graphicsBtn" },
+            { tag: "zuno", word: "zuno", tab: "zunoBtn" },
+        ]
+    }
+
+    function test_gallery_tabs(data) {
+        bench.publish("FIRSTMODELLINK", data.word)
+        const host = createHost()
+        mouseClick(part(host, data.tab))
+        verify(part(host, data.tab).checked)
+        shoot(host, "MainWindow-" + data.tag + "-english", 0)
+        bench.useLanguage("Chinese")
+        shoot(host, "MainWindow-" + data.tag + "-chinese", 0)
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick
+import QtTest
+
+MainWindowCase {
+    id: testCase
+    name: "UpdatePopups"
+
+    function prepareHost() {
+        for (const language of ["Ch", "En", "Ja", "Ko"]) {
+            bench.answer("vornWebClient.getAppReleaseNotes" + language, "notes " + language)
+            bench.answer("vornWebClient.getAppNote" + language, "note " + language)
+        }
+    }
+
+    // The visible parts of an update pop-up, by their property names.
+    function shownParts(popup) {
+        return ["downLoadVisible", "cancelVisible", "loadingLineVisible", "loadingTitleVisible",
+                "progressTitleVisible", "sizeVisible", "progressBarVisible", "downLoadProgressVisible",
+                "isLoadingVisible", "cancelDownLoadVisible", "packageImgVisible", "packageNameVisible",
+                "updateVisible", "updateingBarVisible", "updateProgressVisible", "updateTimerStatus"]
+                .filter(name => popup[name])
+    }
+
+    function offer(host) {
+        vornWebClient.showAppUpdateVersion("V1.70")
+        vornWebClient.appTextShow("Vorn_V1.70.7z")
+        vornWebClient.appUpdateResult(0)
+        const popup = part(host, "appPopup")
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    function test_offer_download_downloaded_updating() {
+        const host = createHost()
+        const popup = offer(host)
+        compare(shownParts(popup), ["downLoadVisible", "cancelVisible"])
+        compare([popup.titleInput, popup.versionInput, popup.packageNameText],
+                ["App Update Available", "Vorn App V1.70", "Vorn_V1.70.7z"])
+        compare([popup.descriptionText, popup.noteText], ["notes En", "note En"])
+        shoot(host, "UpdatePopups-offer-english", 0)
+
+        mouseClick(part(popup.contentItem, "downLoadBtn"))
+        compare(bench.calls("vornWebClient.appUpdatePackagesDownLoad").length, 1)
+        verify(host.main.appUpdateDownloadFlag)
+        compare(shownParts(popup), ["loadingLineVisible", "loadingTitleVisible", "progressTitleVisible",
+                                    "sizeVisible", "progressBarVisible", "downLoadProgressVisible",
+                                    "isLoadingVisible", "cancelDownLoadVisible"])
+        compare(popup.isLoadingText, "1")
+        vornWebClient.showAppProgress("42.00%", 0.42, 61)
+        vornWebClient.showAppFileSize("88.2MB")
+        shoot(host, "UpdatePopups-downloading-english", 0)
+
+        vornWebClient.appUpdateResult(0)
+        compare(popup.progressText, "42.00%", "a check during the download changes nothing")
+        verify(popup.loadingTitleVisible)
+
+        popup.close()
+        tryCompare(popup, "visible", false)
+        vornWebClient.appDownLoadResult(0)
+        tryCompare(popup, "opened", true)
+        verify(!host.main.appUpdateDownloadFlag)
+        compare(popup.downLoadTitleInput, "Download completed, would you like to update now?")
+        compare(shownParts(popup), ["cancelVisible", "loadingLineVisible", "loadingTitleVisible",
+                                    "packageImgVisible", "packageNameVisible", "updateVisible"])
+        shoot(host, "UpdatePopups-downloaded-english", 0)
+
+        mouseClick(part(popup.contentItem, "updateBtn"))
+        compare(bench.calls("otaUpdater.appUpdateThread").length, 1)
+        compare(popup.titleInput, "App Update in progress...")
+        compare(shownParts(popup), ["updateingBarVisible", "updateProgressVisible", "updateTimerStatus"])
+        tryCompare(popup, "visible", false)
+
+        otaUpdater.appUpdatingBegin()
+        const overlay = part(host, "appUpdatePage")
+        verify(overlay.visible && overlay.timerRunning)
+        compare(host.heard, ["show"])
+        shoot(host, "UpdatePopups-app-updating-english", 0)
+    }
+
+    function test_progress_maths_data() {
+        return [
+            { tag: "61 s", fraction: 0.42, seconds: 61, width: 186, minutes: "2" },
+            { tag: "60 s", fraction: 0.42, seconds: 60, width: 186, minutes: "1" },
+            { tag: "120 s", fraction: 1, seconds: 120, width: 445, minutes: "3" },
+            { tag: "0 s", fraction: 0, seconds: 0, width: 0, minutes: "1" },
+        ]
+    }
+
+    // The bar's width is an int property of the pop-up: 445 x 0.42 = 186.9
+    // is drawn 186 wide.
+    function test_progress_maths(data) {
+        const host = createHost()
+        const popup = part(host, "appPopup")
+        vornWebClient.showAppProgress("x", data.fraction, data.seconds)
+        compare(popup.downLoadWidth, data.width)
+        compare(popup.isLoadingText, data.minutes)
+        compare(popup.progressText, "x")
+    }
+
+    function test_release_notes_by_language_data() {
+        return [
+            { tag: "Armenian", lang: "Armenian", suffix: "En" },
+            { tag: "English", lang: "English", suffix: "En" },
+            { tag: "Chinese", lang: "Chinese", suffix: "Ch" },
+            { tag: "Japanese", lang: "Japanese", suffix: "Ja" },
+            { tag: "Korean", lang: "Korean", suffix: "Ko" },
+        ]
+    }
+
+    function test_release_notes_by_language(data) {
+        const host = createHost()
+        host.main.currentLang = data.lang
+        const popup = offer(host)
+        compare([popup.descriptionText, popup.noteText], ["notes " + data.suffix, "note " + data.suffix])
+    }
+
+    function test_check_results_data() {
+        return [
+            { tag: "no update, asked", result: 1, opens: "appNoUpdate" },
+            { tag: "no update, automatic", result: 3, opens: "" },
+            { tag: "unknown", result: 2, opens: "" },
+        ]
+    }
+
+    function test_check_results(data) {
+        const host = createHost()
+        vornWebClient.appUpdateResult(data.result)
+        if (data.opens !== "")
+            tryCompare(part(host, data.opens), "opened", true)
+        wait(20)
+        verify(!part(host, "appPopup").visible)
+        verify(data.opens !== "" || !part(host, "appNoUpdate").visible)
+    }
+
+    function test_failed_or_aborted_download() {
+        const host = createHost()
+        const popup = offer(host)
+        mouseClick(part(popup.contentItem, "downLoadBtn"))
+        mouseClick(part(popup.contentItem, "cancelDownLoadBtn"))
+        // The confirmation's "Yes".
+        const confirm = part(popup.contentItem, "abordDownLoadPopup")
+        tryCompare(confirm, "opened", true)
+        confirm.abrodDownLoad()
+        tryCompare(popup, "visible", false)
+        compare(bench.calls("vornWebClient.abrodDownLoadAppPackages").length, 1)
+        verify(!host.main.appUpdateDownloadFlag)
+        vornWebClient.appDownLoadResult(2)
+        tryCompare(part(host, "downLoadPackageFailed"), "opened", true)
+        shoot(host, "UpdatePopups-download-failed-english", 0)
+        verify(!popup.visible)
+        offer(host)
+    }
+
+    function test_network_down_opens_its_message() {
+        const host = createHost()
+        vornWebClient.netWorkNotConnected()
+        tryCompare(part(host, "noNetWorkPopup"), "opened", true)
+    }
+
+    function test_mcu_buttons_by_accessory_data() {
+        return [
+            { tag: "dock", word: "dock", line: "Vorn Dock MCU 2.1", call: "otaUpdater.requestMcuUpdate" },
+            { tag: "zuno", word: "zuno", line: "Vorn Zuno MCU 2.1", call: "otaUpdater.requestMcuUpdate" },
+            { tag: "graphicscirra", word: "graphicscirra", line: "Vorn Graphics MCU 2.1",
+              call: "otaUpdater.requestGraphicsMcuUpdate" },
+            { tag: "no accessory", word: "", line: "Vorn MCU 2.1", call: "" },
+        ]
+    }
+
+    function test_mcu_buttons_by_accessory(data) {
+        bench.publish("FIRSTMODELLINK", data.word)
+        const host = createHost()
+        host.main.mcuUpdateVer = "2.1"
+        const popup = part(host, "mcuPopup")
+        compare(popup.versionInput, data.line)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        mouseClick(part(popup.contentItem, "downLoadBtn"))
+        compare(bench.calls("vornWebClient.mcuUpdatePackagesDownLoad").length, 1)
+        verify(!host.main.appUpdateDownloadFlag)
+        verify(popup.progressBarVisible)
+        popup.mcuUpdateClick()
+        compare(popup.titleInput, "MCU Update in progress...")
+        verify(popup.updateTimerStatus)
+        compare(bench.calls("otaUpdater.request"), data.call === "" ? [] : [data.call])
+        verify(popup.opened, "the accessory firmware card closes it on the result")
+    }
+
+    function test_graphics_dock_update_popup_data() {
+        return [
+            { tag: "graphics, service", word: "graphics", begin: () => pipeClient.beginGraphicsMcuUpdating(), opens: true },
+            { tag: "graphics, pending", word: "graphics", begin: () => otaUpdater.showGraphicsMcuUpdatePopupBegin(), opens: true },
+            { tag: "dock", word: "dock", begin: () => pipeClient.beginGraphicsMcuUpdating(), opens: false },
+        ]
+    }
+
+    function test_graphics_dock_update_popup(data) {
+        bench.publish("FIRSTMODELLINK", data.word)
+        const host = createHost()
+        const popup = part(host, "graphicsMcuUpdatePopup")
+        data.begin()
+        if (!data.opens) {
+            wait(20)
+            verify(!popup.visible)
+            return
+        }
+        tryCompare(popup, "opened", true)
+        const bar = part(popup.contentItem, "graphicsMcuUpdateBar")
+        tryVerify(() => bar.width > 20)
+        verify(bar.width <= 373)
+        compare(bar.height, 4)
+        shoot(host, "UpdatePopups-graphics-dock-updating-english", 0)
+        otaUpdater.stopProgressBar()
+        tryCompare(popup, "visible", false)
+        compare(bar.width, 0)
+    }
+
+    function test_start_up_chain() {
+        const host = createHost()
+        vornWebClient.enableDriverUpdateButton()
+        compare(bench.count("otaUpdater.checkFlagForGraphicsMcuUpdate"), 1)
+        compare(bench.count("vornWebClient.checkAppUpdateBegin"), 0, "the updater decides")
+        otaUpdater.checkAppUpdateBegin()
+        compare(bench.count("vornWebClient.checkAppUpdateBegin"), 1)
+        vornWebClient.appUpdateResult(0)
+        tryCompare(part(host, "appPopup"), "opened", true)
+    }
+
+    function test_gallery_chinese() {
+        const host = createHost()
+        bench.useLanguage("Chinese")
+        host.main.currentLang = "Chinese"
+        offer(host)
+        shoot(host, "UpdatePopups-offer-chinese", 0)
+    }
+}

@@ -1,0 +1,205 @@
+import QtQuick
+import QtTest
+
+MainWindowCase {
+    id: testCase
+    name: "UserMenu"
+
+    function signIn(main, name, email) {
+        main.loginUserName = name
+        main.loginEmail = email
+        main.userLoginSuccess = true
+    }
+
+    function openMenu(host) {
+        mouseClick(part(host, "accountPicture"))
+        const menu = part(host, "userLoginPop")
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    function test_abbreviate_email_data() {
+        return [
+            { tag: "18 characters", text: "abcdefghijklmnopqr", shown: "abcdefghijklmnopqr" },
+            { tag: "19 characters", text: "abcdefghijklmnopqrs", shown: "abcdefghijklmnopqr..." },
+            { tag: "empty", text: "", shown: "" },
+        ]
+    }
+
+    function test_abbreviate_email(data) {
+        const host = createHost()
+        compare(host.main.abbreviateEmail(data.text), data.shown)
+    }
+
+    function test_signed_out_and_signed_in_pictures() {
+        const host = createHost()
+        const picture = part(host, "accountPicture")
+        compare([picture.width, picture.height], [36, 36])
+        verify(part(picture, "outline").visible)
+        compare(String(part(picture, "outline").source), "../Resources/user.svg")
+        compare(part(picture, "outline").status, Image.Ready)
+        signIn(host.main, "lena", "lena@example.org")
+        verify(!part(picture, "outline").visible)
+        compare(part(picture, "initial").text, "L")
+        compare(picture.color, "#1e95d4")
+        host.main.loginAccountImgPath = Qt.resolvedUrl("../../../../vorn/qml/Resources/icom.png")
+        host.main.loginAccountImgFlag = true
+        verify(part(picture, "photo").visible)
+        verify(!part(picture, "initial").visible)
+    }
+
+    function test_picture_toggles_the_menu_and_reads_auto_start() {
+        const host = createHost()
+        bench.answer("appAutoRun.getAutoRunState", true)
+        const menu = openMenu(host)
+        verify(host.userOpened)
+        verify(part(host, "autoRunSwitch").selected)
+        compare(host.accountImg, "../Resources/accountCircle.svg")
+        mouseClick(part(host, "accountPicture"))
+        tryCompare(menu, "visible", false)
+        verify(!host.userOpened)
+        bench.answer("appAutoRun.getAutoRunState", false)
+        openMenu(host)
+        verify(!part(host, "autoRunSwitch").selected, "the state is read again at each opening")
+        host.closeUserPop()
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_account_row_data() {
+        return [
+            { tag: "signed out", signedIn: false, opens: "loginChoosePopup",
+              text: "Sign In", email: "" },
+            { tag: "signed in, long name", signedIn: true, opens: "detailPop",
+              name: "a-user-name-of-19ch", text: "a-user-name-of-19c...", email: "short@x.org" },
+        ]
+    }
+
+    function test_account_row(data) {
+        const host = createHost()
+        if (data.signedIn)
+            signIn(host.main, data.name, data.email)
+        openMenu(host)
+        compare(part(host, "accountText").text, data.text)
+        compare(part(host, "signOutIcon").visible, data.signedIn)
+        mouseClick(part(host, "accountRow"), 200, 10)
+        tryCompare(part(host, data.opens), "opened", true)
+        tryCompare(part(host, "userLoginPop"), "visible", false)
+        verify(!host.userOpened)
+    }
+
+    function test_email_tooltip_follows_the_email_length_data() {
+        return [
+            { tag: "19-character e-mail", email: "abcdefghij@xyz.org1", shown: true },
+            { tag: "18-character e-mail", email: "abcdefghij@xyz.org", shown: false },
+        ]
+    }
+
+    function test_email_tooltip_follows_the_email_length(data) {
+        const host = createHost()
+        signIn(host.main, "bo", data.email)
+        openMenu(host)
+        mouseMove(part(host, "accountText"), 5, 5)
+        tryCompare(part(host, "emailTip"), "visible", data.shown)
+        mouseMove(part(host, "userLoginPop").contentItem, 5, 200)
+        tryCompare(part(host, "emailTip"), "visible", false)
+    }
+
+    function test_feedback_needs_an_account_data() {
+        return [ { tag: "signed out", signedIn: false, opens: "loginChoosePopup" },
+                 { tag: "signed in", signedIn: true, opens: "feedbackPopup" } ]
+    }
+
+    function test_feedback_needs_an_account(data) {
+        const host = createHost()
+        if (data.signedIn)
+            signIn(host.main, "bo", "bo@x.org")
+        openMenu(host)
+        mouseClick(part(host, "feedbackRow"))
+        tryCompare(part(host, data.opens), "opened", true)
+        verify(!part(host, data.signedIn ? "loginChoosePopup" : "feedbackPopup").opened)
+    }
+
+    function test_wallpaper_and_quit_rows() {
+        const host = createHost()
+        openMenu(host)
+        mouseClick(part(host, "wallpaperRow"))
+        tryCompare(part(host, "wallpaperPopup"), "opened", true)
+        part(host, "wallpaperPopup").close()
+        openMenu(host)
+        mouseClick(part(host, "quitRow"))
+        compare(host.heard, ["allowClose:true", "close"])
+        compare(bench.calls("trayIconController."), ["trayIconController.exitApp"])
+    }
+
+    function test_auto_start_switch() {
+        const host = createHost()
+        openMenu(host)
+        const toggle = part(host, "autoRunSwitch")
+        mouseClick(toggle)
+        mouseClick(toggle)
+        compare(bench.calls("appAutoRun.setMyAppAutoRun"), ["appAutoRun.setMyAppAutoRun", "appAutoRun.setMyAppAutoRun"])
+        compare([bench.args("appAutoRun.setMyAppAutoRun", 0)[0], bench.args("appAutoRun.setMyAppAutoRun", 1)[0]], [1, 2])
+        verify(part(host, "userLoginPop").opened, "the switch leaves the menu open")
+    }
+
+    function test_sign_out_data() {
+        return [ { tag: "remembered", stored: true, deleted: 1 },
+                 { tag: "nothing stored", stored: false, deleted: 0 } ]
+    }
+
+    function test_sign_out(data) {
+        bench.answer("CredentialManager.credentialExists", data.stored)
+        const host = createHost()
+        signIn(host.main, "bo", "bo@x.org")
+        host.main.loginPassword = "remembered-secret"
+        openMenu(host)
+        mouseClick(part(host, "signOutIcon"))
+        const confirm = part(host, "userExitLoginPopup")
+        tryCompare(confirm, "opened", true)
+        verify(part(host, "userLoginPop").opened, "the sign-out icon leaves the menu open")
+        shoot(host, "UserMenu-sign-out-english", 0)
+        confirm.abrodDownLoad()
+        tryCompare(confirm, "visible", false)
+        tryCompare(part(host, "userLoginPop"), "visible", false)
+        verify(!host.main.userLoginSuccess)
+        verify(!host.userOpened)
+        compare(host.main.loginPassword, "", "the password goes with the signed-in state")
+        compare(host.main.loginUserName, "bo", "the other values stay")
+        compare(bench.count("CredentialManager.deleteCredentials"), data.deleted)
+        if (data.deleted)
+            compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
+        verify(part(part(host, "accountPicture"), "outline").visible)
+        compare(part(host, "accountText").text, "Sign In")
+    }
+
+    function test_sign_out_cancelled() {
+        const host = createHost()
+        signIn(host.main, "bo", "bo@x.org")
+        const confirm = part(host, "userExitLoginPopup")
+        confirm.open()
+        confirm.closePopup()
+        tryCompare(confirm, "visible", false)
+        verify(host.main.userLoginSuccess)
+        compare(bench.count("CredentialManager.credentialExists"), 0)
+    }
+
+    function test_gallery_menu_data() {
+        return [ { tag: "signed-out", signedIn: false }, { tag: "signed-in", signedIn: true } ]
+    }
+
+    function test_gallery_menu(data) {
+        const host = createHost()
+        if (data.signedIn)
+            signIn(host.main, "lena.long.user.name", "lena.long.user.name@example.org")
+        openMenu(host)
+        shoot(host, "UserMenu-" + data.tag + "-english", 0)
+        bench.useLanguage("Chinese")
+        shoot(host, "UserMenu-" + data.tag + "-chinese", 0)
+        const pass = part(host, "updatePassPopup")
+        if (data.signedIn) {
+            pass.open()
+            shoot(host, "UserMenu-password-changed-chinese", 0)
+            pass.close()
+        }
+    }
+}
