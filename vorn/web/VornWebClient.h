@@ -236,6 +236,11 @@ signals:
     void userLoginAccountLocked();
     void userLoginFailed();
     void userLoginGetAccountImgStatus(const QString& email, bool status);
+    // The existence check before a sign-in or a recovery did not come to an
+    // answer (no network, no reply, an error reply): the screens make their
+    // button usable again.
+    void userEmailOrPhoneCheckFailedForLogin();
+    void userEmailOrPhoneCheckFailedForFindPass();
 
     void userEmailOrPhoneIsRegisteredForFindPass();
     void userEmailOrPhoneNotRegisteredForFindPass();
@@ -319,10 +324,10 @@ private:
     void runAccountRequest(Build build, Read read, AccountAnswers byResult, AccountAnswer otherwise);
     // The checks that several flows run, each with its own answers.
     void checkEmailExistence(const QString& email, const AccountAnswer& registered,
-                             const AccountAnswer& notRegistered, const char* errorLine);
+                             const AccountAnswer& notRegistered, const AccountAnswer& failed);
     void checkPhoneExistence(const QString& countryAreaCode, const QString& mobileNumber,
                              const AccountAnswer& registered, const AccountAnswer& notRegistered,
-                             const char* errorLine);
+                             const AccountAnswer& failed);
     void checkEmailCode(const QString& email, const QString& verificationCode, const AccountAnswer& passed,
                         const AccountAnswer& otherwise);
     void checkPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,

@@ -23,19 +23,19 @@ void VornWebClient::answerAccountRequest(int result, const AccountAnswers& byRes
 }
 
 void VornWebClient::checkEmailExistence(const QString& email, const AccountAnswer& registered,
-                                        const AccountAnswer& notRegistered, const char* errorLine)
+                                        const AccountAnswer& notRegistered, const AccountAnswer& failed)
 {
     runAccountRequest([email] { return account::requestEmailCheck(email); }, account::emailExistence,
-                      {{1, registered}, {0, notRegistered}}, {errorLine, nullptr, true});
+                      {{1, registered}, {0, notRegistered}}, failed);
 }
 
 void VornWebClient::checkPhoneExistence(const QString& countryAreaCode, const QString& mobileNumber,
                                         const AccountAnswer& registered, const AccountAnswer& notRegistered,
-                                        const char* errorLine)
+                                        const AccountAnswer& failed)
 {
     runAccountRequest(
         [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence, {{1, registered}, {0, notRegistered}}, {errorLine, nullptr, true});
+        account::phoneExistence, {{1, registered}, {0, notRegistered}}, failed);
 }
 
 void VornWebClient::checkEmailCode(const QString& email, const QString& verificationCode,

@@ -55,7 +55,7 @@ void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& countryA
     checkPhoneExistence(countryAreaCode, mobileNumber,
                         {"User_Login: Phone exists.", &VornWebClient::userChangePhoneIsRegistered},
                         {"User_Login: Phone does not exist.", &VornWebClient::userChangePhoneNotRegistered},
-                        "User_Login: Check Phone finished with error result:");
+                        {"User_Login: Check Phone finished with error result:", nullptr, true});
 }
 
 void VornWebClient::checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email,

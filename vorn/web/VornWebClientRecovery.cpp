@@ -16,7 +16,8 @@ void VornWebClient::checkEmailForFindPasswordRequestThread(const QString& email)
     debug() << "User_Login: Begin to check email for find password.|";
     checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass},
                         {"User_Login: Email does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass},
-                        "User_Login: Check email finished with error result:");
+                        {"User_Login: Check email finished with error result:",
+                         &VornWebClient::userEmailOrPhoneCheckFailedForFindPass, true});
 }
 
 void VornWebClient::checkPhoneForFindPasswordRequestThread(const QString& countryAreaCode,
@@ -26,7 +27,8 @@ void VornWebClient::checkPhoneForFindPasswordRequestThread(const QString& countr
     checkPhoneExistence(countryAreaCode, mobileNumber,
                         {"User_Login: Phone exists.", &VornWebClient::userEmailOrPhoneIsRegisteredForFindPass},
                         {"User_Login: Phone does not exist.", &VornWebClient::userEmailOrPhoneNotRegisteredForFindPass},
-                        "User_Login: Check Phone finished with error result:");
+                        {"User_Login: Check Phone finished with error result:",
+                         &VornWebClient::userEmailOrPhoneCheckFailedForFindPass, true});
 }
 
 void VornWebClient::checkEmailVerificationCodeForFindPasswordRequestThread(const QString& email,

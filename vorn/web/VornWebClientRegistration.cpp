@@ -11,7 +11,7 @@ void VornWebClient::checkEmailRequestThread(const QString& email)
 {
     checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForRegister},
                         {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForRegister},
-                        "User_Login: Check email finished with error result:");
+                        {"User_Login: Check email finished with error result:", nullptr, true});
 }
 
 void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
@@ -19,7 +19,7 @@ void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, cons
     checkPhoneExistence(countryAreaCode, mobileNumber,
                         {"User_Login: Phone exists.", &VornWebClient::userPhoneIsRegisteredForRegister},
                         {"User_Login: Phone does not exist.", &VornWebClient::userPhoneNotRegisteredForRegister},
-                        "User_Login: Check Phone finished with error result:");
+                        {"User_Login: Check Phone finished with error result:", nullptr, true});
 }
 
 void VornWebClient::checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)

@@ -19,7 +19,8 @@ void VornWebClient::checkEmailForLoginRequestThread(const QString& email)
     debug() << "User_Login: Begin to check email before login.|";
     checkEmailExistence(email, {"User_Login: Email exists.", &VornWebClient::userEmailIsRegisteredForLogin},
                         {"User_Login: Email does not exist.", &VornWebClient::userEmailNotRegisteredForLogin},
-                        "User_Login: Check email finished with error result:");
+                        {"User_Login: Check email finished with error result:",
+                         &VornWebClient::userEmailOrPhoneCheckFailedForLogin, true});
 }
 
 void VornWebClient::checkPhoneForLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
@@ -29,7 +30,8 @@ void VornWebClient::checkPhoneForLoginRequestThread(const QString& countryAreaCo
                         {"User_Login: when login, phone exists.", &VornWebClient::userPhoneIsRegisteredForLogin},
                         {"User_Login: when login, phone does not exist.",
                          &VornWebClient::userPhoneNotRegisteredForLogin},
-                        "User_Login: when login, check phone finished with error result:");
+                        {"User_Login: when login, check phone finished with error result:",
+                         &VornWebClient::userEmailOrPhoneCheckFailedForLogin, true});
 }
 
 void VornWebClient::userLoginRequestThread(const QString& email, const QString& password)

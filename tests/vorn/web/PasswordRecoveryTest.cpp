@@ -78,4 +78,21 @@ TEST_F(PasswordRecoveryTest, CodeCheckWithTheServiceGoneIsAWrongCode)
     secret(QStringLiteral("5150"));
 }
 
+// An existence check that comes to no answer says so, so that the screen
+// that waits for it can be used again; the registration's check stays silent.
+TEST_F(PasswordRecoveryTest, FailedExistenceChecksAreReported)
+{
+    expectAnswers(QStringLiteral("/terminaluser/checkEmail"), {
+        {"refused", ScriptedReply::envelope(500, "down"), "User_Login: Check email finished with error result: -1",
+         {"userEmailOrPhoneCheckFailedForFindPass"}},
+    }, [&] { client->checkEmailForFindPasswordRequestThread("ada@example.com"); });
+    expectAnswers(QStringLiteral("/terminaluser/checkPhone"), {
+        {"unknown flag", ScriptedReply::envelope(200, "ok", {{"phoneExistFlg", "7"}}),
+         "User_Login: Check Phone finished with error result: 7", {"userEmailOrPhoneCheckFailedForFindPass"}},
+    }, [&] { client->checkPhoneForFindPasswordRequestThread("+86", "13800000001"); });
+    expectAnswers(QStringLiteral("/terminaluser/checkEmail"), {
+        {"refused", ScriptedReply::envelope(500, "down"), "User_Login: Check email finished with error result: -1", {}},
+    }, [&] { client->checkEmailRequestThread("ada@example.com"); });
+}
+
 } // namespace

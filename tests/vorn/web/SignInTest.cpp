@@ -95,9 +95,10 @@ TEST_F(SignInTest, ExistenceFlagsAreReadAsText)
          {"userEmailNotRegisteredForLogin"}},
         {"flag as a number", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", 1}}),
          "User_Login: Email does not exist.", {"userEmailNotRegisteredForLogin"}},
-        {"another flag", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", "2"}}), errorLine + " 2", {}},
-        {"no data", ScriptedReply::raw("{\"code\":200}"), errorLine + " -1", {}},
-        {"refused", ScriptedReply::envelope(500, "down"), errorLine + " -1", {}},
+        {"another flag", ScriptedReply::envelope(200, "ok", {{"emailExistFlg", "2"}}), errorLine + " 2",
+         {"userEmailOrPhoneCheckFailedForLogin"}},
+        {"no data", ScriptedReply::raw("{\"code\":200}"), errorLine + " -1", {"userEmailOrPhoneCheckFailedForLogin"}},
+        {"refused", ScriptedReply::envelope(500, "down"), errorLine + " -1", {"userEmailOrPhoneCheckFailedForLogin"}},
     }, [&] { client->checkEmailForLoginRequestThread("ada@example.com"); });
     EXPECT_EQ(lastJson(path), (QJsonObject{{"email", "ada@example.com"}}));
 }
@@ -117,7 +118,7 @@ TEST_F(SignInTest, UnreachableServiceAnswersByTheFailures)
     sim->stop();
     EXPECT_EQ(answer([&] { client->checkPhoneForLoginRequestThread("+86", "1"); },
                      "User_Login: when login, check phone finished with error result: -1"),
-              QStringList{});
+              QStringList{"userEmailOrPhoneCheckFailedForLogin"});
     EXPECT_TRUE(log->hasLine("User_Login: Error: server error"));
     EXPECT_EQ(answer([&] { client->userLoginRequestThread("ada@example.com", "pw-2"); }, failedLine),
               QStringList{"userLoginFailed"});
