@@ -516,15 +516,15 @@ Item {
                 label: vornSettings.vornTabText
 
                 // Windows' battery state, or the service's while the Zuno
-                // accessory is attached; the icons come with the host page.
-                Item {
+                // accessory is attached.
+                BatteryLevelComponent {
                     id: batteryLevelComponent
 
                     objectName: "batteryLevelComponent"
                     x: vornBtn.gap + 110
                     y: vornBtn.textBottom
                 }
-                Item {
+                BatteryLevelComponentEcVorn {
                     id: vornEcBatteryLevelComponent
 
                     objectName: "vornEcBatteryLevelComponent"
@@ -563,7 +563,7 @@ Item {
                 picture: zunoSettings.zunoTabImagePath
                 label: zunoSettings.zunoTabText
 
-                Item {
+                BatteryLevelComponent {
                     id: zunotbatteryLevelComponent
 
                     objectName: "zunotbatteryLevelComponent"

@@ -13,6 +13,8 @@ BenchCase {
     function prepare() {
         runs += 1
         bench.publish("fileSourcePath", installationFolder())
+        // A battery level the PC tab's indicator can show.
+        bench.answer("powerManager.getBatteryLevelFirst", 80)
         prepareHost()
     }
 

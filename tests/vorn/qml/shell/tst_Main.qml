@@ -86,7 +86,8 @@ BenchCase {
         main.dataLoadComplete()
         compare(shownPage(main), data.page)
         const made = bench.calls().slice(before).filter(call => !call.startsWith("location.")
-                                                               && !call.startsWith("deviceInfos."))
+                                                               && !call.startsWith("deviceInfos.")
+                                                               && !call.startsWith("powerManager."))
         compare(made, data.calls)
         verify(main.minimumWidth === 560 || data.page === "page/PrivacyPage.qml", "resizable after the welcome page")
     }

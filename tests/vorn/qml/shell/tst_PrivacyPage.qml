@@ -59,6 +59,7 @@ BenchCase {
         const before = bench.calls().length
         mouseClick(findChild(shown.page, "startButton"))
         const made = bench.calls().slice(before).filter(call => !call.startsWith("deviceInfos.")
+                                                               && !call.startsWith("powerManager.")
                                                                && !call.startsWith("appInfo.")
                                                                && !call.startsWith("zunoFunctionSetting."))
         compare(made, data.calls)
