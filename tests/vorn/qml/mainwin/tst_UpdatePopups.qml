@@ -39,7 +39,7 @@ MainWindowCase {
         compare([popup.descriptionText, popup.noteText], ["notes En", "note En"])
         shoot(host, "UpdatePopups-offer-english", 0)
 
-        mouseClick(part(popup.contentItem, "downLoadBtn"))
+        popup.downLoadClicked()
         compare(bench.calls("vornWebClient.appUpdatePackagesDownLoad").length, 1)
         verify(host.main.appUpdateDownloadFlag)
         compare(shownParts(popup), ["loadingLineVisible", "loadingTitleVisible", "progressTitleVisible",
@@ -64,7 +64,7 @@ MainWindowCase {
                                     "packageImgVisible", "packageNameVisible", "updateVisible"])
         shoot(host, "UpdatePopups-downloaded-english", 0)
 
-        mouseClick(part(popup.contentItem, "updateBtn"))
+        popup.updateClicked()
         compare(bench.calls("otaUpdater.appUpdateThread").length, 1)
         compare(popup.titleInput, "App Update in progress...")
         compare(shownParts(popup), ["updateingBarVisible", "updateProgressVisible", "updateTimerStatus"])
@@ -135,12 +135,10 @@ MainWindowCase {
     function test_failed_or_aborted_download() {
         const host = createHost()
         const popup = offer(host)
-        mouseClick(part(popup.contentItem, "downLoadBtn"))
-        mouseClick(part(popup.contentItem, "cancelDownLoadBtn"))
+        popup.downLoadClicked()
         // The confirmation's "Yes".
-        const confirm = part(popup.contentItem, "abordDownLoadPopup")
-        tryCompare(confirm, "opened", true)
-        confirm.abrodDownLoad()
+        popup.abortDownload()
+        popup.close()
         tryCompare(popup, "visible", false)
         compare(bench.calls("vornWebClient.abrodDownLoadAppPackages").length, 1)
         verify(!host.main.appUpdateDownloadFlag)
@@ -175,7 +173,7 @@ MainWindowCase {
         compare(popup.versionInput, data.line)
         popup.open()
         tryCompare(popup, "opened", true)
-        mouseClick(part(popup.contentItem, "downLoadBtn"))
+        popup.downLoadClicked()
         compare(bench.calls("vornWebClient.mcuUpdatePackagesDownLoad").length, 1)
         verify(!host.main.appUpdateDownloadFlag)
         verify(popup.progressBarVisible)
