@@ -636,18 +636,20 @@ Item {
         buttonTextInput: langSetting.sureBtn
     }
 
+    // The sign-in choice and the three registration steps.
+    CustomLoginChoosePopup { id: loginChoosePopup; objectName: "loginChoosePopup" }
+    CustomRegisterPopup { id: registerPopup; objectName: "registerPopup" }
+    CustomRegisterVerifyCodePopup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
+    CustomRegisterSetPassPopup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
+
     // The account and page pop-ups of the screens still to come: these ids
     // stand for them until their documents are here.
     Popup { id: feedbackPopup; objectName: "feedbackPopup"; function setFocus() {} }
     Popup { id: wallpaperPopup; objectName: "wallpaperPopup" }
-    Popup { id: loginChoosePopup; objectName: "loginChoosePopup" }
     Popup { id: loginPopup; objectName: "loginPopup" }
     Popup { id: findPasswordPopup; objectName: "findPasswordPopup" }
     Popup { id: loginVerficationCodePopup; objectName: "loginVerficationCodePopup" }
     Popup { id: resetPasswordPopup; objectName: "resetPasswordPopup" }
-    Popup { id: registerPopup; objectName: "registerPopup"; property bool customImg: false }
-    Popup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
-    Popup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
     Popup { id: detailPop; objectName: "detailPop" }
 
     CustomUpdatePopup {
