@@ -69,10 +69,14 @@ manager_answers() {
 # Vorn, which at its start creates VornService when it is missing (automatic
 # start, three restarts without delay) and starts it with "-exec" through sc.
 # Its run-at-logon value and registry stay in the run folder; its output goes
-# to the log named (vorn.log by default).
+# to the log named (vorn.log by default). Its single-instance marker lives
+# in a temporary folder of the run's own, so that runs side by side on one
+# machine do not take each other's Vorn for their own.
 start_control_centre() {
   export PATH="$stage/bin:$PATH"
   export VORN_REGISTRY_ROOT="$rundir/registry"
+  export TMPDIR="$rundir/tmp"
+  mkdir -p "$TMPDIR"
   vorn_log="$rundir/${1:-vorn.log}"
   (cd "$stage" && exec ./Vorn) >"$vorn_log" 2>&1 &
   vorn_pid=$!
