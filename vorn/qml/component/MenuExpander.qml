@@ -10,8 +10,10 @@ Item {
 
     Component.onCompleted: {
         const vornBrio = deviceInfos.isDeviceVornBrio()
-        if (vornBrio === 1)
+        if (vornBrio === 1) {
             console.log("getProductType new: productName:" + "Vorn Brio")
+            driverListRec.visible = false
+        }
         console.log("getProductType new: productName:" + vornBrio)
     }
 
@@ -34,6 +36,7 @@ Item {
             NoPowerModeRec { id: noPowModeRec; objectName: "noPowModeRec" }
             PowerModeRec { id: powModeRec; objectName: "powModeRec"; visible: false }
             SmartChargingRec { id: smartChargingRec; objectName: "smartChargingRec" }
+            DriverListRec { id: driverListRec; objectName: "driverListRec" }
             DeviceUpdateRec { id: deviceUpdateRec; objectName: "deviceUpdateRec" }
             HelpSupportRec { id: helpSupportRec; objectName: "helpSupportRec" }
         }

@@ -181,6 +181,13 @@ Item {
         currentIndex: 0
 
         MenuExpander { id: menuItem; objectName: "menuItem" }
+        DriverComponent {
+            id: driverUpdateItem
+
+            objectName: "driverUpdateItem"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
     }
 
     Rectangle {

@@ -468,11 +468,11 @@ Item {
         width: parent.width
         currentIndex: deviceTabBar.currentIndex
 
-        // The device pages; each fills its place once its document is here.
-        Item { id: vornComponent; objectName: "vornComponent" }
-        Item { id: vornDockComponent; objectName: "vornDockComponent" }
-        Item { id: vornGraphicsComponent; objectName: "vornGraphicsComponent" }
-        Item { id: vornZunoComponent; objectName: "vornZunoComponent" }
+        // The pages fill their parent on their own; in here the stack sizes them.
+        VornComponent { id: vornComponent; objectName: "vornComponent"; anchors.fill: undefined }
+        VornDockComponent { id: vornDockComponent; objectName: "vornDockComponent"; anchors.fill: undefined }
+        VornGraphicsComponent { id: vornGraphicsComponent; objectName: "vornGraphicsComponent"; anchors.fill: undefined }
+        VornZunoComponent { id: vornZunoComponent; objectName: "vornZunoComponent"; anchors.fill: undefined }
     }
 
     Rectangle {
@@ -642,10 +642,11 @@ Item {
     CustomRegisterVerifyCodePopup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
     CustomRegisterSetPassPopup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
 
-    // The account and page pop-ups of the screens still to come: these ids
-    // stand for them until their documents are here.
-    Popup { id: feedbackPopup; objectName: "feedbackPopup"; function setFocus() {} }
-    Popup { id: wallpaperPopup; objectName: "wallpaperPopup" }
+    CustomFeedbackPopup { id: feedbackPopup; objectName: "feedbackPopup" }
+    CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
+
+    // The account pop-ups of the screens still to come: these ids stand for
+    // them until their documents are here.
     Popup { id: loginPopup; objectName: "loginPopup" }
     Popup { id: findPasswordPopup; objectName: "findPasswordPopup" }
     Popup { id: loginVerficationCodePopup; objectName: "loginVerficationCodePopup" }

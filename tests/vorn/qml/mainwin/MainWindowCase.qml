@@ -34,6 +34,20 @@ BenchCase {
         return findChild(host, name)
     }
 
+    // A part of one tab button: the PC page has battery indicators of the
+    // same names.
+    function tabPart(host, tab, name) {
+        return findChild(part(host, tab), name)
+    }
+
+    // The main window's own requests to the service, without the pages'.
+    readonly property var mainWindowRequests: ["pipeClient.getVornZunoSnCode", "pipeClient.getZunoLedLight",
+                                               "pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"]
+
+    function serviceRequests() {
+        return bench.calls("pipeClient.").filter(call => mainWindowRequests.includes(call))
+    }
+
     property Component hostComponent: Component {
         MainWindowHost {}
     }

@@ -88,9 +88,9 @@ MainWindowCase {
         const host = createHost()
         compare(tabsShown(host), data.tabs)
         compare(host.main.mcuLinkType, data.word)
-        compare(part(host, "vornEcBatteryLevelComponent").visible, data.serviceBattery)
-        compare(part(host, "batteryLevelComponent").visible, !data.serviceBattery)
-        compare(bench.calls("pipeClient."), (data.calls || []).concat(
+        compare(tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible, data.serviceBattery)
+        compare(tabPart(host, "vornBtn", "batteryLevelComponent").visible, !data.serviceBattery)
+        compare(serviceRequests(), (data.calls || []).concat(
                     ["pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"]))
         compare(bench.calls("otaUpdater."), ["otaUpdater.checkFlagForGraphicsMcuUpdateBegin"])
         compare(shownPage(host), ["vornComponent"])
@@ -113,8 +113,8 @@ MainWindowCase {
         pipeClient.changeAccessoryType(data.word)
         compare(tabsShown(host), data.tabs)
         compare(host.main.mcuLinkType, data.word)
-        compare(bench.calls("pipeClient."), data.calls)
-        compare(part(host, "vornEcBatteryLevelComponent").visible, !!data.serviceBattery)
+        compare(serviceRequests(), data.calls)
+        compare(tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible, !!data.serviceBattery)
         compare(shownPage(host), ["vornComponent"], "attaching shows the tab, not the page")
     }
 
@@ -122,7 +122,7 @@ MainWindowCase {
         bench.publish("FIRSTMODELLINK", "zuno")
         const host = createHost()
         pipeClient.changeAccessoryType("graphics")
-        verify(part(host, "vornEcBatteryLevelComponent").visible, "only zuno and disconnected switch the battery")
+        verify(tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible, "only zuno and disconnected switch the battery")
         mouseClick(part(host, "graphicsBtn"))
         compare(shownPage(host), ["vornGraphicsComponent"])
         const mcuPopup = part(host, "mcuPopup")
@@ -132,8 +132,8 @@ MainWindowCase {
         compare(shownPage(host), ["vornComponent"])
         compare(tabsShown(host), ["vornBtn"])
         tryCompare(mcuPopup, "visible", false)
-        verify(part(host, "batteryLevelComponent").visible)
-        verify(!part(host, "vornEcBatteryLevelComponent").visible)
+        verify(tabPart(host, "vornBtn", "batteryLevelComponent").visible)
+        verify(!tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible)
     }
 
     function test_tabs_look_and_clicks() {

@@ -58,10 +58,10 @@ BenchCase {
         const shown = openPrivacyPage(data.connected)
         const before = bench.calls().length
         mouseClick(findChild(shown.page, "startButton"))
-        const made = bench.calls().slice(before).filter(call => !call.startsWith("deviceInfos.")
-                                                               && !call.startsWith("powerManager.")
-                                                               && !call.startsWith("appInfo.")
-                                                               && !call.startsWith("zunoFunctionSetting."))
+        // The page's and the main window's own calls; the device pages'
+        // requests are theirs.
+        const watched = [].concat(...test_start_button_order_data().map(row => row.calls))
+        const made = bench.calls().slice(before).filter(call => watched.includes(call))
         compare(made, data.calls)
         if (data.connected)
             compare(bench.args("vornWebClient.productInfoRequestThread"), [["1"], "P6203", "Armenian", true])
