@@ -30,12 +30,13 @@ ecsimctl() {
   "$stage/sim/ecsimctl" "$@"
 }
 
-# The stand-in web service with the sample data, on free loopback ports; the
-# programs reach it through the installation settings in their environment.
+# The stand-in web service with the sample data (or the fixture folder
+# given), on free loopback ports; the programs reach it through the
+# installation settings in their environment.
 start_web_service() {
   local ports="$rundir/websim-ports.json"
   rm -f "$ports"
-  "$stage/sim/websimd" --fixture "$stage/sim/web-sample" --ports-file "$ports" \
+  "$stage/sim/websimd" --fixture "${1:-$stage/sim/web-sample}" --ports-file "$ports" \
     >"$rundir/websimd.log" 2>&1 &
   websimd_pid=$!
   wait_for_start "The stand-in web service" "$websimd_pid" websimd.log test -s "$ports" || return 1

@@ -1,100 +1,17 @@
 #!/usr/bin/env bash
-# The whole system on its simulated defaults, as a user meets it: the
-# programs installed into a fresh folder, started as scripts/run starts them,
-# on a virtual display of their own, and driven only by input events from
-# outside (xdotool). Each step leaves a screenshot in the gallery folder.
-#
+# The first start through welcome and privacy to the main window, the close
+# button, a later start that raises the window, and a second start.
 #   first_start.sh BUILD_DIR GALLERY_DIR
-set -euo pipefail
-
-build=$1
-gallery=$2
-work=$(mktemp -d)
-stage="$work/stage"
-rundir="$work/run"
-source "$(dirname "$0")/../../scripts/system.sh"
-
-stop_all_at_exit
-trap 'stop_all; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  for log in "$rundir"/*.log "$rundir"/scm/state/log/*.log; do
-    [ -f "$log" ] && { echo "--- $log (last lines)"; tail -n 40 "$log"; }
-  done >&2
-  exit 1
-}
-
-step() {
-  echo "== $*"
-}
-
-# The pointer leaves the window first, so that nothing shows under it.
-shot() {
-  xdotool mousemove 0 0
-  screenshot_when_still "$gallery/$1.png"
-  echo "   screenshot: $gallery/$1.png"
-}
-
-vorn_window() {
-  xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null | head -n 1
-}
-
-window_shown() {
-  [ -n "$(vorn_window)" ]
-}
-
-# A click at a point of Vorn's window; the point's x is given from the
-# window's width W, as in "W / 2".
-click_in_window() {
-  local window X Y WIDTH W
-  window=$(vorn_window)
-  [ -n "$window" ] || fail "Vorn shows no window"
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH)=[0-9]+$')"
-  W=$WIDTH
-  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
-}
-
-start_value() {
-  sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
-}
-
-window_hidden() {
-  ! window_shown
-}
+source "$(dirname "$0")/e2e.sh"
 
 raise_ended() {
   ! kill -0 "$raise_pid" 2>/dev/null
 }
 
-first_start_recorded() {
-  [ -n "$(start_value)" ]
-}
+start_system
 
-rm -rf "$gallery"
-mkdir -p "$gallery" "$rundir"
-cmake --install "$build" --prefix "$stage" >/dev/null || fail "the installation could not be staged"
-
-start_virtual_display || fail "no virtual display"
-start_simulated_ec || fail "no simulated EC"
-start_web_service || fail "no stand-in web service"
-start_service_manager || fail "no service manager"
-
-# The welcome page goes as soon as the start-up has loaded its data, before
-# a loaded machine's screen is still: the first grab is the privacy page.
-step "First start: the privacy page after the welcome page"
-start_control_centre first-start.log
-wait_for_vorn_output "Main.qml Load----" || fail "Vorn did not load its window"
-wait_for_service || fail "Vorn did not install and start VornService"
-wait_for_vorn_output "PrivacyPage load---" || fail "the first start did not show the privacy page"
-shot 01-privacy
-[ -z "$(start_value)" ] || fail "the first start was recorded before the start button"
-
-step "The privacy page's start button leads to the main window"
-# The button: 90 x 31 px, centred, 560 px from the window's top.
-click_in_window "W / 2" 575
-wait_until 1800 first_start_recorded
-[[ "$(start_value)" =~ ^[12]$ ]] || fail "the start button did not record the first start"
+step "First start: the privacy page after the welcome page, its start button leads to the main window"
+first_start 01-privacy
 shot 02-main-window
 cmp -s "$gallery/01-privacy.png" "$gallery/02-main-window.png" && fail "the privacy page stayed"
 
@@ -113,7 +30,7 @@ shot 03-shown-again
 
 step "Vorn ended, VornService stays"
 stop_control_centre
-[[ "$("$stage/bin/sc" query VornService 2>&1)" == *RUNNING* ]] || fail "VornService did not stay running"
+[[ "$(service_state)" == *RUNNING* ]] || fail "VornService did not stay running"
 
 step "The second start goes straight to the main window"
 start_control_centre second-start.log

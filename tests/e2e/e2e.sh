@@ -1,0 +1,153 @@
+# Shared by the end-to-end cases: the whole system on its simulated defaults,
+# as a user meets it. Each case installs the programs into a fresh folder of
+# its own, starts them as scripts/run starts them, on a virtual display of
+# its own, drives them only by input events from outside (xdotool) and by
+# what a peer or the simulated hardware does, and leaves a screenshot of each
+# step in its gallery folder.
+#
+#   CASE.sh BUILD_DIR GALLERY_DIR
+set -euo pipefail
+
+build=$1
+gallery=$2
+e2e=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+stage="$work/stage"
+rundir="$work/run"
+source "$e2e/../../scripts/system.sh"
+
+stop_all_at_exit
+trap 'stop_all; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  for log in "$rundir"/*.log "$rundir"/scm/state/log/*.log "$stage"/*Log.txt; do
+    [ -f "$log" ] && { echo "--- $log (last lines)"; tail -n 40 "$log"; }
+  done >&2
+  exit 1
+}
+
+step() {
+  echo "== $*"
+}
+
+# The pointer leaves the window first, so that nothing shows under it.
+shot() {
+  xdotool mousemove 0 0
+  screenshot_when_still "$gallery/$1.png"
+  echo "   screenshot: $gallery/$1.png"
+}
+
+# One grab at once, of a screen that moves (a progress bar) or goes soon.
+shot_now() {
+  import -window root "png:$gallery/$1.png"
+  echo "   screenshot: $gallery/$1.png"
+}
+
+vorn_window() {
+  xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null | head -n 1
+}
+
+window_shown() {
+  [ -n "$(vorn_window)" ]
+}
+
+window_hidden() {
+  ! window_shown
+}
+
+# A click at a point of Vorn's window, given from the window's width W and
+# height H, as in "W / 2".
+click_in_window() {
+  local window X Y WIDTH HEIGHT W H
+  window=$(vorn_window)
+  [ -n "$window" ] || fail "Vorn shows no window"
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  W=$WIDTH
+  H=$HEIGHT
+  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
+}
+
+# The buttons of an update pop-up (500 x 580, centred in the window), 152 x 31
+# and 28 px above its bottom edge: the left one (download, update now) 91 px
+# and the right one (cancel) 261 px from its left edge.
+click_popup_button() {
+  case $1 in
+    left) click_in_window "W / 2 - 83" "H / 2 + 246" ;;
+    right) click_in_window "W / 2 + 87" "H / 2 + 246" ;;
+  esac
+}
+
+# The start-up's application check finds the sample's newer version and
+# offers it in a pop-up of its own: a user who wants something else first
+# cancels it. The pop-up is grabbed (into the shot named, if any) once it is
+# drawn.
+cancel_app_offer() {
+  wait_for_vorn_output "app has update when check." || fail "no application update was offered"
+  shot "${1:-app-offer}"
+  [ -n "${1:-}" ] || rm -f "$gallery/app-offer.png"
+  click_popup_button right
+}
+
+# The process that runs the program file given (a program that another
+# program started).
+program_pid() {
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
+  done
+  return 1
+}
+
+start_value() {
+  sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
+}
+
+first_start_recorded() {
+  [ -n "$(start_value)" ]
+}
+
+service_state() {
+  "$stage/bin/sc" query VornService 2>&1
+}
+
+# The installation in the case's folder; the programs' home is the case's
+# own too.
+install_system() {
+  rm -rf "$gallery"
+  mkdir -p "$gallery" "$rundir" "$work/home"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+  cmake --install "$build" --prefix "$stage" >/dev/null || fail "the installation could not be staged"
+}
+
+# Its peers: the display, the simulated EC, the stand-in web service (with
+# the fixture folder given, the sample data by default) and the service
+# manager.
+start_peers() {
+  start_virtual_display || fail "no virtual display"
+  start_simulated_ec || fail "no simulated EC"
+  start_web_service "$@" || fail "no stand-in web service"
+  start_service_manager || fail "no service manager"
+}
+
+start_system() {
+  install_system
+  start_peers
+}
+
+# The first start as a user makes it: Vorn installs and starts its service
+# and shows the privacy page, whose start button leads to the main window.
+# The welcome page goes as soon as the start-up has loaded its data, before
+# a loaded machine's screen is still: the first grab is the privacy page.
+first_start() {
+  start_control_centre first-start.log
+  wait_for_vorn_output "Main.qml Load----" || fail "Vorn did not load its window"
+  wait_for_service || fail "Vorn did not install and start VornService"
+  wait_for_vorn_output "PrivacyPage load---" || fail "the first start did not show the privacy page"
+  [ -z "${1:-}" ] || shot "$1"
+  [ -z "$(start_value)" ] || fail "the first start was recorded before the start button"
+  # The button: 90 x 31 px, centred, 560 px from the window's top.
+  click_in_window "W / 2" 575
+  wait_until 1800 first_start_recorded
+  [[ "$(start_value)" =~ ^[12]$ ]] || fail "the start button did not record the first start"
+}
