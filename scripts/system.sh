@@ -50,14 +50,17 @@ start_web_service() {
 }
 
 # The stand-in service manager on a fresh state folder; its services inherit
-# this environment (the simulated EC's socket, the pipe's folder).
+# this environment (the simulated EC's socket, the pipe's folder). Every
+# program of the run finds the manager's socket and its system folder (where
+# the uninstall helper deletes the service's files) in it too.
 start_service_manager() {
   rm -rf "$rundir/scm"
   mkdir -p "$rundir/scm/run"
-  export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock"
+  export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock" VORN_SCM_STATE_DIR="$rundir/scm/state" \
+    VORN_SCM_SYSTEM_DIR="$rundir/scm/system"
   export VORN_PIPE_DIR="$rundir/pipe"
-  "$stage/bin/scmd" --state-dir "$rundir/scm/state" --socket "$VORN_SCM_SOCKET" \
-    --system-dir "$rundir/scm/system" >"$rundir/scmd.log" 2>&1 &
+  "$stage/bin/scmd" --state-dir "$VORN_SCM_STATE_DIR" --socket "$VORN_SCM_SOCKET" \
+    --system-dir "$VORN_SCM_SYSTEM_DIR" >"$rundir/scmd.log" 2>&1 &
   scmd_pid=$!
   wait_for_start "The service manager" "$scmd_pid" scmd.log manager_answers
 }

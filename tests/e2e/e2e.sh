@@ -17,7 +17,7 @@ rundir="$work/run"
 source "$e2e/../../scripts/system.sh"
 
 stop_all_at_exit
-trap 'stop_all; rm -rf "$work"' EXIT
+trap 'stop_process "${tray_pid:-}"; stop_all; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAILED: $*" >&2
@@ -133,6 +133,59 @@ start_peers() {
 start_system() {
   install_system
   start_peers
+}
+
+# A notification area on the display (trayer, in its top right corner), in
+# which Vorn's tray icon shows.
+start_tray_host() {
+  trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
+    >"$rundir/trayer.log" 2>&1 &
+  tray_pid=$!
+}
+
+# Vorn's windows by size, "WIDTH HEIGHT X Y" each.
+vorn_windows() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null); do
+    (eval "$(xdotool getwindowgeometry --shell "$window")" && echo "$WIDTH $HEIGHT $X $Y")
+  done
+}
+
+# The tray icon: the smallest window of Vorn's, in the notification area.
+tray_icon() {
+  vorn_windows | awk '$1 <= 32 && $2 <= 32 { print; exit }'
+}
+
+# The tray's menu: 160 x 100, its update button above its quit button.
+tray_menu() {
+  vorn_windows | awk '$1 == 160 && $2 == 100 { print; exit }'
+}
+
+open_tray_menu() {
+  local width height x y
+  wait_until 1800 tray_icon_shown || fail "Vorn shows no tray icon"
+  read -r width height x y <<<"$(tray_icon)"
+  xdotool mousemove "$((x + width / 2))" "$((y + height / 2))" click 3
+  wait_until 600 tray_menu_shown || fail "the tray icon opened no menu"
+}
+
+tray_icon_shown() {
+  [ -n "$(tray_icon)" ]
+}
+
+tray_menu_shown() {
+  [ -n "$(tray_menu)" ]
+}
+
+# A button of the open tray menu: "update" or "quit".
+click_tray_menu() {
+  local width height x y row
+  read -r width height x y <<<"$(tray_menu)"
+  case $1 in
+    update) row=23 ;;
+    quit) row=61 ;;
+  esac
+  xdotool mousemove "$((x + width / 2))" "$((y + row))" click 1
 }
 
 # The first start as a user makes it: Vorn installs and starts its service
