@@ -6,7 +6,16 @@
 # step in its gallery folder.
 #
 #   CASE.sh BUILD_DIR GALLERY_DIR
+#
+# The programs find each other by machine-wide names (the updater and the
+# uninstall helper look for "Vorn.exe" and "VornService.exe" among the
+# running processes, Vorn's single-instance channel has a fixed name), so a
+# case runs as on a machine of its own: in process and IPC namespaces of its
+# own, with a temporary folder of its own. Everything in it ends with it.
 set -euo pipefail
+if [ -z "${VORN_E2E_MACHINE:-}" ]; then
+  VORN_E2E_MACHINE=1 exec unshare --pid --ipc --fork --kill-child --mount-proc bash "$0" "$@"
+fi
 
 build=$1
 gallery=$2
@@ -28,7 +37,7 @@ fail() {
 }
 
 step() {
-  echo "== $*"
+  echo "== [${SECONDS}s] $*"
 }
 
 # The pointer leaves the window first, so that nothing shows under it.
@@ -115,8 +124,9 @@ service_state() {
 # own too.
 install_system() {
   rm -rf "$gallery"
-  mkdir -p "$gallery" "$rundir" "$work/home"
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+  mkdir -p "$gallery" "$rundir" "$work/home" "$work/tmp"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    TMPDIR="$work/tmp"
   cmake --install "$build" --prefix "$stage" >/dev/null || fail "the installation could not be staged"
 }
 
