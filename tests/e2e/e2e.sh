@@ -9,9 +9,8 @@
 #
 # The programs find each other by machine-wide names (the updater and the
 # uninstall helper look for "Vorn.exe" and "VornService.exe" among the
-# running processes, Vorn's single-instance channel has a fixed name), so a
-# case runs as on a machine of its own: in process and IPC namespaces of its
-# own, with a temporary folder of its own. Everything in it ends with it.
+# running processes), so a case runs as on a machine of its own: in process
+# and IPC namespaces of its own. Everything in it ends with it.
 set -euo pipefail
 if [ -z "${VORN_E2E_MACHINE:-}" ]; then
   VORN_E2E_MACHINE=1 exec unshare --pid --ipc --fork --kill-child --mount-proc bash "$0" "$@"
@@ -124,9 +123,8 @@ service_state() {
 # own too.
 install_system() {
   rm -rf "$gallery"
-  mkdir -p "$gallery" "$rundir" "$work/home" "$work/tmp"
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    TMPDIR="$work/tmp"
+  mkdir -p "$gallery" "$rundir" "$work/home"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
   cmake --install "$build" --prefix "$stage" >/dev/null || fail "the installation could not be staged"
 }
 
