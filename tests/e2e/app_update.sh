@@ -56,7 +56,7 @@ shot 02-downloaded
 
 step "Update now: Vorn hands over to the updater, which puts the package in place"
 old_vorn=$vorn_pid
-old_program=$(stat -c %i "$stage/Vorn")
+handed_over=$(date +%s)
 click_popup_button left
 wait_until 1800 updater_window_shown || fail "the updater showed no window"
 shot_now 03-updater
@@ -65,7 +65,7 @@ wait "$old_vorn" || true
 vorn_pid=$(program_pid "$stage/Vorn")
 wait_until 1800 updater_ended || fail "the updater did not end"
 grep -qF "app update finish!" "$stage/VornAppUpdateLog.txt" || fail "the updater did not finish"
-[ "$(stat -c %i "$stage/Vorn")" != "$old_program" ] || fail "the program file was not replaced"
+[ "$(stat -c %Z "$stage/Vorn")" -ge "$handed_over" ] || fail "the program file was not replaced"
 cmp -s "$stage/ReleaseNotes.txt" "$work/package/ReleaseNotes.txt" || fail "the package's files were not copied"
 [ ! -e "$stage/path.txt" ] || fail "path.txt was left behind"
 [ ! -e "$stage/Vorn_v1.61_b1" ] || fail "the extraction folder was left behind"
