@@ -87,5 +87,10 @@ AccessoryPage {
             id: zunoMenuExpander
             Layout.preferredWidth: 466
         }
+
+        ZunoSettingExpander {
+            id: zunoSettingExpander
+            Layout.preferredWidth: 466
+        }
     }
 }
