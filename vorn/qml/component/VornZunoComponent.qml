@@ -75,6 +75,7 @@ AccessoryPage {
 
     StackLayout {
         id: switchMenuZunoSettingLayout
+        objectName: "switchMenuZunoSettingLayout"
         x: 44
         anchors.top: vornZunoTab.vornZunoText.bottom
         anchors.topMargin: 23

@@ -5,6 +5,10 @@ import QtQuick.Layouts
 CardColumn {
     ZunoDeviceInfoRec { id: zunoDeviceInfoRec; Layout.alignment: Qt.AlignLeft }
     ColumnMcuVerRec { id: mcuVerRec; Layout.alignment: Qt.AlignLeft }
-    ZunoFunctionSettingListRec { id: zunoFunctionSettingListRec; Layout.alignment: Qt.AlignLeft }
+    ZunoFunctionSettingListRec {
+        id: zunoFunctionSettingListRec
+        objectName: "zunoFunctionSettingListRec"
+        Layout.alignment: Qt.AlignLeft
+    }
     ZunoProductDetailRec { id: zunoProductDetailRec; Layout.alignment: Qt.AlignLeft }
 }

@@ -271,6 +271,7 @@ Popup {
                 }
 
                 Image {
+                    objectName: "appIcon"
                     x: 5
                     anchors.verticalCenter: parent.verticalCenter
                     width: 14
@@ -280,6 +281,7 @@ Popup {
                 }
 
                 Text {
+                    objectName: "appName"
                     x: 20
                     width: 134 - 20 - 5
                     anchors.verticalCenter: parent.verticalCenter
@@ -295,6 +297,7 @@ Popup {
                 Divider { x: 133 }
 
                 Text {
+                    objectName: "appPath"
                     x: 134 + 5
                     width: 250 - 10
                     anchors.verticalCenter: parent.verticalCenter

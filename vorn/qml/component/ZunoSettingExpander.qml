@@ -5,8 +5,21 @@ import QtQuick.Layouts
 // Copilot-key and the brightness card.
 CardColumn {
     id: zunoSettingExpander
+    objectName: "zunoSettingExpander"
 
-    ZunoSettingExpModeRec { id: zunoSettingExpModeRec; Layout.alignment: Qt.AlignLeft }
-    ZunoSettingExpCopilotRec { id: zunoSettingExpCopilotRec; Layout.alignment: Qt.AlignLeft }
-    ZunoSettingExpBrightnessRec { id: zunoSettingExpBrightnessRec; Layout.alignment: Qt.AlignLeft }
+    ZunoSettingExpModeRec {
+        id: zunoSettingExpModeRec
+        objectName: "zunoSettingExpModeRec"
+        Layout.alignment: Qt.AlignLeft
+    }
+    ZunoSettingExpCopilotRec {
+        id: zunoSettingExpCopilotRec
+        objectName: "zunoSettingExpCopilotRec"
+        Layout.alignment: Qt.AlignLeft
+    }
+    ZunoSettingExpBrightnessRec {
+        id: zunoSettingExpBrightnessRec
+        objectName: "zunoSettingExpBrightnessRec"
+        Layout.alignment: Qt.AlignLeft
+    }
 }
