@@ -11,7 +11,18 @@ DropdownBase {
     property bool initialized: false
     property bool isSettingProgrammatically: false
 
+    // A language switch gives the entries new words, on which the combo box
+    // would show its first entry: the entry shown stays. The count is
+    // reported before the entry is reset.
+    property int indexAcrossModel: -1
+
     signal indexChange(int index)
+
+    onCountChanged: indexAcrossModel = currentIndex
+    onModelChanged: {
+        if (indexAcrossModel >= 0 && indexAcrossModel < count)
+            currentIndex = indexAcrossModel
+    }
 
     width: parent.width
     anchors.verticalCenter: parent.verticalCenter

@@ -295,6 +295,16 @@ BenchCase {
         compare(card.height, 70 + card.quickStartSection.height)
     }
 
+    function test_language_switch_keeps_the_choices() {
+        bench.answer("zunoFunctionSetting.getHotkeySuggestIndex", 5)
+        const card = makeCard(1)
+        bench.useLanguage("Chinese")
+        compare(card.titleDropdown.currentIndex, 1)
+        compare(card.titleDropdown.displayText, "快捷键")
+        compare(card.hotkeySection.hotkeyDropdown.currentIndex, 5)
+        compare(bench.calls("zunoFunctionSetting.set"), [], "switching writes nothing")
+    }
+
     function test_gallery_data() {
         return [
             { tag: "en", language: "English", lang: "Armenian" },
