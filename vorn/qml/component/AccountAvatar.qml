@@ -15,6 +15,9 @@ Item {
     property color fill: "#1E95D4"
     property bool choosable: true
     property string fontFamily: ""
+    property int letterSize: 50
+    // Off where a new picture may come under the name of the old one.
+    property bool pictureCached: true
     property alias fileDialog: fileDialog
 
     signal picked(string url)
@@ -30,7 +33,7 @@ Item {
         layer.enabled: true
         layer.smooth: true
         layer.effect: OpacityMask {
-            maskSource: Rectangle { width: 80; height: 80; radius: 40 }
+            maskSource: Rectangle { width: avatar.width; height: avatar.height; radius: width / 2 }
         }
 
         Image {
@@ -43,6 +46,7 @@ Item {
             sourceSize.height: height
             fillMode: Image.PreserveAspectCrop
             smooth: true
+            cache: avatar.pictureCached
         }
 
         Text {
@@ -53,7 +57,7 @@ Item {
             visible: !avatar.pictureShown
             text: avatar.letterOf.charAt(0).toUpperCase()
             color: "#FFFFFF"
-            font.pixelSize: 50
+            font.pixelSize: avatar.letterSize
             font.weight: 400
             font.family: avatar.fontFamily
             horizontalAlignment: Text.AlignHCenter
@@ -65,7 +69,7 @@ Item {
     MouseArea {
         objectName: "avatarMouse"
         anchors.centerIn: parent
-        width: avatar.pictureShown ? 80 : 56
+        width: avatar.pictureShown ? avatar.width : 56
         height: width
         enabled: avatar.choosable
         cursorShape: avatar.choosable ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -13,6 +13,9 @@ Popup {
     property string titleText: ""
     property int titleLeft: 15
     property int titleWidth: 86
+    property color backgroundColor: "#F2F3F4"
+    // Pop-ups that draw their own top part go without the title and cross.
+    property bool headerShown: true
     readonly property string fontFamily: FontRule.family(langSetting.loadDate)
 
     width: 350
@@ -27,7 +30,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: "#F2F3F4"
+        color: frame.backgroundColor
         radius: 10
         layer.enabled: true
         layer.effect: DropShadow {
@@ -46,6 +49,7 @@ Popup {
         width: frame.titleWidth
         height: 24
         z: 1
+        visible: frame.headerShown
 
         Image {
             id: loginTitle
@@ -78,6 +82,7 @@ Popup {
         width: 11.43
         height: 11.43
         z: 1
+        visible: frame.headerShown
         source: "../Resources/closeWindow.svg"
         sourceSize.width: 12
         sourceSize.height: 12

@@ -10,6 +10,8 @@ Rectangle {
     property alias countdownTimer: countdownTimer
     readonly property bool counting: countdownTimer.running
     property string fontFamily: ""
+    property color restColor: "#F2F3F4"
+    property color hoverColor: "#DDDDDD"
 
     signal resend()
 
@@ -21,7 +23,7 @@ Rectangle {
     width: 260
     height: 20
     radius: 6
-    color: repeatMouse.containsMouse && !counting ? "#DDDDDD" : "#F2F3F4"
+    color: repeatMouse.containsMouse && !counting ? hoverColor : restColor
 
     Text {
         id: repeatText

@@ -642,6 +642,9 @@ Item {
     CustomRegisterVerifyCodePopup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
     CustomRegisterSetPassPopup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
 
+    // The signed-in user's account.
+    CustomAccountDetailPopup { id: detailPop; objectName: "detailPop" }
+
     CustomFeedbackPopup { id: feedbackPopup; objectName: "feedbackPopup" }
     CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
 
@@ -651,7 +654,6 @@ Item {
     Popup { id: findPasswordPopup; objectName: "findPasswordPopup" }
     Popup { id: loginVerficationCodePopup; objectName: "loginVerficationCodePopup" }
     Popup { id: resetPasswordPopup; objectName: "resetPasswordPopup" }
-    Popup { id: detailPop; objectName: "detailPop" }
 
     CustomUpdatePopup {
         id: appPopup

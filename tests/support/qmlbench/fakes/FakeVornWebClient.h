@@ -95,6 +95,7 @@ public slots:
         record(__func__, {email, password});
     }
     QString findImageFile() { return reply<QString>(__func__, {}); }
+    void getUserAccountImgRequestThread(const QString& email) { record(__func__, {email}); }
     void sendVerifyCodeEmailRequestThread(const QString& email, int verifyCodeType)
     {
         record(__func__, {email, verifyCodeType});

@@ -46,6 +46,8 @@ Item {
         id: loginPopup
         property int loginMethod: 1
         property bool logininfRememberFlag: false
+        property string logininfAreacode: ""
+        property string logininfPhonenum: ""
         function open() { mainItem.heard.push("loginPopup.open") }
         function displayEmailLogininf() { mainItem.heard.push("displayEmailLogininf") }
         function displayPhoneLoginInfo() { mainItem.heard.push("displayPhoneLoginInfo") }

@@ -1,0 +1,225 @@
+import QtQuick
+import QtTest
+
+DetailsCase {
+    id: testCase
+    name: "AccountPhoneChange"
+
+    function boxes() {
+        return find(part("codePage"), "verifyRec")
+    }
+
+    function focusedBox() {
+        return boxes().fields.findIndex(field => field.activeFocus) + 1
+    }
+
+    function picker() {
+        return find(part("phoneRec"), "areaCodeRec")
+    }
+
+    function startChange() {
+        edit()
+        mouseClick(find(part("phoneDetailChangeRec"), "changePhoneText"))
+        compare(popup.pageState, 5)
+    }
+
+    function enterPhone(code, number) {
+        if (code !== "")
+            picker().setAreaCode(code)
+        typeInto(part("inputPhoneNum"), number)
+        clickExit()
+    }
+
+    function toCode(code, number) {
+        startChange()
+        enterPhone(code, number)
+        vornWebClient.userChangePhoneNotRegistered()
+        compare(popup.pageState, 3)
+    }
+
+    function test_mask_data() {
+        return [
+            { tag: "seven digits whole", number: "1234567", shown: "1234567" },
+            { tag: "eight digits", number: "12345678", shown: "123*5678" },
+            { tag: "eleven digits", number: "13800000001", shown: "138****0001" },
+            { tag: "non-digits removed", number: "138-0000 0001", shown: "138****0001" },
+            { tag: "short", number: "12", shown: "12" },
+        ]
+    }
+
+    function test_mask(data) {
+        compare(popup.maskMobileNumber(data.number), data.shown)
+        host.loginCountryAreaCode = "+86"
+        host.loginMobileNumber = data.number
+        compare(find(part("phoneDetailRex"), "phoneDetailText").text, "+86 " + data.shown)
+    }
+
+    function test_new_phone_checks_data() {
+        return [
+            { tag: "no code chosen", code: "", number: "13812345678", error: "countryAreaCodeFilled" },
+            { tag: "code of no row", code: "+999", number: "13812345678", error: "countryAreaCodeFilled" },
+            { tag: "empty number", code: "+86", number: "", error: "phoneNumberFilled" },
+            { tag: "86 with ten digits", code: "+86", number: "1381234567", error: "phoneNumberFilled" },
+            { tag: "one digit repeated", code: "+86", number: "11111111111", error: "phoneNumberFilled" },
+            { tag: "44 with seven digits", code: "+44", number: "7700900", error: "" },
+            { tag: "44 with eight digits", code: "+44", number: "77009001", error: "phoneNumberFilled" },
+            { tag: "49 any length", code: "+49", number: "123", error: "" },
+            { tag: "86 valid", code: "+86", number: "13812345678", error: "" },
+        ]
+    }
+
+    function test_new_phone_checks(data) {
+        startChange()
+        enterPhone(data.code, data.number)
+        compare(errorOf(part("phoneChangeErrorRec")), data.error === "" ? "" : langSetting[data.error])
+        compare(bench.count("vornWebClient.checkPhoneForResetPhoneRequestThread"), data.error === "" ? 1 : 0)
+        compare(popup.pageState, 5)
+    }
+
+    function test_registered_number_stays_on_the_page() {
+        startChange()
+        enterPhone("+86", "13800000001")
+        compare(bench.args("vornWebClient.checkPhoneForResetPhoneRequestThread"), ["+86", "13800000001"])
+        vornWebClient.userChangePhoneIsRegistered()
+        compare(errorOf(part("phoneChangeErrorRec")), langSetting.phoneNumberRegistered)
+        compare(popup.pageState, 5)
+        shoot(testCase, "AccountPhoneChange-registered", 0)
+    }
+
+    function test_change_flow() {
+        toCode("+44", "7700900123")
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"),
+                ["ada@example.com", "+44", "7700900123", 3])
+        compare(focusedBox(), 1)
+        compare(find(part("resendRec"), "repeatText").text, langSetting.resend)
+        shoot(testCase, "AccountPhoneChange-code", 0)
+        typeInto(boxes().verify1, "123")
+        clickExit()
+        compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.verifyCodeFilled)
+        keyClick("4")
+        compare(focusedBox(), 4)
+        keyClick(Qt.Key_Return)
+        compare(bench.args("vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread"),
+                ["ada@example.com", "+44", "7700900123", "1234"])
+        compare(exitButton().color, Qt.color("#B1B1B1"))
+        clickExit()
+        compare(bench.count("vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread"), 1,
+                "no second check while the first is out")
+        vornWebClient.userChangePhoneVerifyCodeError()
+        compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.verifyCodeError)
+        compare(boxes().code, "1234", "a wrong code keeps the digits")
+        clickExit()
+        vornWebClient.userChangePhoneVerifyCodeCorrect()
+        compare([host.loginCountryAreaCode, host.loginMobileNumber], ["+44", "7700900123"])
+        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
+        compare(popup.pageState, 4)
+        compare(boxes().code, "")
+        compare(exitButton().text, langSetting.finish)
+        shoot(testCase, "AccountPhoneChange-done", 0)
+        clickExit()
+        tryCompare(popup, "visible", false)
+        openPopup(popup)
+        compare(find(part("phoneDetailRex"), "phoneDetailText").text, "+44 770***0123")
+    }
+
+    function test_bind_from_view_mode() {
+        host.loginMobileNumber = ""
+        host.loginCountryAreaCode = ""
+        compare(find(part("phoneDetailRex"), "phoneDetailText").text, langSetting.bindPhoneNumber)
+        mouseClick(part("phoneDetailRex"))
+        compare([popup.pageState, popup.editMode, popup.changeOrBangdingPhone], [5, true, true])
+        compare(picker().currentIndex, -1)
+        compare(find(picker(), "contentText").text, "+")
+        compare(popup.phoneAreaCode, "")
+        shoot(testCase, "AccountPhoneChange-bind", 0)
+        back()
+        compare([popup.pageState, popup.editMode], [1, true])
+        verify(part("phoneDetailRex").visible, "edit mode offers the binding too")
+    }
+
+    function test_entry_is_reset_and_preset_in_chinese() {
+        startChange()
+        enterPhone("+44", "7700900123")
+        back()
+        mouseClick(find(part("phoneDetailChangeRec"), "changePhoneText"))
+        compare(part("inputPhoneNum").text, "")
+        compare(popup.phoneAreaCode, "")
+        back()
+        bench.useLanguage("Chinese")
+        host.fillPhoneCodes()
+        mouseClick(find(part("phoneDetailChangeRec"), "changePhoneText"))
+        compare(popup.phoneAreaCode, "+86")
+        compare(find(picker(), "contentText").text, "+86")
+        shoot(testCase, "AccountPhoneChange-chinese", 0)
+    }
+
+    function test_unbind_flow() {
+        edit()
+        mouseClick(part("unlockPhoneRec"))
+        compare([popup.pageState, popup.changeOrBangdingPhone], [3, false])
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"),
+                ["ada@example.com", "86", "13800000001", 4])
+        compare(focusedBox(), 1)
+        typeInto(boxes().verify1, "4321")
+        clickExit()
+        compare(bench.args("vornWebClient.checkPhoneVerificationCodeForUnbindRequestThread"),
+                ["ada@example.com", "86", "13800000001", "4321"])
+        vornWebClient.userUnbindPhoneVerifyCodeCorrect()
+        compare(bench.args("vornWebClient.unbindPhoneRequestThread"), ["ada@example.com", "86", "13800000001"])
+        compare([popup.pageState, boxes().code], [3, ""])
+        clickExit()
+        compare(bench.count("vornWebClient.unbindPhoneRequestThread"), 1)
+        compare(errorOf(find(part("codePage"), "errorVerifyRec")), "", "no click while the unbinding is out")
+        vornWebClient.userUnbindPhoneFailed()
+        compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.unbindPhoneFailed)
+        compare(focusedBox(), 3)
+        compare(host.loginMobileNumber, "13800000001")
+        shoot(testCase, "AccountPhoneChange-unbind-failed", 0)
+        vornWebClient.userUnbindPhoneSuccess()
+        compare([host.loginMobileNumber, host.loginCountryAreaCode], ["", ""])
+        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["", ""])
+        compare(popup.pageState, 4)
+    }
+
+    function test_count_down_survives_back_and_ends_with_closing() {
+        toCode("+86", "13812345678")
+        const label = find(part("resendRec"), "repeatText")
+        mouseClick(label)
+        compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 2)
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"),
+                ["ada@example.com", "+86", "13812345678", 3])
+        compare(label.text, langSetting.resendAfterSeconds.arg(60))
+        mouseClick(label)
+        compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 2, "no resend while counting")
+        back()
+        compare(popup.pageState, 5)
+        verify(popup.countdownTimer.running)
+        clickExit()
+        vornWebClient.userChangePhoneNotRegistered()
+        compare(popup.pageState, 3)
+        verify(popup.countdownTimer.running, "the count goes on over Back")
+        compare(label.text, langSetting.resendAfterSeconds.arg(popup.countdownTimer.remainingSeconds))
+        closePopup()
+        compare([popup.countdownTimer.running, popup.countdownTimer.remainingSeconds], [false, 60])
+        openPopup(popup)
+        compare(popup.pageState, 1)
+        edit()
+        mouseClick(part("unlockPhoneRec"))
+        compare(label.text, langSetting.resend)
+        compare(boxes().code, "")
+    }
+
+    function test_count_down_ends_after_sixty_one_ticks() {
+        toCode("+86", "13812345678")
+        const label = find(part("resendRec"), "repeatText")
+        popup.countdownTimer.interval = 20
+        mouseClick(label)
+        const seen = []
+        const watch = () => seen.push(popup.countdownTimer.remainingSeconds)
+        popup.countdownTimer.triggered.connect(watch)
+        tryCompare(label, "text", langSetting.resend, 5000)
+        popup.countdownTimer.triggered.disconnect(watch)
+        compare(seen.length, 61)
+        compare([seen[59], seen[60]], [0, 60])
+    }
+}
