@@ -20,9 +20,9 @@ AccountPopupFrame {
     property bool changeOrBangdingPhone: true
     property string phoneAreaCode: ""
     property string verificationCodePhone: ""
-    property bool oldpasswordVisible: false
-    property bool newpasswordVisible: false
-    property bool ensurepasswordVisible: false
+    property alias oldpasswordVisible: passwordRows.oldpasswordVisible
+    property alias newpasswordVisible: passwordRows.newpasswordVisible
+    property alias ensurepasswordVisible: passwordRows.ensurepasswordVisible
     readonly property bool mouseOnReturn: returnMouse.containsMouse
     readonly property bool mouseOnEdit: editMouse.containsMouse
     readonly property bool mouseOnClose: topParentRec.closeHovered
@@ -32,6 +32,11 @@ AccountPopupFrame {
     readonly property Timer countdownTimer: codePage.resendRec.countdownTimer
     // Outside the details the rows below the name sit 11 px lower.
     readonly property int shift: pageState === 1 ? 0 : 11
+    readonly property var inputUsernameText: detailRows.inputUsernameText
+    readonly property var accountChangeErrorRec: detailRows.accountChangeErrorRec
+    readonly property var passerrorRec: passwordRows.passerrorRec
+    readonly property var phoneRec: phonePage.phoneRec
+    readonly property var phoneChangeErrorRec: phonePage.phoneChangeErrorRec
 
     function maskMobileNumber(mobileNumber) {
         return PhoneMask.maskMobileNumber(mobileNumber)
@@ -103,12 +108,10 @@ AccountPopupFrame {
     }
 
     function startPasswordChange() {
-        oldPassRec.field.text = ""
-        newPassRec.field.text = ""
-        ensurePassRec.field.text = ""
+        passwordRows.clear()
         editMode = true
         pageState = 2
-        oldPassRec.field.forceActiveFocus()
+        passwordRows.oldPassText.forceActiveFocus()
     }
 
     function goBack() {
@@ -119,13 +122,13 @@ AccountPopupFrame {
         if (pageState === 1) {
             editMode = false
         } else if (pageState === 2) {
-            ensurePassRec.field.text = ""
+            passwordRows.ensurePassText.text = ""
             pageState = 1
         } else if (pageState === 3) {
             codePage.verifyRec.clear()
             pageState = changeOrBangdingPhone ? 5 : 1
         } else if (pageState === 5) {
-            ensurePassRec.field.text = ""
+            passwordRows.ensurePassText.text = ""
             pageState = 1
         }
     }
@@ -150,9 +153,9 @@ AccountPopupFrame {
     }
 
     function changePassword() {
-        const current = oldPassRec.field.text
-        const password = newPassRec.field.text
-        const confirmation = ensurePassRec.field.text
+        const current = passwordRows.oldPassText.text
+        const password = passwordRows.newPassText.text
+        const confirmation = passwordRows.ensurePassText.text
         if (password === "" || confirmation === "" || current === "")
             passerrorRec.show(langSetting.passwordFilled)
         else if (password !== confirmation)
@@ -241,9 +244,7 @@ AccountPopupFrame {
         phoneAreaCode = ""
         dropChosenPicture()
         // The passwords do not outlive the pop-up.
-        oldPassRec.field.text = ""
-        newPassRec.field.text = ""
-        ensurePassRec.field.text = ""
+        passwordRows.clear()
     }
 
     Connections {
@@ -280,7 +281,7 @@ AccountPopupFrame {
         function onUserChangeNewPasswordSuccess() {
             popup.answered()
             userLoginSuccess = false
-            ensurePassRec.field.text = ""
+            passwordRows.ensurePassText.text = ""
             passerrorRec.visible = false
             updatePassPopup.open()
             popup.close()
@@ -448,215 +449,29 @@ AccountPopupFrame {
             }
         }
 
-        ErrorLine {
-            id: accountChangeErrorRec
-            objectName: "accountChangeErrorRec"
-            width: 210
-            anchors.right: usernameOroldpassRec.right
-            anchors.bottom: usernameOroldpassRec.top
-            anchors.bottomMargin: 5
-        }
-
-        Item {
-            id: usernameOroldpassRec
-            objectName: "usernameOroldpassRec"
+        AccountDetailRows {
+            id: detailRows
+            objectName: "detailRows"
             y: 59
-            width: 260
-            height: 54
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: popup.pageState <= 2
-
-            Item {
-                anchors.fill: parent
-                visible: popup.pageState === 1
-
-                RowLabel { text: langSetting.userName }
-
-                Rectangle {
-                    y: 22
-                    width: 260
-                    height: 32
-                    radius: 5
-                    color: "transparent"
-                    border.width: popup.editMode ? 1 : 0
-                    border.color: "#7E7E7E"
-
-                    RowIcon { id: nameIcon; source: "../Resources/loginS.svg" }
-
-                    AccountField {
-                        id: inputUsernameText
-                        objectName: "inputUsernameText"
-                        anchors.left: nameIcon.right
-                        y: 1
-                        width: 220
-                        height: 30
-                        fontFamily: popup.fontFamily
-                        text: loginUserName
-                        readOnly: !popup.editMode
-                        maximumLength: 20
-                        validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z]*$/ }
-                        background: Item {}
-                        onTextChanged: {
-                            if (/\s/.test(text)) {
-                                text = text.replace(/\s/g, "")
-                                cursorPosition = text.length
-                            }
-                        }
-                        Keys.onReturnPressed: popup.exitClicked()
-                        Keys.onEnterPressed: popup.exitClicked()
-                    }
-                }
-            }
-
-            PasswordRow {
-                id: oldPassRec
-                objectName: "oldPassRec"
-                label: langSetting.oldPassword
-                field.objectName: "oldPassText"
-                field.width: 230
-                field.placeholderText: langSetting.enterOldPassword
-                passwordVisible: popup.oldpasswordVisible
-                onToggleVisible: popup.oldpasswordVisible = !popup.oldpasswordVisible
-                field.Keys.onReturnPressed: newPassRec.field.forceActiveFocus()
-                field.Keys.onEnterPressed: newPassRec.field.forceActiveFocus()
-            }
+            visible: popup.pageState === 1
+            editMode: popup.editMode
+            fontFamily: popup.fontFamily
+            onEntered: popup.exitClicked()
+            onBindClicked: popup.startBinding()
+            onChangeClicked: popup.startChange()
+            onUnbindClicked: popup.startUnbinding()
+            onPasswordClicked: popup.startPasswordChange()
         }
 
-        Item {
-            id: emailOrnewpassRec
-            objectName: "emailOrnewpassRec"
-            anchors.top: usernameOroldpassRec.bottom
-            anchors.topMargin: 15 + popup.shift
-            width: 260
-            height: 54
+        AccountPasswordRows {
+            id: passwordRows
+            objectName: "passwordRows"
+            y: 59
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: popup.pageState <= 2
-
-            Item {
-                anchors.fill: parent
-                visible: popup.pageState === 1
-
-                RowLabel { text: langSetting.mailBox }
-
-                Item {
-                    y: 22
-                    width: 260
-                    height: 32
-
-                    RowIcon { id: emailIcon; source: "../Resources/registerEmail.svg" }
-
-                    AccountField {
-                        id: inputemailText
-                        objectName: "inputemailText"
-                        anchors.left: emailIcon.right
-                        y: 1
-                        width: 210
-                        height: 30
-                        fontFamily: popup.fontFamily
-                        text: loginEmail
-                        readOnly: true
-                        maximumLength: 30
-                        color: popup.editMode ? "#7E7E7E" : "#333333"
-                        background: Item {}
-                    }
-                }
-            }
-
-            PasswordRow {
-                id: newPassRec
-                objectName: "newPassRec"
-                label: langSetting.newPassword
-                field.objectName: "newPassText"
-                field.placeholderText: langSetting.enterNewPassword
-                passwordVisible: popup.newpasswordVisible
-                onToggleVisible: popup.newpasswordVisible = !popup.newpasswordVisible
-                field.Keys.onReturnPressed: ensurePassRec.field.forceActiveFocus()
-                field.Keys.onEnterPressed: ensurePassRec.field.forceActiveFocus()
-            }
-        }
-
-        Item {
-            id: phoneOrensurepassRec
-            objectName: "phoneOrensurepassRec"
-            anchors.top: emailOrnewpassRec.bottom
-            anchors.topMargin: 15
-            width: 260
-            height: 54
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: popup.pageState <= 2
-
-            Item {
-                anchors.fill: parent
-                visible: popup.pageState === 1
-
-                RowLabel {
-                    height: 18
-                    text: langSetting.phone
-                }
-
-                AccountDetailPhoneRow {
-                    objectName: "phoneDetailRow"
-                    y: 22
-                    editMode: popup.editMode
-                    fontFamily: popup.fontFamily
-                    onBindClicked: popup.startBinding()
-                    onChangeClicked: popup.startChange()
-                    onUnbindClicked: popup.startUnbinding()
-                }
-            }
-
-            // No label here: the frame stands 4 px below the row's top.
-            PasswordRow {
-                id: ensurePassRec
-                objectName: "ensurePassRec"
-                y: 4 - 22
-                label: ""
-                field.objectName: "ensurePassText"
-                field.placeholderText: langSetting.confirmPassword
-                passwordVisible: popup.ensurepasswordVisible
-                onToggleVisible: popup.ensurepasswordVisible = !popup.ensurepasswordVisible
-                field.Keys.onReturnPressed: popup.exitClicked()
-                field.Keys.onEnterPressed: popup.exitClicked()
-            }
-        }
-
-        ErrorLine {
-            id: passerrorRec
-            objectName: "passerrorRec"
-            anchors.top: phoneOrensurepassRec.bottom
-            anchors.left: phoneOrensurepassRec.left
-            width: 90
-            horizontalAlignment: Text.AlignLeft
-        }
-
-        Rectangle {
-            id: changePassRec
-            objectName: "changePassRec"
-            anchors.top: phoneOrensurepassRec.bottom
-            anchors.topMargin: 14
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 260
-            height: 22
-            radius: 5
-            visible: popup.editing
-            color: changePassMouse.containsMouse ? "#EEEEEE" : "transparent"
-
-            Text {
-                anchors.centerIn: parent
-                text: langSetting.changePassword
-                color: "#1E95D4"
-                font.pixelSize: 12
-                font.weight: 400
-                font.family: popup.fontFamily
-            }
-
-            MouseArea {
-                id: changePassMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: popup.startPasswordChange()
-            }
+            visible: popup.pageState === 2
+            fontFamily: popup.fontFamily
+            onEntered: popup.exitClicked()
         }
 
         Column {
@@ -684,38 +499,14 @@ AccountPopupFrame {
             }
         }
 
-        Text {
-            objectName: "changeOrBandingPhone"
-            y: 68
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 260
-            height: 22
+        AccountNewPhonePage {
+            id: phonePage
+            objectName: "phonePage"
+            anchors.fill: parent
             visible: popup.pageState === 5
-            text: langSetting.phone
-        }
-
-        // Its frame, the phone row proper, stands 92 px from the top.
-        PhoneNumberBox {
-            id: phoneRec
-            objectName: "phoneRec"
-            y: 92 - 22
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: popup.pageState === 5
-            label: ""
             fontFamily: popup.fontFamily
             onAreaCodeChanged: popup.phoneAreaCode = areaCode
-            inputPhoneNum.background: Item {}
-            inputPhoneNum.Keys.onReturnPressed: popup.exitClicked()
-            inputPhoneNum.Keys.onEnterPressed: popup.exitClicked()
-        }
-
-        ErrorLine {
-            id: phoneChangeErrorRec
-            objectName: "phoneChangeErrorRec"
-            anchors.top: phoneRec.bottom
-            anchors.topMargin: 5
-            anchors.right: phoneRec.right
-            width: 90
+            onEntered: popup.exitClicked()
         }
 
         AccountDetailCodePage {
@@ -736,8 +527,8 @@ AccountPopupFrame {
             property bool isEnabled: true
             readonly property bool signOutShown: text === langSetting.exitLogin
 
-            anchors.top: phoneOrensurepassRec.bottom
-            anchors.topMargin: 14 + 22 + 8
+            // 8 px below the place of the password link.
+            y: 59 + 3 * 54 + 2 * 15 + 14 + 22 + 8 + popup.shift
             anchors.horizontalCenter: parent.horizontalCenter
             text: popup.pageState === 1 ? (popup.editMode ? langSetting.finish : langSetting.exitLogin)
                                         : popup.pageState === 2 || popup.pageState === 4 ? langSetting.finish
@@ -755,33 +546,5 @@ AccountPopupFrame {
                 }
             }
         }
-    }
-
-    component RowLabel: Text {
-        width: 144
-        height: 20
-        verticalAlignment: Text.AlignVCenter
-        color: "#333333"
-        font.pixelSize: 12
-        font.weight: 400
-        font.family: popup.fontFamily
-    }
-
-    component RowIcon: Image {
-        x: 1
-        width: 32
-        height: 32
-        sourceSize.width: width
-        sourceSize.height: height
-        smooth: true
-    }
-
-    component PasswordRow: PasswordBox {
-        spacing: 2
-        visible: popup.pageState === 2
-        fontFamily: popup.fontFamily
-        field.x: 2
-        field.width: 210
-        field.background: Item {}
     }
 }

@@ -1,0 +1,47 @@
+import QtQuick
+
+// The new phone of the account details (places from the top of the lower
+// panel): its label, the calling-code picker with the number field, and the
+// error line under them. Enter in the number field stands for the bottom
+// button (entered()).
+Item {
+    id: phonePage
+
+    property string fontFamily: ""
+    property alias phoneRec: phoneRec
+    property alias phoneChangeErrorRec: phoneChangeErrorRec
+    readonly property string areaCode: phoneRec.areaCode
+
+    signal entered()
+
+    Text {
+        objectName: "changeOrBandingPhone"
+        y: 68
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 260
+        height: 22
+        text: langSetting.phone
+    }
+
+    // Its frame, the phone row proper, stands 92 px from the top.
+    PhoneNumberBox {
+        id: phoneRec
+        objectName: "phoneRec"
+        y: 92 - 22
+        anchors.horizontalCenter: parent.horizontalCenter
+        label: ""
+        fontFamily: phonePage.fontFamily
+        inputPhoneNum.background: Item {}
+        inputPhoneNum.Keys.onReturnPressed: phonePage.entered()
+        inputPhoneNum.Keys.onEnterPressed: phonePage.entered()
+    }
+
+    ErrorLine {
+        id: phoneChangeErrorRec
+        objectName: "phoneChangeErrorRec"
+        anchors.top: phoneRec.bottom
+        anchors.topMargin: 5
+        anchors.right: phoneRec.right
+        width: 90
+    }
+}
