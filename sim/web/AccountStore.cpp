@@ -70,7 +70,8 @@ QString AccountStore::phoneTarget(const QString& countryAreaCode, const QString&
 QString AccountStore::send(const QString& channel, const QString& target, const QString& verificationType,
                            const QString& email)
 {
-    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    // Four digits, as the code screens take them.
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'));
     const SentCode sent{channel, target, verificationType, email, code};
     m_sent.append(sent);
     m_issued.append({sent, false});

@@ -101,14 +101,14 @@ TEST_F(WebSimAccountTest, RecoveryByEmailNeedsAPassedCheckForThatAccountEachTime
 
     const QString code = codeSent("/terminaluser/sendVerifyCodeEmail",
                                   {{"email", kAda}, {"verificationType", "recover_pw_email"}}, kAda);
-    ASSERT_EQ(code.size(), 6);
+    ASSERT_EQ(code.size(), 4);
     const auto check = [&](const QString& email, const QString& typed) {
         return client.form("/terminaluser/checkEmailVerificationCode", {{"email", email}, {"verificationCode", typed}})
             .data()
             .value("emailVerificationCodePassFlg")
             .toString();
     };
-    EXPECT_EQ(check(kAda, code == "000000" ? "000001" : "000000"), "no");
+    EXPECT_EQ(check(kAda, code == "0000" ? "0001" : "0000"), "no");
     EXPECT_EQ(check("li@example.com", code), "no") << "a code is for its own address";
     EXPECT_EQ(client.form("/terminaluser/recoverTerminalUserPassword", {{"email", "li@example.com"}, {"password", "x"}})
                   .code(),

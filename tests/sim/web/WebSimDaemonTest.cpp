@@ -69,7 +69,7 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     ASSERT_EQ(codes.size(), 1);
     EXPECT_EQ(codes[0]["target"].toString(), "new@example.com");
     const QByteArray code = codes[0]["code"].toString().toLatin1();
-    EXPECT_EQ(code.size(), 6);
+    EXPECT_EQ(code.size(), 4);
 
     ASSERT_TRUE(m_daemon.terminate());
     EXPECT_EQ(m_daemon.process().exitStatus(), QProcess::NormalExit);

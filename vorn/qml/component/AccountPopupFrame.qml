@@ -6,12 +6,15 @@ import "fontRule.js" as FontRule
 
 // The frame of the account pop-ups: 350 wide, centred and modal over a pale
 // overlay, closed only by its own controls, with the title icon and text at
-// the top left and the close cross at the top right.
+// the top left and the close cross at the top right. A frame without the
+// title icon starts its title text at titleLeft.
 Popup {
     id: frame
 
     property string titleText: ""
+    property string titleIcon: "../Resources/loginTitle.svg"
     property int titleLeft: 15
+    property int titleTop: 10
     property int titleWidth: 86
     property color backgroundColor: "#F2F3F4"
     // Pop-ups that draw their own top part go without the title and cross.
@@ -45,7 +48,7 @@ Popup {
         id: titleRec
         objectName: "titleRec"
         x: frame.titleLeft
-        y: 10
+        y: frame.titleTop
         width: frame.titleWidth
         height: 24
         z: 1
@@ -53,9 +56,10 @@ Popup {
 
         Image {
             id: loginTitle
-            width: 24
+            visible: frame.titleIcon !== ""
+            width: visible ? 24 : 0
             height: 24
-            source: "../Resources/loginTitle.svg"
+            source: frame.titleIcon
             sourceSize.width: width
             sourceSize.height: height
         }
@@ -63,7 +67,7 @@ Popup {
         Text {
             objectName: "titleText"
             anchors.left: loginTitle.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: loginTitle.visible ? 14 : 0
             anchors.verticalCenter: parent.verticalCenter
             text: frame.titleText
             font.pixelSize: 18

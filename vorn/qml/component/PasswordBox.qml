@@ -1,8 +1,8 @@
 import QtQuick
 
-// A password row of the account pop-ups: its label, and a framed field with
-// the eye that shows or hides every password field of its pop-up. Only the
-// printable ASCII characters stay in the field.
+// A password row of the account pop-ups: its label (none when empty), and a
+// framed field with the eye that shows or hides every password field of its
+// pop-up. Only the printable ASCII characters stay in the field.
 Column {
     id: row
 
@@ -18,6 +18,7 @@ Column {
 
     Text {
         id: label
+        visible: text !== ""
         width: 260
         height: 20
         verticalAlignment: Text.AlignVCenter

@@ -1,8 +1,8 @@
 import QtQuick
 
-// The phone row of the account pop-ups: its label and a framed box with the
-// phone icon, the area-code picker over the main window's country list, a
-// divider and the digits-only number field.
+// The phone row of the account pop-ups: its label (none when empty) and a
+// framed box with the phone icon, the area-code picker over the main window's
+// country list, a divider and the digits-only number field.
 Item {
     id: phoneRec
 
@@ -21,16 +21,17 @@ Item {
     }
 
     width: 260
-    height: 54
+    height: getPhone.y + getPhone.height
 
     Text {
         id: label
+        visible: text !== ""
         color: "#333333"
     }
 
     Rectangle {
         id: getPhone
-        y: 22
+        y: label.visible ? 22 : 0
         width: 260
         height: 32
         radius: 5

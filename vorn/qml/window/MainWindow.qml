@@ -211,11 +211,12 @@ Item {
         userLoginPop.close()
     }
 
-    // The stored password is needed only until the remembered sign-in has
-    // been sent; it does not outlive the signed-in state.
+    // Nothing of the account outlives the signed-in state: neither the
+    // stored password nor what the sign-in pop-up would prefill.
     function signOut() {
         userLoginSuccess = false
         loginPassword = ""
+        loginPopup.forgetAccount()
         closeUserMenu()
         userExitLoginPopup.close()
         console.log("Credentials_log: Credential deleted")
@@ -648,12 +649,12 @@ Item {
     CustomFeedbackPopup { id: feedbackPopup; objectName: "feedbackPopup" }
     CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
 
-    // The account pop-ups of the screens still to come: these ids stand for
-    // them until their documents are here.
-    Popup { id: loginPopup; objectName: "loginPopup" }
-    Popup { id: findPasswordPopup; objectName: "findPasswordPopup" }
-    Popup { id: loginVerficationCodePopup; objectName: "loginVerficationCodePopup" }
-    Popup { id: resetPasswordPopup; objectName: "resetPasswordPopup" }
+    // The sign-in screens. The sign-in pop-up also signs the remembered
+    // account in when it is created.
+    CustomLoginPopup { id: loginPopup }
+    CustomLoginFindPasswordPopup { id: findPasswordPopup }
+    CustomLoginVerifyCodePopup { id: loginVerficationCodePopup }
+    CustomLoginResetPopup { id: resetPasswordPopup }
 
     CustomUpdatePopup {
         id: appPopup

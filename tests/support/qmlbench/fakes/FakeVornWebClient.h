@@ -157,6 +157,42 @@ public slots:
         record(__func__, {email, countryAreaCode, mobileNumber});
     }
 
+    // Sign-in and the recovery of a forgotten password.
+    void checkEmailForLoginRequestThread(const QString& email) { record(__func__, {email}); }
+    void checkPhoneForLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    {
+        record(__func__, {countryAreaCode, mobileNumber});
+    }
+    void userPhoneLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                     const QString& password)
+    {
+        record(__func__, {countryAreaCode, mobileNumber, password});
+    }
+    void checkEmailForFindPasswordRequestThread(const QString& email) { record(__func__, {email}); }
+    void checkPhoneForFindPasswordRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    {
+        record(__func__, {countryAreaCode, mobileNumber});
+    }
+    void checkEmailVerificationCodeForFindPasswordRequestThread(const QString& email, const QString& verificationCode)
+    {
+        record(__func__, {email, verificationCode});
+    }
+    void checkPhoneVerificationCodeForFindPasswordRequestThread(const QString& email, const QString& countryAreaCode,
+                                                                const QString& mobileNumber,
+                                                                const QString& verificationCode)
+    {
+        record(__func__, {email, countryAreaCode, mobileNumber, verificationCode});
+    }
+    void recoverTerminalUserPasswordRequestThread(const QString& email, const QString& password)
+    {
+        record(__func__, {email, password});
+    }
+    void recoverTerminalUserPasswordPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                                       const QString& password)
+    {
+        record(__func__, {countryAreaCode, mobileNumber, password});
+    }
+
 signals:
     void productInfoUpdateResult(int result);
     void getVornDeviceNameSuccess(const QString& deviceName);
@@ -241,4 +277,24 @@ signals:
     void showAppUpdateVersion(QString appVer);
     void showAppFileSize(QString fileSize);
     void showAppProgress(QString appProgressStr, double appProgressDouble, int time);
+    void userEmailIsRegisteredForLogin();
+    void userEmailNotRegisteredForLogin();
+    void userPhoneIsRegisteredForLogin();
+    void userPhoneNotRegisteredForLogin();
+    void userEmailOrPhoneCheckFailedForLogin();
+    void userLoginUserName(const QString& userName);
+    void userLoginEmail(const QString& email);
+    void userLoginCountryAreaCode(const QString& countryAreaCode);
+    void userLoginMobileNumber(const QString& mobileNumber);
+    void userLoginSuccess();
+    void userLoginPasswordError();
+    void userLoginAccountLocked();
+    void userLoginFailed();
+    void userEmailOrPhoneIsRegisteredForFindPass();
+    void userEmailOrPhoneNotRegisteredForFindPass();
+    void userEmailOrPhoneCheckFailedForFindPass();
+    void userEmailOrPhoneVerifyCodeCorrectForFindPass();
+    void userEmailOrPhoneVerifyCodeErrorForFindPass();
+    void userFindPassSuccess();
+    void userFindPassFailed();
 };

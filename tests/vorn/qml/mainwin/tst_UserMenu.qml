@@ -176,11 +176,13 @@ MainWindowCase {
         const host = createHost()
         signIn(host.main, "bo", "bo@x.org")
         const confirm = part(host, "userExitLoginPopup")
+        // The sign-in pop-up looks for a stored sign-in when it is created.
+        const looked = bench.count("CredentialManager.credentialExists")
         confirm.open()
         confirm.closePopup()
         tryCompare(confirm, "visible", false)
         verify(host.main.userLoginSuccess)
-        compare(bench.count("CredentialManager.credentialExists"), 0)
+        compare(bench.count("CredentialManager.credentialExists"), looked)
     }
 
     function test_gallery_menu_data() {

@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+
+SignInCase {
+    id: testCase
+    name: "RememberedSignIn"
+
+    function succeed(account) {
+        vornWebClient.userLoginUserName(account.name || "ada")
+        vornWebClient.userLoginEmail(account.email)
+        vornWebClient.userLoginCountryAreaCode(account.code || "")
+        vornWebClient.userLoginMobileNumber(account.phone || "")
+        vornWebClient.userLoginSuccess()
+    }
+
+    function test_stored_sign_in_at_start() {
+        bench.secret("kept-pass-9")
+        bench.answer("CredentialManager.credentialExists", true)
+        const host = createHost()
+        compare(bench.args("CredentialManager.readCredentials"), ["VornCredentials"])
+        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
+        compare(bench.calls("vornWebClient.check"), [], "no existence check")
+        compare(bench.args("vornWebClient.userLoginRequestThread"), ["ada@example.com", "kept-pass-9"])
+        compare(host.main.loginEmail, "ada@example.com")
+        compare(host.main.loginPassword, "kept-pass-9")
+        succeed({ email: "ada@example.com" })
+        verify(host.main.userLoginSuccess)
+        compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "ada@example.com", "kept-pass-9"])
+        const login = openLogin(host, 1)
+        login.displayEmailLogininf()
+        compare(fieldOf(login, "inputAccoount").text, "ada@example.com")
+        const password = fieldOf(login, "inputPassword")
+        compare(password.text, "kept-pass-9")
+        compare(password.echoMode, TextInput.Password)
+        mouseClick(findChild(login.contentItem, "eye"))
+        verify(login.passwordVisible)
+        compare(password.text, "", "the remembered password is never revealed")
+    }
+
+    // What each answer does to the stored sign-in, with one stored or none.
+    function test_save_and_delete_matrix_data() {
+        return [
+            { tag: "success, remember", remember: true, stored: false, answer: "success",
+              saved: ["VornCredentials", "ada@example.com", "typed-Pass1"], deleted: 0 },
+            { tag: "success, not remembered, stored", remember: false, stored: true, answer: "success", deleted: 1 },
+            { tag: "success, not remembered, none", remember: false, stored: false, answer: "success", deleted: 0 },
+            { tag: "wrong password, stored", remember: true, stored: true, answer: "password", deleted: 1 },
+            { tag: "locked, stored", remember: true, stored: true, answer: "locked", deleted: 1 },
+            { tag: "failed, stored", remember: true, stored: true, answer: "failed", deleted: 1 },
+            { tag: "failed, none", remember: true, stored: false, answer: "failed", deleted: 0 },
+        ]
+    }
+
+    function test_save_and_delete_matrix(data) {
+        bench.secret("typed-Pass1")
+        const host = createHost()
+        bench.answer("CredentialManager.credentialExists", data.stored)
+        const login = openLogin(host, 1)
+        fieldOf(login, "rememberCheckBox").checked = data.remember
+        typeInto(fieldOf(login, "inputAccoount"), "ada@example.com")
+        typeInto(fieldOf(login, "inputPassword"), "typed-Pass1")
+        clickButton(login, "loginRec")
+        vornWebClient.userEmailIsRegisteredForLogin()
+        if (data.answer === "success")
+            succeed({ email: "ada@example.com", code: "86", phone: "13800000001" })
+        else if (data.answer === "password")
+            vornWebClient.userLoginPasswordError()
+        else if (data.answer === "locked")
+            vornWebClient.userLoginAccountLocked()
+        else
+            vornWebClient.userLoginFailed()
+        compare(bench.count("CredentialManager.saveCredentials"), data.saved ? 1 : 0)
+        if (data.saved)
+            compare(bench.args("CredentialManager.saveCredentials"), data.saved)
+        compare(bench.count("CredentialManager.deleteCredentials"), data.deleted)
+        if (data.answer === "success") {
+            compare(login.logininfRememberFlag, data.remember)
+            compare([login.logininfEmail, login.logininfAreacode, login.logininfPhonenum],
+                    data.remember ? ["ada@example.com", "86", "13800000001"] : ["", "", ""])
+        }
+    }
+
+    function test_sign_in_after_registration_data() {
+        return [
+            { tag: "the registered account", registered: "new@example.com", saved: true },
+            { tag: "another account", registered: "other@example.com", saved: false },
+        ]
+    }
+
+    // The registration signs its account in with the pop-up closed and its
+    // fields empty: only the registration's own password is stored, and
+    // only under its address.
+    function test_sign_in_after_registration(data) {
+        bench.secret("reg-Pass22")
+        const host = createHost()
+        host.main.userEmail = data.registered
+        host.main.userPassword = "reg-Pass22"
+        succeed({ email: "new@example.com" })
+        verify(host.main.userLoginSuccess)
+        compare(bench.count("CredentialManager.saveCredentials"), data.saved ? 1 : 0)
+        if (data.saved)
+            compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "new@example.com", "reg-Pass22"])
+    }
+
+    function test_phone_prefill_and_default_code_data() {
+        return [
+            { tag: "remembered phone", phone: "13800000001", flag: true, field: "+86", number: "13800000001" },
+            { tag: "remembered without phone", phone: "", flag: true, field: "+", number: "" },
+            { tag: "nothing remembered, Chinese", phone: "", flag: false, chinese: true, field: "+86", number: "" },
+            { tag: "nothing remembered, English", phone: "", flag: false, field: "+", number: "" },
+        ]
+    }
+
+    function test_phone_prefill_and_default_code(data) {
+        if (data.chinese)
+            bench.useLanguage("Chinese")
+        const host = createHost()
+        const login = openLogin(host, 2)
+        login.logininfAreacode = "86"
+        login.logininfPhonenum = data.phone
+        login.logininfPassword = "kept-Pass3"
+        // As the sign-in choice does.
+        if (data.flag)
+            login.displayPhoneLoginInfo()
+        else
+            login.setDefaultAreaCode()
+        compare(findChild(fieldOf(login, "areaCodeRec"), "contentText").text, data.field)
+        compare(fieldOf(login, "inputPhoneNum").text, data.number)
+    }
+
+    function test_sign_out_forgets_the_remembered_account() {
+        bench.answer("CredentialManager.credentialExists", true)
+        const host = createHost()
+        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
+        succeed({ email: "ada@example.com" })
+        const login = popup(host, "loginPopup")
+        verify(login.logininfRememberFlag)
+        host.main.signOut()
+        verify(!host.main.userLoginSuccess)
+        compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
+        verify(!login.logininfRememberFlag)
+        compare([login.logininfEmail, login.logininfPassword], ["", ""])
+        openLogin(host, 1).displayEmailLogininf()
+        compare(fieldOf(login, "inputPassword").text, "")
+    }
+}

@@ -1,0 +1,584 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import "filePaths.js" as FilePaths
+
+// Sign-in by e-mail or by phone: the input is checked here, the service is
+// asked whether the account exists and only then to sign in; the account
+// reaches the main window. Its answers are handled while it is closed too,
+// for the remembered sign-in at start and the sign-in after a registration.
+// With "Remember me" the account is kept in the credential store and signs
+// in by itself at the next start.
+AccountPopupFrame {
+    id: loginPop
+
+    property int loginMethod: 1
+    property bool passwordVisible: false
+    property string phoneAreaCodeForLogin: ""
+
+    // What a successful sign-in with "Remember me" left, to prefill the
+    // pop-up in this run.
+    property bool logininfRememberFlag: false
+    property string logininfEmail: ""
+    property string logininfAreacode: ""
+    property string logininfPhonenum: ""
+    property string logininfPassword: ""
+
+    // An existence check of this pop-up awaits its answer: answers that come
+    // without one (after a closing) sign nobody in.
+    property bool checkPending: false
+    // A check or a sign-in of this pop-up runs: the button is grey and
+    // Enter does nothing.
+    property bool requestPending: false
+    property bool accountLocked: false
+    // The password field holds the remembered password as prefilled: it is
+    // never shown in clear; revealing it empties the field.
+    property bool rememberedPasswordShown: false
+    // The address the stored password was read for: mainItem.loginPassword
+    // is stored again only for that account.
+    property string storedEmail: ""
+
+    readonly property string allowedEmailCharacters:
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@."
+    // Keys that keep their own effect in the e-mail field.
+    readonly property var editingKeys: [Qt.Key_Backspace, Qt.Key_Delete, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home,
+                                        Qt.Key_End, Qt.Key_Tab]
+
+    objectName: "loginPopup"
+    height: 350
+    titleLeft: 14
+    titleWidth: 200
+    titleText: langSetting.login
+
+    Component.onCompleted: {
+        if (CredentialManager.credentialExists("VornCredentials")) {
+            console.log("Credentials_log: has checked remember me when last login.")
+            CredentialManager.readCredentials("VornCredentials")
+        }
+    }
+
+    onOpened: {
+        requestPending = false
+        errorLine.visible = false
+        inputAccoount.forceActiveFocus()
+    }
+
+    onClosed: {
+        accountLocked = false
+        inputAccoount.text = ""
+        inputPassword.text = ""
+        rememberedPasswordShown = false
+        accountPhoneRec.reset()
+        phoneAreaCodeForLogin = ""
+        loginMethod = 1
+        checkPending = false
+    }
+
+    function startCheck(check) {
+        requestPending = true
+        checkPending = true
+        errorLine.visible = false
+        check()
+    }
+
+    function clickLogin() {
+        if (requestPending)
+            return
+        const phoneNumber = accountPhoneRec.inputPhoneNum.text
+        if (loginMethod === 1) {
+            console.log("click login by email.")
+            if (inputAccoount.text === "" || inputPassword.text === "")
+                errorLine.show(langSetting.usernameOrPassNotNone)
+            else
+                startCheck(() => vornWebClient.checkEmailForLoginRequestThread(inputAccoount.text))
+        } else if (loginMethod === 2) {
+            console.log("click login by smartphone.")
+            if (phoneAreaCodeForLogin === "")
+                errorLine.show(langSetting.countryAreaCodeFilled)
+            else if (phoneNumber === "" || !validatePhoneNumber(phoneAreaCodeForLogin, phoneNumber))
+                errorLine.show(langSetting.phoneNumberFilled)
+            else if (inputPassword.text === "")
+                errorLine.show(langSetting.enterPassword)
+            else
+                startCheck(() => vornWebClient.checkPhoneForLoginRequestThread(phoneAreaCodeForLogin, phoneNumber))
+        } else {
+            console.log("click login with loginMethod: " + loginMethod)
+        }
+    }
+
+    // True once: the answer belongs to this pop-up's pending check.
+    function takeCheckAnswer() {
+        const pending = checkPending
+        checkPending = false
+        return pending
+    }
+
+    // A check or sign-in ended without signing in: the button is usable and
+    // the message says why.
+    function refuse(message) {
+        requestPending = false
+        errorLine.show(message)
+    }
+
+    function displayEmailLogininf() {
+        inputAccoount.text = logininfEmail
+        showRememberedPassword()
+    }
+
+    function displayPhoneLoginInfo() {
+        if (logininfPhonenum === "")
+            return
+        accountPhoneRec.areaCodeRec.setAreaCode(logininfAreacode)
+        accountPhoneRec.inputPhoneNum.text = logininfPhonenum
+        showRememberedPassword()
+    }
+
+    function showRememberedPassword() {
+        inputPassword.text = logininfPassword
+        rememberedPasswordShown = logininfPassword !== ""
+    }
+
+    function setDefaultAreaCode() {
+        if (langSetting.verifyCodeError === "验证码错误")
+            accountPhoneRec.areaCodeRec.setAreaCode("+86")
+    }
+
+    function saveLoginInf(password) {
+        logininfEmail = mainItem.loginEmail
+        logininfAreacode = mainItem.loginCountryAreaCode
+        logininfPhonenum = mainItem.loginMobileNumber
+        logininfPassword = password
+    }
+
+    function clearLoginInf() {
+        logininfEmail = ""
+        logininfAreacode = ""
+        logininfPhonenum = ""
+        logininfPassword = ""
+    }
+
+    // The password of the account that has just signed in: the one typed,
+    // else the registration's or the stored one, each only for the address
+    // it belongs to; empty when none is known.
+    function passwordOfSignIn() {
+        if (inputPassword.text !== "")
+            return inputPassword.text
+        if (mainItem.userPassword !== "" && mainItem.userEmail === mainItem.loginEmail)
+            return mainItem.userPassword
+        if (mainItem.loginPassword !== "" && storedEmail === mainItem.loginEmail)
+            return mainItem.loginPassword
+        return ""
+    }
+
+    function rememberSignIn() {
+        logininfRememberFlag = rememberCheckBox.checked
+        if (rememberCheckBox.checked) {
+            const password = passwordOfSignIn()
+            if (password !== "") {
+                console.log("Credentials_log: Credential saved when user login success with remember")
+                CredentialManager.saveCredentials("VornCredentials", mainItem.loginEmail, password)
+            } else {
+                console.log("Credentials_log: no password known for this sign-in, nothing saved")
+            }
+            saveLoginInf(password)
+        } else {
+            if (CredentialManager.credentialExists("VornCredentials")) {
+                console.log("Credentials_log: Credential deleted when user login success but not to remember")
+                CredentialManager.deleteCredentials("VornCredentials")
+            }
+            clearLoginInf()
+        }
+    }
+
+    function removeCredential(line) {
+        if (CredentialManager.credentialExists("VornCredentials")) {
+            console.log(line)
+            CredentialManager.deleteCredentials("VornCredentials")
+        }
+    }
+
+    // Sign-out: nothing of the account stays to prefill the pop-up.
+    function forgetAccount() {
+        logininfRememberFlag = false
+        clearLoginInf()
+        storedEmail = ""
+        inputPassword.text = ""
+        rememberedPasswordShown = false
+    }
+
+    Connections {
+        target: vornWebClient
+
+        function onUserEmailNotRegisteredForLogin() {
+            if (loginPop.takeCheckAnswer())
+                loginPop.refuse(langSetting.emailNotRegistered)
+        }
+        function onUserEmailIsRegisteredForLogin() {
+            if (loginPop.takeCheckAnswer())
+                vornWebClient.userLoginRequestThread(inputAccoount.text, inputPassword.text)
+        }
+        function onUserPhoneNotRegisteredForLogin() {
+            if (loginPop.takeCheckAnswer())
+                loginPop.refuse(langSetting.phoneNotRegistered)
+        }
+        function onUserPhoneIsRegisteredForLogin() {
+            if (loginPop.takeCheckAnswer())
+                vornWebClient.userPhoneLoginRequestThread(loginPop.phoneAreaCodeForLogin,
+                                                          accountPhoneRec.inputPhoneNum.text, inputPassword.text)
+        }
+        function onUserEmailOrPhoneCheckFailedForLogin() {
+            if (loginPop.takeCheckAnswer())
+                loginPop.refuse(langSetting.userLoginFailed)
+        }
+        function onUserLoginUserName(userName) {
+            mainItem.loginUserName = userName
+            console.log("Login success with userName: " + userName)
+        }
+        function onUserLoginEmail(userEmail) {
+            mainItem.loginEmail = userEmail
+            console.log("Login success with userEmail: " + userEmail)
+            loginAccountImgFlag = false
+            loginAccountImgPath = ""
+            vornWebClient.getUserAccountImgRequestThread(userEmail)
+        }
+        function onUserLoginCountryAreaCode(userCountryAreaCode) {
+            mainItem.loginCountryAreaCode = userCountryAreaCode
+            console.log("Login success with userCountryAreaCode: " + userCountryAreaCode)
+        }
+        function onUserLoginMobileNumber(userMobileNumber) {
+            mainItem.loginMobileNumber = userMobileNumber
+            console.log("Login success with userMobileNumber: " + userMobileNumber)
+        }
+        function onUserLoginSuccess() {
+            mainItem.userLoginSuccess = true
+            loginPop.rememberSignIn()
+            loginPop.requestPending = false
+            loginPop.close()
+        }
+        function onUserLoginPasswordError() {
+            loginPop.refuse(langSetting.usernameOrPasswordError)
+            loginPop.removeCredential("Credentials_log: Credential deleted when user password error")
+        }
+        function onUserLoginAccountLocked() {
+            loginPop.accountLocked = true
+            loginPop.removeCredential("Credentials_log: Credential deleted when user account locked")
+        }
+        function onUserLoginFailed() {
+            loginPop.refuse(langSetting.userLoginFailed)
+            loginPop.removeCredential("Credentials_log: Credential deleted when user login failed")
+        }
+        function onUserLoginGetAccountImgStatus(email, result) {
+            if (!result) {
+                console.log("Login success with get account img failed: " + email)
+                return
+            }
+            console.log("Login success with get account img success: " + email)
+            const name = vornWebClient.findImageFile()
+            if (name === "") {
+                console.log("Login success with get account img success and not exist: " + email)
+                loginAccountImgFlag = false
+                loginAccountImgPath = ""
+                return
+            }
+            console.log("Login success with get account img success and exist: " + email)
+            loginAccountImgPath = ""
+            loginAccountImgFlag = true
+            loginAccountImgPath = FilePaths.toUrl(fileSourcePath + "/function/Image/" + name)
+            userDetailChangeImgFlag = false
+            userDetailChangeImgPath = ""
+            console.log("Login success with get account img success and exist: " + loginAccountImgPath)
+        }
+    }
+
+    Connections {
+        target: CredentialManager
+
+        function onRememberMeToLogin(username, password) {
+            console.log("Credentials read successfully. try to login auto")
+            mainItem.loginEmail = username
+            mainItem.loginPassword = password
+            loginPop.storedEmail = username
+            vornWebClient.userLoginRequestThread(username, password)
+        }
+    }
+
+    ErrorLine {
+        id: errorLine
+
+        objectName: "accountPassErrorRec"
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: accountRow.y - 5 - height
+        width: 260
+        fontFamily: loginPop.fontFamily
+    }
+
+    Item {
+        id: accountRow
+
+        y: 90
+        width: 260
+        height: 32
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Rectangle {
+            objectName: "accountRec"
+            visible: loginPop.loginMethod === 1
+            anchors.fill: parent
+            radius: 5
+            color: "#F2F3F4"
+            border.width: 1
+            border.color: "#7E7E7E"
+
+            Image {
+                id: mailIcon
+
+                width: 32
+                height: 32
+                source: "../Resources/loginS.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+            }
+
+            AccountField {
+                id: inputAccoount
+
+                objectName: "inputAccoount"
+                anchors.left: mailIcon.right
+                y: 1
+                width: 210
+                height: 30
+                fontFamily: loginPop.fontFamily
+                maximumLength: 30
+                placeholderText: langSetting.mailBox
+                validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z@.]*$/ }
+                background: Rectangle { color: "#F2F3F4"; radius: 5 }
+                Keys.priority: Keys.BeforeItem
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        event.accepted = true
+                        inputPassword.forceActiveFocus()
+                    } else if (loginPop.editingKeys.indexOf(event.key) >= 0) {
+                        event.accepted = false
+                    } else if (event.text.length === 1 && loginPop.allowedEmailCharacters.indexOf(event.text) >= 0) {
+                        event.accepted = false
+                        if (errorLine.visible && errorLine.text === langSetting.emailFormat)
+                            errorLine.visible = false
+                    } else {
+                        event.accepted = true
+                        if (event.text !== "") {
+                            console.log("illegally input in login popup")
+                            errorLine.show(langSetting.emailFormat)
+                        }
+                    }
+                }
+            }
+        }
+
+        PhoneNumberBox {
+            id: accountPhoneRec
+
+            objectName: "accountPhoneRec"
+            visible: loginPop.loginMethod === 2
+            fontFamily: loginPop.fontFamily
+            onAreaCodeChanged: loginPop.phoneAreaCodeForLogin = areaCode
+            inputPhoneNum.Keys.onReturnPressed: inputPassword.forceActiveFocus()
+            inputPhoneNum.Keys.onEnterPressed: inputPassword.forceActiveFocus()
+        }
+    }
+
+    Rectangle {
+        objectName: "passwordRec"
+        y: 150
+        width: 260
+        height: 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        radius: 5
+        color: "#F2F3F4"
+        border.width: 1
+        border.color: "#7E7E7E"
+
+        Image {
+            id: lockIcon
+
+            width: 32
+            height: 32
+            source: "../Resources/lock.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+
+        AccountField {
+            id: inputPassword
+
+            objectName: "inputPassword"
+            anchors.left: lockIcon.right
+            y: 1
+            width: 200
+            height: 30
+            fontFamily: loginPop.fontFamily
+            maximumLength: 30
+            placeholderText: langSetting.password
+            inputMethodHints: Qt.ImhPreferLowercase | Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
+            echoMode: loginPop.passwordVisible && !loginPop.rememberedPasswordShown ? TextInput.Normal
+                                                                                   : TextInput.Password
+            background: Rectangle { color: "#F2F3F4"; radius: 5 }
+            onTextEdited: loginPop.rememberedPasswordShown = false
+            onTextChanged: {
+                if (/\s/.test(text)) {
+                    text = text.replace(/\s+/g, "")
+                    cursorPosition = text.length
+                }
+            }
+            Keys.onReturnPressed: loginPop.clickLogin()
+            Keys.onEnterPressed: loginPop.clickLogin()
+        }
+
+        Image {
+            objectName: "eye"
+            anchors.right: parent.right
+            anchors.rightMargin: 7
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            source: loginPop.passwordVisible ? "../Resources/see.svg" : "../Resources/unSee.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    loginPop.passwordVisible = !loginPop.passwordVisible
+                    if (loginPop.passwordVisible && loginPop.rememberedPasswordShown) {
+                        inputPassword.text = ""
+                        loginPop.rememberedPasswordShown = false
+                    }
+                }
+            }
+        }
+    }
+
+    CheckBox {
+        id: rememberCheckBox
+
+        objectName: "rememberCheckBox"
+        x: accountRow.x
+        y: 190
+        padding: 0
+        checked: true
+        text: langSetting.rememberUser
+
+        indicator: Image {
+            width: 15
+            height: 15
+            anchors.verticalCenter: parent.verticalCenter
+            source: rememberCheckBox.checked ? "../Resources/rememberMe.svg" : "../Resources/unRememberMe.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+
+        contentItem: Text {
+            leftPadding: 20
+            text: rememberCheckBox.text
+            color: "#9E9E9E"
+            font.pixelSize: 12
+            font.family: loginPop.fontFamily
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    LinkText {
+        objectName: "forgetPassRec"
+        y: 195
+        anchors.right: accountRow.right
+        text: langSetting.forgetPass
+        width: ({ "忘记密码": 70, "Forgot Password": 116, "パスワードを忘れた場合": 145 })[text] || 150
+        onClicked: {
+            findPasswordPopup.open()
+            loginPop.close()
+        }
+    }
+
+    AccountButton {
+        objectName: "loginRec"
+        y: 246
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: !loginPop.accountLocked
+        waiting: loginPop.requestPending
+        mouseArea.enabled: !loginPop.requestPending
+        fontFamily: loginPop.fontFamily
+        text: langSetting.login
+        onClicked: loginPop.clickLogin()
+    }
+
+    Column {
+        objectName: "maxTryRec"
+        visible: loginPop.accountLocked
+        y: 221
+        width: 260
+        height: 55
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Repeater {
+            model: [langSetting.accountLocked, langSetting.unlockAccount]
+
+            Text {
+                width: 260
+                text: modelData
+                wrapMode: Text.Wrap
+                color: "#333333"
+                font.pixelSize: 12
+                font.family: loginPop.fontFamily
+            }
+        }
+    }
+
+    LinkText {
+        objectName: "registerRec"
+        y: 246 + 32 + 10
+        width: 260
+        anchors.horizontalCenter: parent.horizontalCenter
+        centred: true
+        text: langSetting.registerAccount
+        onClicked: {
+            loginPop.close()
+            registerPopup.open()
+        }
+    }
+
+    // A grey link on a strip that darkens under the pointer.
+    component LinkText: Rectangle {
+        id: link
+
+        property alias text: linkText.text
+        property bool centred: false
+
+        signal clicked()
+
+        height: 19
+        radius: 6
+        color: linkArea.containsMouse ? "#DDDDDD" : "#F2F3F4"
+
+        Text {
+            id: linkText
+
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: link.centred ? undefined : parent.right
+            anchors.rightMargin: 10
+            anchors.horizontalCenter: link.centred ? parent.horizontalCenter : undefined
+            color: "#9E9E9E"
+            font.pixelSize: 12
+            font.family: loginPop.fontFamily
+
+            MouseArea {
+                id: linkArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: link.clicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+
+// The middle step of a forgotten password: the four digits of the code sent
+// by e-mail or SMS, checked by the service, then the new-password pop-up.
+// The code can be sent again once a minute.
+AccountPopupFrame {
+    id: verficationCodee
+
+    property int sendMethod: 1
+    property string emailNum: ""
+    property string phoneNum: ""
+    property string areaCodeNum: ""
+    property string verificationCode: ""
+    // Checks of this pop-up that await their answer; the service answers
+    // each once.
+    property int pendingChecks: 0
+    // The identity whose code the service accepted last in this chain; the
+    // new password is sent only for it.
+    property string acceptedIdentity: ""
+    readonly property alias countdownTimer: resendVerifyRec.countdownTimer
+
+    function identity() {
+        return JSON.stringify([sendMethod, emailNum, areaCodeNum, phoneNum])
+    }
+
+    function clickContinue() {
+        verifyErrorRec.visible = false
+        if (!verifyRec.filled) {
+            verifyErrorRec.show(langSetting.verifyCodeFilled)
+            return
+        }
+        if (sendMethod !== 1 && sendMethod !== 2)
+            return
+        pendingChecks += 1
+        verificationCode = verifyRec.code
+        if (sendMethod === 1)
+            vornWebClient.checkEmailVerificationCodeForFindPasswordRequestThread(emailNum, verificationCode)
+        else
+            vornWebClient.checkPhoneVerificationCodeForFindPasswordRequestThread(emailNum, areaCodeNum, phoneNum,
+                                                                                 verificationCode)
+    }
+
+    objectName: "loginVerficationCodePopup"
+    height: 350
+    titleIcon: ""
+    titleLeft: 19
+    titleTop: 15
+    titleWidth: 280
+    titleText: langSetting.enterVerificationCode
+
+    onOpened: {
+        sendMethod = findPasswordPopup.findMethod
+        acceptedIdentity = ""
+        verifyRec.focusFirst()
+    }
+
+    onClosed: {
+        resendVerifyRec.stop()
+        verifyErrorRec.visible = false
+        verifyRec.clear()
+    }
+
+    Connections {
+        target: vornWebClient
+
+        function onUserEmailOrPhoneVerifyCodeCorrectForFindPass() {
+            if (verficationCodee.pendingChecks === 0)
+                return
+            verficationCodee.pendingChecks -= 1
+            verficationCodee.acceptedIdentity = verficationCodee.identity()
+            verficationCodee.close()
+            resetPasswordPopup.open()
+        }
+        function onUserEmailOrPhoneVerifyCodeErrorForFindPass() {
+            if (verficationCodee.pendingChecks === 0)
+                return
+            verficationCodee.pendingChecks -= 1
+            verifyErrorRec.show(langSetting.verifyCodeError)
+        }
+    }
+
+    Column {
+        y: 90
+        width: 210
+        height: 30
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Repeater {
+            model: [verficationCodee.sendMethod === 1 ? langSetting.hasSendVerifyCodeToEmail
+                                                      : langSetting.hasSendVerifyCodeToPhone,
+                    langSetting.enterVerifyCode]
+
+            Text {
+                width: 210
+                height: 15
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                color: "#333333"
+                font.pixelSize: 12
+                font.weight: 400
+                font.family: verficationCodee.fontFamily
+            }
+        }
+    }
+
+    ErrorLine {
+        id: verifyErrorRec
+
+        objectName: "verifyErrorRec"
+        y: 125
+        width: 110
+        anchors.horizontalCenter: parent.horizontalCenter
+        horizontalAlignment: Text.AlignHCenter
+        text: langSetting.verifyCodeError
+    }
+
+    VerifyCodeBoxes {
+        id: verifyRec
+
+        objectName: "verifyRec"
+        y: 150
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Enter sends no second check while one runs; a click does.
+        onEntered: {
+            if (verficationCodee.pendingChecks === 0)
+                verficationCodee.clickContinue()
+        }
+    }
+
+    Text {
+        y: 200
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: langSetting.noVerificationCodeReceived
+        color: "#333333"
+        font.pixelSize: 12
+        font.weight: 400
+        font.family: verficationCodee.fontFamily
+    }
+
+    ResendCountdown {
+        id: resendVerifyRec
+
+        objectName: "resendVerifyRec"
+        y: 230
+        anchors.horizontalCenter: parent.horizontalCenter
+        fontFamily: verficationCodee.fontFamily
+        onResend: {
+            if (verficationCodee.sendMethod === 1)
+                vornWebClient.sendVerifyCodeEmailRequestThread(verficationCodee.emailNum, 2)
+            else if (verficationCodee.sendMethod === 2)
+                vornWebClient.sendVerifyCodePhoneRequestThread(verficationCodee.emailNum, verficationCodee.areaCodeNum,
+                                                               verficationCodee.phoneNum, 2)
+        }
+    }
+
+    // Each click sends a further check, also while one runs.
+    AccountButton {
+        objectName: "continueRec"
+        y: 260
+        anchors.horizontalCenter: parent.horizontalCenter
+        waiting: verficationCodee.pendingChecks > 0
+        fontFamily: verficationCodee.fontFamily
+        text: langSetting.next
+        onClicked: verficationCodee.clickContinue()
+    }
+}
