@@ -3,7 +3,9 @@ import "batteryLadder.js" as BatteryLadder
 
 // What the battery indicators share: a 20 x 10 glyph and the percent beside
 // it, redrawn from an adapter status and a level. An indicator only ever
-// hides itself, on a level out of range; its creator shows it again.
+// hides itself, on a level out of range; its creator shows it again, but
+// not while the level is still out of range (a PC without a battery would
+// read "255%").
 Item {
     id: batteryLevelBase
 
@@ -11,6 +13,12 @@ Item {
     // of its adapter status in them.
     property string logPrefix: ""
     property string statusName: "powerAdapterStatus"
+    property bool levelOutOfRange: false
+
+    onVisibleChanged: {
+        if (visible && levelOutOfRange)
+            visible = false
+    }
 
     width: 62
     height: 16
@@ -22,7 +30,8 @@ Item {
             return
         }
         const picture = BatteryLadder.picture(level, status === 1)
-        if (picture === "") {
+        levelOutOfRange = picture === ""
+        if (levelOutOfRange) {
             visible = false
             console.log(logPrefix + (status === 1 ? "batteru level when charge error with : " : "batteru level error with : ") + level)
             return

@@ -55,10 +55,14 @@ BenchCase {
         verify(!indicator.visible)
         compare(text(indicator), data.level + "%")
         compare(picture(indicator), "")
+        indicator.visible = true
+        verify(!indicator.visible, "the creator shows it only with a level in range")
         powerManager.batteryLevelChanged(57)
         verify(!indicator.visible, "only the creator shows it again")
         compare(picture(indicator), "battery-50-60.svg")
         compare(text(indicator), "57%")
+        indicator.visible = true
+        verify(indicator.visible)
     }
 
     function test_adapter_and_level_signals() {
