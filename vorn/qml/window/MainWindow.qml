@@ -143,6 +143,10 @@ Item {
             mcuPopup.close()
             setBatteryFromService(false)
         }
+        // One accessory may follow another without a removal between them:
+        // the page of the one that went gives way to the PC page.
+        if (!deviceTabBar.currentItem.visible)
+            deviceTabBar.setCurrentIndex(0)
         mcuLinkType = word
     }
 

@@ -136,6 +136,27 @@ MainWindowCase {
         verify(!tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible)
     }
 
+    function test_page_of_a_replaced_accessory_data() {
+        return [
+            { tag: "graphics dock by Zuno", first: "graphics", tab: "graphicsBtn", next: "zuno", page: "vornComponent" },
+            { tag: "dock by graphics dock", first: "dock", tab: "dockBtn", next: "graphicscirra", page: "vornComponent" },
+            { tag: "graphics generations", first: "graphics", tab: "graphicsBtn", next: "graphicscirra",
+              page: "vornGraphicsComponent" },
+            { tag: "dock again", first: "dock", tab: "dockBtn", next: "dock", page: "vornDockComponent" },
+        ]
+    }
+
+    function test_page_of_a_replaced_accessory(data) {
+        const host = createHost()
+        pipeClient.changeAccessoryType(data.first)
+        mouseClick(part(host, data.tab))
+        pipeClient.changeAccessoryType(data.next)
+        compare(shownPage(host), [data.page])
+        const checked = ["vornBtn", "dockBtn", "graphicsBtn", "zunoBtn"].filter(name => part(host, name).checked)
+        compare(checked.length, 1)
+        verify(part(host, checked[0]).visible, "the checked tab is shown")
+    }
+
     function test_tabs_look_and_clicks() {
         bench.publish("FIRSTMODELLINK", "dock")
         const host = createHost()
