@@ -64,16 +64,30 @@ window_hidden() {
   ! window_shown
 }
 
-# A click at a point of Vorn's window, given from the window's width W and
-# height H, as in "W / 2".
-click_in_window() {
+# The pointer to a point of Vorn's window, given from the window's width W
+# and height H, as in "W / 2".
+point_in_window() {
   local window X Y WIDTH HEIGHT W H
   window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
   W=$WIDTH
   H=$HEIGHT
-  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
+  xdotool mousemove "$((X + $1))" "$((Y + $2))"
+}
+
+click_in_window() {
+  point_in_window "$1" "$2"
+  xdotool click 1
+}
+
+# The wheel turned down, a notch at a time, over a point of the window.
+scroll_down_in_window() {
+  local notch
+  point_in_window "$1" "$2"
+  for notch in $(seq "$3"); do
+    xdotool click 5
+  done
 }
 
 # The buttons of an update pop-up (500 x 580, centred in the window), 152 x 31

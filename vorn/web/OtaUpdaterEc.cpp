@@ -66,6 +66,11 @@ void OtaUpdater::ecUpdateProcess()
         return;
     }
     qDebug() << "ecUpdate Enter |";
-    vorn::programs::launcher().run({ecFolder + QStringLiteral("/Flasko.exe"), {}, ecFolder, {}}, -1);
+    const vorn::programs::LaunchResult flasko =
+        vorn::programs::launcher().run({ecFolder + QStringLiteral("/Flasko.exe"), {}, ecFolder, {}}, -1);
+    // The silent run's only report: its failure notices and the restart it asked for.
+    const QByteArray output = (flasko.standardOutput + flasko.standardError).trimmed();
+    if (!output.isEmpty())
+        qDebug().noquote() << "Flasko output:" << QString::fromLocal8Bit(output);
     qDebug() << "ecUpdate Leave |";
 }

@@ -51,6 +51,9 @@ Item {
 
     width: recWidth
     height: expand ? background.height : recHeigh
+    // The host page's column lays its cards out by their implicit size.
+    implicitWidth: width
+    implicitHeight: height
 
     Component.onCompleted: {
         biosCurrentVer = BIOSVER
