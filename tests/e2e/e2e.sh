@@ -64,16 +64,23 @@ window_hidden() {
   ! window_shown
 }
 
-# The pointer to a point of Vorn's window, given from the window's width W
-# and height H, as in "W / 2".
-point_in_window() {
+# A point of Vorn's window on the screen, "X Y", given from the window's
+# width W and height H, as in "W / 2".
+window_point() {
   local window X Y WIDTH HEIGHT W H
   window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
   eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
   W=$WIDTH
   H=$HEIGHT
-  xdotool mousemove "$((X + $1))" "$((Y + $2))"
+  echo "$((X + $1)) $((Y + $2))"
+}
+
+# The pointer to a point of Vorn's window.
+point_in_window() {
+  local x y
+  read -r x y <<<"$(window_point "$1" "$2")" && [ -n "$y" ] || exit 1
+  xdotool mousemove "$x" "$y"
 }
 
 click_in_window() {
@@ -88,6 +95,35 @@ scroll_down_in_window() {
   for notch in $(seq "$3"); do
     xdotool click 5
   done
+}
+
+# The colour of a point of the window as the screen shows it now, as in
+# "F2F3F4".
+colour_in_window() {
+  local x y
+  read -r x y <<<"$(window_point "$1" "$2")" && [ -n "$y" ] || exit 1
+  import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+
+# What the stand-in web service's control interface answers at a path.
+websim_control() {
+  local port
+  port=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["controlPort"])' "$rundir/websim-ports.json")
+  curl -sf "http://127.0.0.1:$port$1"
+}
+
+# The last code of a verification type that the service "sent" to an
+# address (or to area code and number, "86 13800000001"), or nothing.
+sent_code() {
+  websim_control /codes | python3 -c '
+import json, sys
+codes = [c["code"] for c in json.load(sys.stdin) if c["target"] == sys.argv[1] and c["verificationType"] == sys.argv[2]]
+print(codes[-1] if codes else "")' "$1" "$2"
+}
+
+# How many requests for a path the service has received.
+requests_received() {
+  websim_control "/received?path=$1" | python3 -c 'import json, sys; print(len(json.load(sys.stdin)))'
 }
 
 # The buttons of an update pop-up (500 x 580, centred in the window), 152 x 31
