@@ -86,6 +86,16 @@ start_control_centre() {
   vorn_pid=$!
 }
 
+# An unlocked keyring for the credential store, with a dummy password, in
+# the D-Bus session the caller runs in; its files stay in the folder given
+# (the run folder's by default).
+start_keyring() {
+  local folder=${1:-$rundir/keyring}
+  mkdir -p "$folder"
+  printf "vorn-test-keyring" | XDG_DATA_HOME="$folder" XDG_RUNTIME_DIR="$folder" \
+    gnome-keyring-daemon --unlock --components=secrets >/dev/null
+}
+
 # A virtual display on a number the server itself finds free, so that runs
 # side by side never meet on one display.
 start_virtual_display() {

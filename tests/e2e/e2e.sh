@@ -10,10 +10,11 @@
 # The programs find each other by machine-wide names (the updater and the
 # uninstall helper look for "Vorn.exe" and "VornService.exe" among the
 # running processes), so a case runs as on a machine of its own: in process
-# and IPC namespaces of its own. Everything in it ends with it.
+# and IPC namespaces of its own, with a D-Bus session (and in it the keyring
+# of the credential store) of its own. Everything in it ends with it.
 set -euo pipefail
 if [ -z "${VORN_E2E_MACHINE:-}" ]; then
-  VORN_E2E_MACHINE=1 exec unshare --pid --ipc --fork --kill-child --mount-proc bash "$0" "$@"
+  VORN_E2E_MACHINE=1 exec unshare --pid --ipc --fork --kill-child --mount-proc dbus-run-session -- bash "$0" "$@"
 fi
 
 build=$1
@@ -182,6 +183,7 @@ install_system() {
 # the fixture folder given, the sample data by default) and the service
 # manager.
 start_peers() {
+  start_keyring || fail "no keyring"
   start_virtual_display || fail "no virtual display"
   start_simulated_ec || fail "no simulated EC"
   start_web_service "$@" || fail "no stand-in web service"

@@ -89,7 +89,7 @@ wait_for_colour "W / 2" "H / 2 + 124" "$background" "the mailed code did not pas
 shot 04-phone
 click_in_window "W / 2 + 68" "H / 2 + 124"
 
-step "Step 3: the password twice; the account is created, and the sign-in asked for"
+step "Step 3: the password twice; the account is created and signed in"
 wait_for_colour "W / 2 - 100" "H / 2 + 144" "$accent" "Skip did not open step 3"
 type_into_window "$password"
 xdotool key Return
@@ -104,9 +104,15 @@ shot 06-created
 [ "$(requests_received /terminaluser/add)" = 1 ] || fail "the account was asked for more than once"
 grep -qF -- "$password" "$vorn_log" && fail "the password reached the log"
 
-step "Complete closes the registration"
+step "Complete closes the registration; the main window is signed in"
 click_in_window "W / 2" "H / 2 + 114"
 wait_until 1800 colour_is_not "W / 2 - 100" "H / 2 + 114" "$accent" || fail "Complete did not close the registration"
-shot 07-closed
+wait_for_vorn_output "Request user Login from server successed." || fail "the automatic sign-in did not pass"
+# The account picture shows the account's: the program's blue "icon.png",
+# which the registration sent for want of a chosen picture.
+wait_for_colour "W - 32" 53 "$accent" "the main window was not signed in"
+click_in_window "W - 42" 63
+wait_for_colour "W - 240" 100 FFFFFF "the account picture opened no menu"
+shot 07-signed-in
 
 step "Done"
