@@ -12,6 +12,8 @@ start_system
 
 step "First start: the privacy page after the welcome page, its start button leads to the main window"
 first_start 01-privacy
+# The start-up's update offer is modal: the close button works only after it.
+cancel_app_offer
 shot 02-main-window
 cmp -s "$gallery/01-privacy.png" "$gallery/02-main-window.png" && fail "the privacy page stayed"
 
