@@ -106,6 +106,11 @@ colour_in_window() {
   import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
 
+# Whether a point of the window shows a colour, as in "F2F3F4".
+colour_is() {
+  [ "$(colour_in_window "$1" "$2")" = "$3" ]
+}
+
 # What the stand-in web service's control interface answers at a path.
 websim_control() {
   local port

@@ -27,10 +27,6 @@ received_once() {
 # accent colour of their buttons and avatars, or their own background.
 readonly accent=1E95D4 background=F2F3F4
 
-colour_is() {
-  [ "$(colour_in_window "$1" "$2")" = "$3" ]
-}
-
 colour_is_not() {
   ! colour_is "$@"
 }

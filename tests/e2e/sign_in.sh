@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Sign-in with a fixture account and "Remember me" through the account
+# picture, the user menu, the sign-in choice and the sign-in pop-up; then a
+# restart of Vorn, which signs the remembered account in by itself from the
+# session's credential store. No password reaches a log.
+#   sign_in.sh BUILD_DIR GALLERY_DIR
+source "$(dirname "$0")/e2e.sh"
+
+# The sample fixture's first account (sim/web/fixture/sample/accounts.json).
+readonly email=ada@example.com
+readonly password='sample+Pass&1'
+
+readonly accent=1E95D4
+
+# The title icon of the 350 x 350 account pop-ups centred in the window.
+account_popup_shown() {
+  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
+}
+
+# The sign-in pop-up's button, 246 px from its top, left of its text.
+sign_in_button_shown() {
+  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
+}
+
+# The account picture (36 x 36, 24 from the window's right and 45 from its
+# top) opens the user menu.
+open_user_menu() {
+  click_in_window "W - 42" 63
+  wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
+}
+
+# The user menu's first row (the sign-in entry while nobody is signed in)
+# opens the sign-in choice, whose e-mail icon opens the sign-in pop-up in
+# e-mail mode, its e-mail field focused.
+open_sign_in() {
+  open_user_menu
+  click_in_window "W - 170" 117
+  wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
+  click_in_window "W / 2 - 75" "H / 2 - 5"
+  wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
+}
+
+said() {
+  grep -qF -- "$1" "$vorn_log"
+}
+
+no_password_in_logs() {
+  ! grep -rlF -- "$password" "$rundir" "$stage"/*.txt 2>/dev/null
+}
+
+start_system
+
+step "First start, signed out"
+first_start
+cancel_app_offer
+shot 01-signed-out
+
+step "Sign-in by e-mail with Remember me (checked from the start)"
+open_sign_in
+shot 02-sign-in
+# The e-mail field has the focus; Enter moves on to the password field and,
+# there, signs in.
+xdotool type --delay 40 "$email"
+xdotool key Return
+xdotool type --delay 40 "$password"
+shot 03-sign-in-filled
+xdotool key Return
+wait_for_vorn_output "Credentials_log: Credential saved when user login success with remember" \
+  || fail "the sign-in did not succeed and store the account"
+said "Login success with userName: Ada" || fail "the account's name did not reach the main window"
+shot 04-signed-in
+open_user_menu
+shot 05-user-menu-signed-in
+click_in_window "W - 42" 63
+
+step "Restart: the remembered account signs in by itself"
+stop_control_centre
+start_control_centre restart.log
+wait_for_vorn_output "Credentials_log: has checked remember me when last login." \
+  || fail "the restart found no stored sign-in"
+wait_for_vorn_output "Credentials read successfully. try to login auto" || fail "the stored sign-in was not read"
+wait_for_vorn_output "Login success with userName: Ada" || fail "the remembered sign-in did not succeed"
+said "click login by email." && fail "the remembered sign-in went through the pop-up"
+cancel_app_offer
+shot 06-remembered-sign-in
+open_user_menu
+shot 07-user-menu-remembered
+
+step "No password in any log"
+no_password_in_logs || fail "the password reached a log"
+
+step "Done"
