@@ -28,6 +28,9 @@ MainWindowCase {
         mouseClick(part(host, "accountRow"), 200, 10)
         const choice = openedPart(host, "loginChoosePopup")
         shoot(host, "Registration-choice", 0)
+        bench.useLanguage("Korean")
+        shoot(host, "Registration-choice-korean", 0)
+        bench.useLanguage("English")
         mouseClick(part(choice.contentItem, "registerMouse"))
 
         const step1 = openedPart(host, "registerPopup")
@@ -63,6 +66,8 @@ MainWindowCase {
         compare(step3.pageState, 2)
         compare(bench.args("vornWebClient.userLoginRequestThread"), ["lena@example.org", "abcd1234"])
         shoot(host, "Registration-created", 0)
+        bench.useLanguage("Chinese")
+        shoot(host, "Registration-created-chinese", 0)
         mouseClick(part(step3.contentItem, "sendPassRec"))
         tryCompare(step3, "visible", false)
     }
