@@ -49,11 +49,11 @@ AccountPopupFrame {
         registerErrorRec.text = ""
     }
 
-    // Longer than the web client's transfer time-out, after which the check
-    // has no answer coming.
+    // Longer than the web client's two transfers of a check (its service
+    // token, then the check), 5 s each at most, after which no answer comes.
     Timer {
         id: checkTimeout
-        interval: 6000
+        interval: 11000
     }
 
     Connections {
