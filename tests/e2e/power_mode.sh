@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A power-mode change on the host page reaching the EC: the EC keeps no
+# power mode of its own, so the service sets the processor's power limits;
+# the choice on the power-mode card writes the limits of that mode (for the
+# charging Zuno accessory's supply), and Vorn's quit from the tray hands the
+# limits back to the EC.
+#   power_mode.sh BUILD_DIR GALLERY_DIR
+source "$(dirname "$0")/e2e.sh"
+
+# Vorn's start-up asks for the PC's power mode twice; each "hide" answer
+# hides the card and asks the service to take the limits over ("first"),
+# whose answer shows the card again and has the card apply its mode, which
+# locks it until answered: settled once both answers have come, the card is
+# shown again and no power-mode request is open.
+power_mode_settled() {
+  awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++; shown = 0 }
+       /ec power mode first is/ { shown = 1 }
+       /^\{"cmd":"powerModeControl",/ { open++ }
+       /after divided: \{"cmd":"powerModeControl",/ { open-- }
+       END { exit !(hides >= 2 && shown && open == 0) }' "$vorn_log"
+}
+
+# PL1, PL2 and PL4 as the EC holds them.
+limits() {
+  echo "$(ecsimctl get 0x04A8) $(ecsimctl get 0x04A9) $(ecsimctl get 0x04AA)"
+}
+
+limits_are() {
+  [ "$(limits)" = "$1" ]
+}
+
+vorn_ended() {
+  ! kill -0 "$vorn_pid" 2>/dev/null
+}
+
+start_system
+start_tray_host
+
+step "The service manages the limits: manual control, the balanced mode's limits"
+first_start
+cancel_app_offer
+wait_until 1800 power_mode_settled || fail "the power mode did not settle"
+shot 01-balanced
+[ "$(ecsimctl get 0x04A7)" = 1 ] || fail "the power limits are not under manual control"
+limits_are "28 35 90" || fail "the balanced mode's limits are not set: $(limits)"
+
+step "Power-saving on the card's drop-down: the service writes that mode's limits"
+# The drop-down: 128 x 32 px, 373 px down, 393 px in; its list opens over
+# it with the power-saving entry last, 430 px down.
+click_in_window 393 373
+shot 02-modes
+click_in_window 385 430
+wait_until 1800 limits_are "15 28 50" || fail "the power-saving limits did not reach the EC: $(limits)"
+wait_for_vorn_output '"cmd":"powerModeControl","data":"low","result":"successed"' \
+  || fail "the service did not answer the change"
+shot 03-power-saving
+
+step "Vorn quit from the tray hands the limits back to the EC"
+open_tray_menu
+click_tray_menu quit
+wait_until 1800 vorn_ended || fail "Vorn did not end at the tray's quit button"
+wait_for_control_centre
+[ "$(ecsimctl get 0x04A7)" = 0 ] || fail "the power limits were not handed back to the EC"
+
+step "Done"
