@@ -6,54 +6,6 @@
 #   accessory_pages.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
-# The notification of an attached dock or graphics dock: a window of Vorn's
-# other than the main window, in the screen's lower right corner.
-notification() {
-  local main window
-  main=$(vorn_window)
-  for window in $(xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null); do
-    [ "$window" != "$main" ] && { echo "$window"; return 0; }
-  done
-  return 1
-}
-
-notification_shown() {
-  [ -n "$(notification)" ]
-}
-
-notification_gone() {
-  ! notification_shown
-}
-
-# Its restore button: 30 x 16 px at (387, 17).
-click_restore() {
-  local window X Y
-  window=$(notification) || fail "no notification of the attached accessory"
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=[0-9]+$')"
-  xdotool mousemove "$((X + 402))" "$((Y + 25))" click 1
-}
-
-said() {
-  grep -qF -- "$1" "$vorn_log"
-}
-
-times_said() {
-  grep -cF -- "$1" "$vorn_log" || true
-}
-
-said_more_than() {
-  [ "$(times_said "$1")" -gt "$2" ]
-}
-
-# Attaches the accessory of a code and waits until Vorn has been told of its
-# type word once more.
-attach() {
-  local before
-  before=$(times_said "change type is: $2")
-  ecsimctl attach "$1" >/dev/null || fail "the simulated EC did not attach $1"
-  wait_until 1800 said_more_than "change type is: $2" "$before" || fail "Vorn was not told of \"$2\""
-}
-
 # The grab differs from the one before: the page has changed.
 page_changed() {
   cmp -s "$gallery/$1.png" "$gallery/$2.png" && fail "$2 shows what $1 showed"
