@@ -1,9 +1,9 @@
 import QtQuick
 
 // The new phone of the account details (places from the top of the lower
-// panel): its label, the calling-code picker with the number field, and the
-// error line under them. Enter in the number field stands for the bottom
-// button (entered()).
+// panel): the calling-code picker with the number field under their label,
+// and the error line under them. Enter in the number field stands for the
+// bottom button (entered()).
 Item {
     id: phonePage
 
@@ -14,22 +14,14 @@ Item {
 
     signal entered()
 
-    Text {
-        objectName: "changeOrBandingPhone"
-        y: 68
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 260
-        height: 22
-        text: langSetting.phone
-    }
-
-    // Its frame, the phone row proper, stands 92 px from the top.
+    // Its frame, the phone row proper, stands 92 px from the top, 22 below
+    // the top of its label.
     PhoneNumberBox {
         id: phoneRec
         objectName: "phoneRec"
         y: 92 - 22
         anchors.horizontalCenter: parent.horizontalCenter
-        label: ""
+        label: langSetting.phone
         fontFamily: phonePage.fontFamily
         inputPhoneNum.background: Item {}
         inputPhoneNum.Keys.onReturnPressed: phonePage.entered()
