@@ -66,7 +66,7 @@ Item {
     PasswordRow {
         id: ensurePassRec
         objectName: "ensurePassRec"
-        y: newPassRec.y + 54 + 15 + 4 - 22
+        y: newPassRec.y + 54 + 15 + 4
         label: ""
         field.objectName: "ensurePassText"
         field.placeholderText: langSetting.confirmPassword

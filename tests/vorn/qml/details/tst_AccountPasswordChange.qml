@@ -26,8 +26,14 @@ DetailsCase {
             retype(fields[i], values[i])
     }
 
+    function fieldTop(field) {
+        return field.mapToItem(null, 0, 0).y
+    }
+
     function test_entering_empties_and_focuses() {
         verify(current.activeFocus)
+        compare([fieldTop(password) - fieldTop(current), fieldTop(confirmation) - fieldTop(password)], [80, 51],
+                "the rows' places, the third without a label")
         fill(["old1pass", "new1pass", "new1pass"])
         back()
         compare([current.text, password.text, confirmation.text], ["old1pass", "new1pass", ""],
