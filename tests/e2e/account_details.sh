@@ -12,27 +12,10 @@ old_password='sample+Pass&1'
 new_password=Newpass2026
 new_name=Grace
 
-# The stand-in service's control interface: what it received, the codes it
-# "sent".
-control() {
-  local port
-  port=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["controlPort"])' \
-    "$rundir/websim-ports.json")
-  curl -sf "http://127.0.0.1:$port/$1"
-}
-
-# The code last sent by SMS for the purpose given.
-sms_code() {
-  control codes | python3 -c '
-import json, sys
-codes = [c["code"] for c in json.load(sys.stdin) if c["channel"] == "sms" and c["verificationType"] == sys.argv[1]]
-print(codes[-1] if codes else "")' "$1"
-}
-
 # The JSON body of the last request received on the path given, one
 # "name=value" line per member.
 last_body() {
-  control "received?path=$1" | python3 -c '
+  websim_control "/received?path=$1" | python3 -c '
 import json, sys
 received = json.load(sys.stdin)
 if received:
@@ -40,13 +23,22 @@ if received:
         print(f"{name}={value}")'
 }
 
+# Whether the last request on a path carried the member given ("name=value").
+sent_with() {
+  last_body "$1" | grep -qxF -- "$2"
+}
+
 # Whether the picture's bytes went up as the file part of the last upload.
 picture_uploaded() {
-  control "received?path=/terminaluser/updateImage" | python3 -c '
+  websim_control "/received?path=/terminaluser/updateImage" | python3 -c '
 import base64, json, sys
 received = json.load(sys.stdin)
 picture = open(sys.argv[1], "rb").read()
 sys.exit(0 if received and picture in base64.b64decode(received[-1]["bodyBase64"]) else 1)' "$1"
+}
+
+sms_sent() {
+  [ -n "$(sent_code "44 7700900123" reset_phone_sms)" ]
 }
 
 # Waits until the screen has stopped changing: a pop-up opened, a page
@@ -138,7 +130,7 @@ xdotool type --delay 20 "$new_name"
 shot 03-edited
 bottom_button # Complete
 wait_until 1800 picture_uploaded "$picture" || fail "the chosen picture was not uploaded"
-wait_until 1800 grep -qF "username=$new_name" <(last_body /terminaluser/resetUsername) \
+wait_until 1800 sent_with /terminaluser/resetUsername "username=$new_name" \
   || fail "the new name was not sent"
 wait_until 1800 cmp -s "$picture" "$stage/function/Image/vornUserAccountImg.png" \
   || fail "the new picture did not come back"
@@ -157,13 +149,13 @@ panel 205 108 # the number field
 xdotool type --delay 20 "7700900123"
 shot 05-new-phone
 bottom_button 322 # Continue
-wait_until 1800 test -n "$(sms_code reset_phone_sms)" || fail "no SMS code was sent for the new number"
-code=$(sms_code reset_phone_sms)
+wait_until 1800 sms_sent || fail "no SMS code was sent for the new number"
+code=$(sent_code "44 7700900123" reset_phone_sms)
 settle
 xdotool type --delay 60 "$code"
 shot 06-code
 bottom_button 322 # Continue
-wait_until 1800 grep -qF "phoneNum=7700900123" <(last_body /terminaluser/resetPhoneNum) \
+wait_until 1800 sent_with /terminaluser/resetPhoneNum "phoneNum=7700900123" \
   || fail "the new number was not sent"
 settle
 shot 07-done
@@ -186,7 +178,7 @@ xdotool key Return
 xdotool type --delay 20 "$new_password"
 shot 09-password
 xdotool key Return
-wait_until 1800 grep -qF "newPassword=$new_password" <(last_body /terminaluser/resetPassword) \
+wait_until 1800 sent_with /terminaluser/resetPassword "newPassword=$new_password" \
   || fail "the new password was not sent"
 settle
 shot 10-password-changed
@@ -199,5 +191,9 @@ wait_until 1800 signed_in_again "$signed_in" || fail "the new password did not s
 settle
 open_details
 shot 11-signed-in-again
+
+for secret in "$old_password" "$new_password" "$code"; do
+  grep -qF -- "$secret" "$vorn_log" && fail "a password or the SMS code reached the log"
+done
 
 step "Done"
