@@ -108,13 +108,16 @@ TEST_F(WebSimAccountTest, RecoveryByEmailNeedsAPassedCheckForThatAccountEachTime
             .value("emailVerificationCodePassFlg")
             .toString();
     };
+    const auto recoverLi = [&] {
+        return client.form("/terminaluser/recoverTerminalUserPassword", {{"email", "li@example.com"}, {"password", "x"}})
+            .code();
+    };
     EXPECT_EQ(check(kAda, code == "0000" ? "0001" : "0000"), "no");
     EXPECT_EQ(check("li@example.com", code), "no") << "a code is for its own address";
-    EXPECT_EQ(client.form("/terminaluser/recoverTerminalUserPassword", {{"email", "li@example.com"}, {"password", "x"}})
-                  .code(),
-              500);
+    EXPECT_EQ(recoverLi(), 500);
     EXPECT_EQ(check(kAda, code), "yes");
     EXPECT_EQ(check(kAda, code), "no") << "a code serves once";
+    EXPECT_EQ(recoverLi(), 500) << "the passed check is for its own account";
     EXPECT_EQ(client.form("/terminaluser/recoverTerminalUserPassword", recover).code(), 200);
     EXPECT_EQ(client.form("/terminaluser/recoverTerminalUserPassword", recover).code(), 500) << "one check, one reset";
     EXPECT_EQ(logon(kAda, "new-pass").code(), 200);
