@@ -19,11 +19,13 @@ function(vorn_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# vorn_add_test(NAME name SOURCES ... [LIBS ...] [LABEL unit|integration|qml] [GUI] [QTTEST] [ENV ...])
+# vorn_add_test(NAME name SOURCES ... [LIBS ...] [LABEL unit|integration|qml] [GUI] [QTTEST] [X_DISPLAY] [ENV ...])
 # GoogleTest cases are registered one by one (GUI: with a widget application);
-# a QtTest executable is one CTest test.
+# a QtTest executable is one CTest test. X_DISPLAY: the test shows windows on
+# the shared X display and moves its pointer, so it runs one at a time with
+# the gallery runs, whose windows would lose the pointer and the focus to it.
 function(vorn_add_test)
-  cmake_parse_arguments(T "QTTEST;GUI" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "QTTEST;GUI;X_DISPLAY" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -33,10 +35,14 @@ function(vorn_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   set(env "QT_QPA_PLATFORM=offscreen" "QT_QUICK_CONTROLS_STYLE=Basic" ${T_ENV})
+  set(lock "")
+  if(T_X_DISPLAY)
+    set(lock RESOURCE_LOCK vorn_x_pointer)
+  endif()
   if(T_QTTEST)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ${lock}
                          ENVIRONMENT "${env}")
   else()
     # The test discovery script cannot carry a list of variables to each test,
@@ -58,7 +64,7 @@ function(vorn_add_test)
     target_sources(${T_NAME} PRIVATE "${env_source}")
     target_link_libraries(${T_NAME} PRIVATE ${test_main} GTest::gtest GTest::gmock)
     gtest_discover_tests(${T_NAME}
-      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ${lock}
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

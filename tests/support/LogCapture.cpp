@@ -8,19 +8,27 @@ namespace vorn::test {
 
 namespace {
 
+// Lines come from any thread, also while a capture ends: the capture in
+// force and its lines are read and changed under this lock only.
+QMutex captureMutex;
 LogCapture* current = nullptr;
 
 } // namespace
 
 LogCapture::LogCapture()
 {
-    current = this;
+    {
+        const QMutexLocker lock(&captureMutex);
+        current = this;
+    }
     m_previous = qInstallMessageHandler(&LogCapture::handler);
 }
 
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(m_previous);
+    // A thread may still be in the handler, past the swap above.
+    const QMutexLocker lock(&captureMutex);
     current = nullptr;
 }
 
@@ -29,15 +37,14 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext&, const QStrin
     // A fatal message ends the test program: let it be seen.
     if (type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (!current)
-        return;
-    QMutexLocker lock(&current->m_mutex);
-    current->m_lines.append(message);
+    const QMutexLocker lock(&captureMutex);
+    if (current)
+        current->m_lines.append(message);
 }
 
 QStringList LogCapture::lines() const
 {
-    QMutexLocker lock(&m_mutex);
+    const QMutexLocker lock(&captureMutex);
     return m_lines;
 }
 
@@ -66,7 +73,7 @@ bool LogCapture::inOrder(const QStringList& expected) const
 
 void LogCapture::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    const QMutexLocker lock(&captureMutex);
     m_lines.clear();
 }
 

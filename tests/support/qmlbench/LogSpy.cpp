@@ -7,6 +7,9 @@ namespace vorn::qmlbench {
 
 namespace {
 
+// Lines come from any thread (the render thread's too), also while the
+// bench ends: the spy in force is read and changed under this lock only.
+QMutex spyMutex;
 LogSpy* activeSpy = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
@@ -20,8 +23,11 @@ void spyingHandler(QtMsgType type, const QMessageLogContext& context, const QStr
     if (handling)
         return;
     handling = true;
-    if (activeSpy)
-        activeSpy->inspect(message);
+    {
+        const QMutexLocker lock(&spyMutex);
+        if (activeSpy)
+            activeSpy->inspect(message);
+    }
     if (previousHandler)
         previousHandler(type, context, message);
     handling = false;
@@ -29,9 +35,20 @@ void spyingHandler(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
+LogSpy::~LogSpy()
+{
+    // The test library logs its last lines after the bench has gone.
+    const QMutexLocker lock(&spyMutex);
+    if (activeSpy == this)
+        activeSpy = nullptr;
+}
+
 void LogSpy::install()
 {
-    activeSpy = this;
+    {
+        const QMutexLocker lock(&spyMutex);
+        activeSpy = this;
+    }
     const QtMessageHandler current = qInstallMessageHandler(spyingHandler);
     if (current != spyingHandler)
         previousHandler = current;

@@ -11,6 +11,11 @@ namespace vorn::qmlbench {
 
 class LogSpy {
 public:
+    LogSpy() = default;
+    ~LogSpy();
+    LogSpy(const LogSpy&) = delete;
+    LogSpy& operator=(const LogSpy&) = delete;
+
     // Puts the spy in front of the handler in place, unless it is there.
     void install();
     void watch(const QString& secret);
