@@ -148,6 +148,11 @@ void GraphicsCardFixture::SetUp()
 
 void GraphicsCardFixture::TearDown()
 {
+    // The send thread must not outlive the test: it may still be in this
+    // fixture's writer, or just logging its start into the capture.
+    auto* sendThread = vornPipeServer::SendQueueThread::instance();
+    sendThread->setRunning(false);
+    sendThread->wait();
     vorn::devices::setDeviceManager(nullptr);
     vorn::session::setUserSessions(nullptr);
     vorn::programs::setLauncher(nullptr);
