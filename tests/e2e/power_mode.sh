@@ -29,6 +29,10 @@ limits_are() {
   [ "$(limits)" = "$1" ]
 }
 
+manual_control_is() {
+  [ "$(ecsimctl get 0x04A7)" = "$1" ]
+}
+
 vorn_ended() {
   ! kill -0 "$vorn_pid" 2>/dev/null
 }
@@ -41,7 +45,7 @@ first_start
 cancel_app_offer
 wait_until 1800 power_mode_settled || fail "the power mode did not settle"
 shot 01-balanced
-[ "$(ecsimctl get 0x04A7)" = 1 ] || fail "the power limits are not under manual control"
+manual_control_is 1 || fail "the power limits are not under manual control"
 limits_are "28 35 90" || fail "the balanced mode's limits are not set: $(limits)"
 
 step "Power-saving on the card's drop-down: the service writes that mode's limits"
@@ -60,6 +64,7 @@ open_tray_menu
 click_tray_menu quit
 wait_until 1800 vorn_ended || fail "Vorn did not end at the tray's quit button"
 wait_for_control_centre
-[ "$(ecsimctl get 0x04A7)" = 0 ] || fail "the power limits were not handed back to the EC"
+# The service answers the quit's hand-back after Vorn has gone.
+wait_until 1800 manual_control_is 0 || fail "the power limits were not handed back to the EC"
 
 step "Done"
