@@ -34,10 +34,10 @@
 #include "texts/CppLangSetting.h"
 #include "texts/SharedTexts.h"
 #include "texts/cnLetter.h"
-#include "web/DriverList.h"
-#include "web/OtaUpdater.h"
+#include "web/drivers/DriverList.h"
+#include "web/updater/OtaUpdater.h"
 #include "web/VornWebClient.h"
-#include "web/postToken.h"
+#include "web/frame/postToken.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "web/VornWebClient.h"
 
-#include "web/ServiceToken.h"
-#include "web/UpdateCheckPeers.h"
-#include "web/WebServiceAddress.h"
-#include "web/WebTiming.h"
+#include "web/frame/ServiceToken.h"
+#include "web/updates/UpdateCheckPeers.h"
+#include "web/frame/WebServiceAddress.h"
+#include "web/frame/WebTiming.h"
 
 #include "core/base/StartupValues.h"
 #include "core/pipeclient/VornPipeClient.h"

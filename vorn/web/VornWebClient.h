@@ -16,11 +16,11 @@
 // for its abort slot, and takes its file name with
 // vorn::web::fileNameFromContentDisposition (UpdateNames.h).
 
-#include "web/AccountReplies.h"
-#include "web/BackgroundThumbnails.h"
-#include "web/UpdateKind.h"
-#include "web/UpdateNotes.h"
-#include "web/WebExchange.h"
+#include "web/account/AccountReplies.h"
+#include "web/wallpapers/BackgroundThumbnails.h"
+#include "web/updates/UpdateKind.h"
+#include "web/updates/UpdateNotes.h"
+#include "web/frame/WebExchange.h"
 
 #include "core/account/WebServiceAccess.h"
 #include "core/window/ApplicationUpdateClient.h"

@@ -3,9 +3,9 @@
 
 #include "web/VornWebClient.h"
 
-#include "web/ConnectStatus.h"
-#include "web/WebTiming.h"
-#include "web/delayMsec.h"
+#include "web/frame/ConnectStatus.h"
+#include "web/frame/WebTiming.h"
+#include "web/frame/delayMsec.h"
 
 #include "core/pipeclient/AccessoryConnection.h"
 

@@ -1,7 +1,7 @@
 // The driver list over the scripted device tree: the two adapter tests, the
 // two version lookups with their failure answers, the NVIDIA rules, and the
 // thread variants' signals.
-#include "web/DriverList.h"
+#include "web/drivers/DriverList.h"
 
 #include "devices/JsonDeviceTree.h"
 #include "support/EventWaits.h"

@@ -2,7 +2,7 @@
 // on, the package's own folder and its clean-up, and 7-Zip's unpacking with
 // a stand-in 7-Zip (exit codes, a hang, none at all) and Debian's (links).
 
-#include "web/DriverPackages.h"
+#include "web/drivers/DriverPackages.h"
 #include "web/VornWebClient.h"
 
 #include "support/LogCapture.h"

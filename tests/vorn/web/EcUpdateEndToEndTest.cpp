@@ -4,8 +4,8 @@
 // the pipe client's fallback restart comes only once that Flasko has ended.
 #include "ServiceHostFixture.h"
 
-#include "web/OtaUpdater.h"
-#include "web/KeptUpdateNames.h"
+#include "web/updater/OtaUpdater.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "core/pipeclient/ControlCentreSendQueue.h"
 #include "core/pipeclient/VornPipeClient.h"

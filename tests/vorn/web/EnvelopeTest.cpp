@@ -1,7 +1,7 @@
 // The envelope check as a table: which replies pass, and the exact lines the
 // refused ones leave.
 
-#include "web/Envelope.h"
+#include "web/frame/Envelope.h"
 
 #include "support/LogCapture.h"
 

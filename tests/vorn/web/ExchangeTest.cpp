@@ -3,10 +3,10 @@
 
 #include "WebServiceFixture.h"
 
-#include "web/Envelope.h"
-#include "web/RequestBody.h"
-#include "web/RequestFrame.h"
-#include "web/WebExchange.h"
+#include "web/frame/Envelope.h"
+#include "web/frame/RequestBody.h"
+#include "web/frame/RequestFrame.h"
+#include "web/frame/WebExchange.h"
 
 #include "web/RequestBodies.h"
 #include "web/ScriptedReply.h"

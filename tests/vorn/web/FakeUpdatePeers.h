@@ -2,7 +2,7 @@
 // The PC's facts and the accessory's parameters as a test sets them, and a
 // count of the parameter requests the client sends to the service.
 
-#include "web/UpdateCheckPeers.h"
+#include "web/updates/UpdateCheckPeers.h"
 
 #include <atomic>
 

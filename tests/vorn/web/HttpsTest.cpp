@@ -2,7 +2,7 @@
 // certificate the machine does not trust is refused before anything is sent,
 // and the same service is reached once its certificate is trusted.
 
-#include "web/WebExchange.h"
+#include "web/frame/WebExchange.h"
 
 #include <QFile>
 #include <QProcess>

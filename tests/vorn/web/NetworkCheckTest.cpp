@@ -1,8 +1,8 @@
 // The network check's decisions with a forced network state and scaled
 // waits: what the root window and the product data are told, in order.
 
-#include "web/ConnectStatus.h"
-#include "web/postToken.h"
+#include "web/frame/ConnectStatus.h"
+#include "web/frame/postToken.h"
 
 #include "network/ForcedNetworkState.h"
 #include "support/EventWaits.h"

@@ -3,7 +3,7 @@
 // and nothing of it when the package or the tool is missing.
 #include "UpdaterFixture.h"
 
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "scm/FakeServiceManager.h"
 #include "scm/ServiceErrors.h"

@@ -3,7 +3,7 @@
 // result per flash whatever it prints, and the restart after a good flash.
 #include "UpdaterFixture.h"
 
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"

@@ -3,7 +3,7 @@
 // script refused, the NVIDIA patch started and left to run, the restart.
 #include "UpdaterFixture.h"
 
-#include "web/DriverScripts.h"
+#include "web/drivers/DriverScripts.h"
 
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"

@@ -3,7 +3,7 @@
 // Flasko run in its own folder, and the fallback held back until it ends.
 #include "UpdaterFixture.h"
 
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
 #include "support/QtPrinters.h"

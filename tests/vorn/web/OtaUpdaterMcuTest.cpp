@@ -2,7 +2,7 @@
 // order, and the graphics dock's update carried across a restart in its flag files.
 #include "UpdaterFixture.h"
 
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "core/zuno/DownloadedMcuFile.h"
 

@@ -4,7 +4,7 @@
 
 #include "WebClientFixture.h"
 
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"

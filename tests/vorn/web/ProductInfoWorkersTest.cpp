@@ -5,12 +5,12 @@
 
 #include "ProductInfoFixture.h"
 
-#include "web/ProductInfoTiming.h"
-#include "web/postContactInfo.h"
-#include "web/postFAQ.h"
-#include "web/postImgae.h"
-#include "web/postProductInfo.h"
-#include "web/postRecommandInfo.h"
+#include "web/productinfo/ProductInfoTiming.h"
+#include "web/productinfo/postContactInfo.h"
+#include "web/productinfo/postFAQ.h"
+#include "web/productinfo/postImgae.h"
+#include "web/productinfo/postProductInfo.h"
+#include "web/productinfo/postRecommandInfo.h"
 
 #include "core/productdata/AccessoryInfo.h"
 #include "core/productdata/HostInfos.h"

@@ -4,7 +4,7 @@
 
 #include "WebClientFixture.h"
 
-#include "web/LanguageCodes.h"
+#include "web/frame/LanguageCodes.h"
 
 #include "core/base/StartupValues.h"
 #include "support/EventWaits.h"

@@ -1,7 +1,7 @@
 // The bodies as the service receives them: sorted indented JSON, and form
 // values that keep every character through the service's form decoding.
 
-#include "web/RequestBody.h"
+#include "web/frame/RequestBody.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>

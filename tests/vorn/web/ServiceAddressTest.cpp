@@ -1,7 +1,7 @@
 // The service's address from the installation's settings: https unless the
 // installation says http, and the port 8083 unless it names another.
 
-#include "web/WebServiceAddress.h"
+#include "web/frame/WebServiceAddress.h"
 
 #include "support/LogCapture.h"
 

@@ -3,8 +3,8 @@
 
 #include "WebServiceFixture.h"
 
-#include "web/ServiceToken.h"
-#include "web/WebExchange.h"
+#include "web/frame/ServiceToken.h"
+#include "web/frame/WebExchange.h"
 
 #include "web/RequestBodies.h"
 #include "web/ScriptedReply.h"

@@ -4,8 +4,8 @@
 
 #include "WebClientFixture.h"
 
-#include "web/ConnectStatus.h"
-#include "web/KeptUpdateNames.h"
+#include "web/frame/ConnectStatus.h"
+#include "web/updates/KeptUpdateNames.h"
 
 #include "core/pipeclient/AccessoryConnection.h"
 #include "support/EventWaits.h"

@@ -2,8 +2,8 @@
 // taken as plain, the file names read from Content-Disposition, and the size
 // texts of the pages.
 
-#include "web/PackageSize.h"
-#include "web/UpdateNames.h"
+#include "web/updates/PackageSize.h"
+#include "web/updates/UpdateNames.h"
 
 #include <gtest/gtest.h>
 

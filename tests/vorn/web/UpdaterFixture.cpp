@@ -1,7 +1,7 @@
 #include "UpdaterFixture.h"
 
 #include "core/base/StartupValues.h"
-#include "web/KeptUpdateNames.h"
+#include "web/updates/KeptUpdateNames.h"
 
 namespace vorn::test {
 

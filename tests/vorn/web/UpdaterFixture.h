@@ -3,8 +3,8 @@
 // the application folder), with its peers, the machine's restart and its
 // signals recorded into one ordered list of events.
 
-#include "web/OtaUpdater.h"
-#include "web/UpdaterPeers.h"
+#include "web/updater/OtaUpdater.h"
+#include "web/updater/UpdaterPeers.h"
 
 #include "SignalLog.h"
 #include "support/TempInstallation.h"

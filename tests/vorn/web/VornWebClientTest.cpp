@@ -1,7 +1,7 @@
 // The web client object: its worker threads run from construction, and the
 // daily refresh asks for the product data again only while connected.
 
-#include "web/ConnectStatus.h"
+#include "web/frame/ConnectStatus.h"
 #include "web/VornWebClient.h"
 
 #include "FakeUpdatePeers.h"

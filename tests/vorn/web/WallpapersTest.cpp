@@ -4,8 +4,8 @@
 
 #include "WebClientFixture.h"
 
-#include "web/BackgroundThumbnails.h"
-#include "web/PercentSteps.h"
+#include "web/wallpapers/BackgroundThumbnails.h"
+#include "web/wallpapers/PercentSteps.h"
 
 #include "display/RecordingWallpaper.h"
 #include "support/EventWaits.h"

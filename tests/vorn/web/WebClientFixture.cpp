@@ -1,6 +1,6 @@
 #include "WebClientFixture.h"
 
-#include "web/ConnectStatus.h"
+#include "web/frame/ConnectStatus.h"
 
 #include "support/EventWaits.h"
 

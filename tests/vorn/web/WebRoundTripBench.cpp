@@ -4,7 +4,7 @@
 // bare GET of an empty resource, on a new manager and on a kept one.
 // Prints the median and the range in milliseconds for each. Not a test.
 
-#include "web/WebExchange.h"
+#include "web/frame/WebExchange.h"
 
 #include "web/ScriptedReply.h"
 #include "web/WebSim.h"

@@ -22,10 +22,10 @@
 #include "core/zuno/ZunoFunctionSetting.h"
 #include "texts/AppInfo.h"
 #include "texts/cnLetter.h"
-#include "web/DriverList.h"
-#include "web/OtaUpdater.h"
+#include "web/drivers/DriverList.h"
+#include "web/updater/OtaUpdater.h"
 #include "web/VornWebClient.h"
-#include "web/postToken.h"
+#include "web/frame/postToken.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

@@ -1,8 +1,0 @@
-#include "web/delayMsec.h"
-
-#include "core/base/EventWait.h"
-
-void delayMsec(int ms)
-{
-    vorn::core::waitProcessingEvents(ms);
-}

@@ -1,0 +1,76 @@
+#include "web/drivers/DriverPackages.h"
+
+#include "web/frame/WebTiming.h"
+
+#include "programs/ProcessLauncher.h"
+#include "timing/Timing.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace vorn::web {
+
+namespace {
+
+bool isSafeEntryPath(const QString& path)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\'))
+        || drive.match(path).hasMatch())
+        return false;
+    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+// "Attributes = A lrwxrwxrwx": the Unix file type after the 7-Zip flags.
+bool isLinkEntry(const QString& attributes)
+{
+    const QStringList fields = attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return fields.size() >= 2 && fields.at(1).startsWith(QLatin1Char('l'));
+}
+
+} // namespace
+
+std::optional<int> evenDownloadPercent(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return std::nullopt;
+    const int percent = static_cast<int>(static_cast<double>(received) * 100.0 / static_cast<double>(total));
+    if (percent % 2 != 0)
+        return std::nullopt;
+    return percent;
+}
+
+QString driverPackageFolder(const QString& packageFileName)
+{
+    const qsizetype dot = packageFileName.lastIndexOf(QLatin1Char('.'));
+    return QString::fromLatin1(driverFolder) + (dot < 0 ? packageFileName : packageFileName.left(dot));
+}
+
+bool driverArchiveStaysInside(const QString& archiveFromSevenZipFolder)
+{
+    const vorn::programs::LaunchResult listing = vorn::programs::launcher().run(
+        {QStringLiteral("./7z/7z.exe"),
+         {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), archiveFromSevenZipFolder},
+         QStringLiteral("./7z"),
+         {}},
+        vorn::timing::scaled(timing::sevenZipWaitMs));
+    if (!listing.succeeded()) {
+        qWarning().noquote() << "The driver package could not be listed:" << archiveFromSevenZipFolder;
+        return false;
+    }
+    const QStringList lines = QString::fromLocal8Bit(listing.standardOutput).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line.remove(QLatin1Char('\r'));
+        const bool unsafe = (line.startsWith(QLatin1String("Path = ")) && !isSafeEntryPath(line.mid(7)))
+            || (line.startsWith(QLatin1String("Attributes = ")) && isLinkEntry(line.mid(13)));
+        if (unsafe) {
+            qWarning().noquote() << "Driver package refused, an entry would leave its folder:" << line;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vorn::web

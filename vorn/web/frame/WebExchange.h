@@ -1,0 +1,92 @@
+#pragma once
+// One exchange with the maker's web service, run synchronously on the calling
+// (pool) thread: its own network access manager with the transfer time-out,
+// the service address, SSL peer verification, the content type, the raw
+// "Authorization" header with a fresh service token when there is one, the
+// body, and a local event loop (no user input) until the reply has finished.
+// Any network error, the time-out and an HTTP error status are a failure.
+
+#include "web/frame/RequestBody.h"
+#include "web/frame/WebTiming.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QNetworkReply;
+
+namespace vorn::web {
+
+struct WebRequest {
+    enum class Method { Post, Get };
+
+    QString path;
+    Method method = Method::Post;
+    QByteArray contentType = jsonContentType;
+    QByteArray body;
+    // Further raw headers (Accept-Language, for example).
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    // None: a fresh token from the token exchange, run first on this thread.
+    // Empty: no "Authorization" header.
+    std::optional<QString> token;
+    // Specified milliseconds without data after which the transfer is given up.
+    int transferTimeoutMs = timing::transferTimeoutMs;
+};
+
+struct WebReply {
+    // No network error, no time-out, no HTTP error status.
+    bool ok = false;
+    QByteArray body;
+    // The network library's text for the failure.
+    QString errorText;
+    // The network library's name of the failure, as "ConnectionRefusedError".
+    QString errorName;
+    QByteArray contentDisposition;
+    std::optional<qint64> contentLength;
+};
+
+// The reply of a download while it runs, so that another thread can abort it.
+class RunningDownload {
+public:
+    // Aborts the running transfer, if there is one (its exchange then fails);
+    // callable from any thread.
+    void abort();
+    bool isRunning() const;
+
+    // Used by the exchange: the reply is registered when it has been sent and
+    // unregistered before it is released.
+    void started(QNetworkReply* reply);
+    void ended(QNetworkReply* reply);
+
+private:
+    mutable QMutex m_mutex;
+    QNetworkReply* m_reply = nullptr;
+};
+
+// What a download reports while it runs.
+struct DownloadWatch {
+    // Set while the transfer runs; may be null.
+    RunningDownload* running = nullptr;
+    // Progress (bytes received, total or -1) is handed to this function in
+    // the receiver's thread.
+    QObject* receiver = nullptr;
+    std::function<void(qint64 received, qint64 total)> progress;
+};
+
+WebReply exchange(const WebRequest& request, const DownloadWatch& watch = {});
+
+// The request kinds: a JSON body, a form body with one field "data", and a
+// download (GET, or a POST of the given request) with its watch.
+WebReply postJson(const QString& path, const QJsonObject& body);
+WebReply postForm(const QString& path, const QJsonObject& body);
+WebRequest getRequest(const QString& path);
+WebReply download(const WebRequest& request, const DownloadWatch& watch);
+
+} // namespace vorn::web

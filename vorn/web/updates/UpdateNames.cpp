@@ -1,0 +1,82 @@
+#include "web/updates/UpdateNames.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace vorn::web {
+
+namespace {
+
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+bool hasFolderSeparator(const QString& text)
+{
+    return text.contains(u'/') || text.contains(u'\\');
+}
+
+// The value after the parameter's "=", up to where it ends.
+QString parameterValue(const QString& header, qsizetype valueStart)
+{
+    QString rest = header.mid(valueStart);
+    QChar quote;
+    if (rest.startsWith(u'"') || rest.startsWith(u'\'')) {
+        quote = rest.at(0);
+        rest.remove(0, 1);
+    }
+    qsizetype end = 0;
+    while (end < rest.size()) {
+        const QChar c = rest.at(end);
+        if (c == u'\r' || c == u'\n' || (quote.isNull() ? c == u';' : c == quote))
+            break;
+        ++end;
+    }
+    return quote.isNull() ? rest.left(end).trimmed() : rest.left(end);
+}
+
+} // namespace
+
+QString versionNumber(const QString& versionName)
+{
+    static const QRegularExpression pattern(QStringLiteral("v(\\d+\\.\\d+)"));
+    return pattern.match(versionName).captured(1);
+}
+
+bool isPlainVersionName(const QString& name)
+{
+    return !name.isEmpty() && !hasFolderSeparator(name) && !name.contains(QLatin1String(".."))
+        && !hasControlCharacter(name);
+}
+
+QString fileNameFromContentDisposition(const QByteArray& header)
+{
+    const QString text = QString::fromUtf8(header);
+    static const QRegularExpression extended(QStringLiteral("filename\\*\\s*=\\s*UTF-8''"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plain(QStringLiteral("filename\\s*=\\s*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString name;
+    if (const QRegularExpressionMatch match = extended.match(text); match.hasMatch())
+        name = QUrl::fromPercentEncoding(parameterValue(text, match.capturedEnd()).toUtf8());
+    else if (const QRegularExpressionMatch match = plain.match(text); match.hasMatch())
+        name = parameterValue(text, match.capturedEnd());
+    return name.mid(qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+}
+
+bool isPlainPackageFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.startsWith(u'-'))
+        return false;
+    if (hasFolderSeparator(name) || hasControlCharacter(name))
+        return false;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot != 0;
+}
+
+} // namespace vorn::web

@@ -1,0 +1,230 @@
+// The package downloads of the four update kinds: the package named by the
+// kind's kept version name, its size and progress for the pages, its file
+// name from the Content-Disposition header, and the file in the kind's folder.
+// Results: 0 saved, 1 (the operation's -1) anything else.
+
+#include "web/VornWebClient.h"
+
+#include "web/updates/KeptUpdateNames.h"
+#include "web/updates/PackageSize.h"
+#include "web/frame/RequestFrame.h"
+#include "web/updates/UpdateNames.h"
+#include "web/frame/WebTiming.h"
+
+#include "timing/Timing.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QUrl>
+
+#include <cmath>
+
+using vorn::web::UpdateKind;
+
+namespace {
+
+struct DownloadKind {
+    const char* startSlot;
+    const char* operation;
+    const char* saveFailure;
+    const char* success;
+    const char* failure;
+    const char* abort;
+    const char* folder;
+    void (VornWebClient::*size)(QString);
+    void (VornWebClient::*progress)(QString, double, int);
+    void (VornWebClient::*result)(int);
+};
+
+const DownloadKind& downloadKind(UpdateKind kind)
+{
+    static const DownloadKind kinds[]{
+        {"appUpdatePackagesDownLoad", "downLoadAppPackages", "save app bin file failed!",
+         "appUpdatePackagesDownLoad successful!", "appUpdatePackagesDownLoad failed!",
+         "abroadDownLoadAppPackages Enter!", "./", &VornWebClient::showAppFileSize, &VornWebClient::showAppProgress,
+         &VornWebClient::appDownLoadResult},
+        {"biosUpdatePackagesDownLoad", "downLoadBiosPackages", "save bios bin file failed!",
+         "biosUpdatePackagesDownLoad successful!", "biosUpdatePackagesDownLoad failed!",
+         "abrodDownLoadBiosPackages Enter!", "./", &VornWebClient::showBiosFileSize,
+         &VornWebClient::showBiosProgress, &VornWebClient::biosDownLoadResult},
+        {"ecUpdatePackagesDownLoad", "downLoadEcPackages", "save ec bin file failed!", "ecDownLoadPackages sucessful!",
+         "ecDownLoadPackages failed!", "abrodDownLoadEcPackages Enter!", "./function/EC/",
+         &VornWebClient::showEcFileSize, &VornWebClient::showEcProgress, &VornWebClient::ecDownLoadResult},
+        {"mcuUpdatePackagesDownLoad", "downLoadMcuPackages", "save mcu bin file failed!",
+         "mcuLoadBiosPackages sucessful!", "mcuLoadBiosPackages failed!", "abrodDownLoadMcuPackages Enter!",
+         "./function/MCU/", &VornWebClient::showMcuFileSize, &VornWebClient::showMcuProgress,
+         &VornWebClient::mcuDownLoadResult},
+    };
+    return kinds[static_cast<int>(kind)];
+}
+
+} // namespace
+
+void VornWebClient::appUpdatePackagesDownLoad()
+{
+    startDownload(UpdateKind::App);
+}
+
+void VornWebClient::biosUpdatePackagesDownLoad()
+{
+    startDownload(UpdateKind::Bios);
+}
+
+void VornWebClient::ecUpdatePackagesDownLoad()
+{
+    startDownload(UpdateKind::Ec);
+}
+
+void VornWebClient::mcuUpdatePackagesDownLoad()
+{
+    startDownload(UpdateKind::Mcu);
+}
+
+int VornWebClient::downLoadBiosPackages()
+{
+    return downloadPackage(UpdateKind::Bios);
+}
+
+void VornWebClient::abrodDownLoadAppPackages()
+{
+    abortDownload(UpdateKind::App);
+}
+
+void VornWebClient::abrodDownLoadBiosPackages()
+{
+    abortDownload(UpdateKind::Bios);
+}
+
+void VornWebClient::abrodDownLoadEcPackages()
+{
+    abortDownload(UpdateKind::Ec);
+}
+
+void VornWebClient::abrodDownLoadMcuPackages()
+{
+    abortDownload(UpdateKind::Mcu);
+}
+
+QString VornWebClient::getBiosFileSize()
+{
+    const QMutexLocker lock(&dataMutex);
+    return state(UpdateKind::Bios).sizeText;
+}
+
+QString VornWebClient::getMcuFileSize()
+{
+    const QMutexLocker lock(&dataMutex);
+    return state(UpdateKind::Mcu).sizeText;
+}
+
+void VornWebClient::startDownload(UpdateKind kind)
+{
+    const char* slot = downloadKind(kind).startSlot;
+    qDebug().noquote() << slot << "Enter |";
+    vorn::web::runTask(
+        this, [this, kind] { return downloadPackage(kind); },
+        [this, kind](int result) { handleDownloadResult(kind, result); });
+    qDebug().noquote() << slot << "Leave |";
+}
+
+int VornWebClient::downloadPackage(UpdateKind kind)
+{
+    const DownloadKind& names = downloadKind(kind);
+    qDebug().noquote() << names.operation + QStringLiteral(" Enter|");
+    {
+        const QMutexLocker lock(&dataMutex);
+        state(kind).progressClock.start();
+    }
+    // The kept name is a plain name (the check refuses others): one segment.
+    const QString path = QStringLiteral("/app/upgrade/") + vorn::web::kindWord(kind) + QStringLiteral("/upgrade/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(vorn::web::versionName(kind)));
+    vorn::web::DownloadWatch watch;
+    watch.running = &state(kind).running;
+    watch.receiver = this;
+    watch.progress = [this, kind](qint64 received, qint64 total) { downloadProgress(kind, received, total); };
+    const vorn::web::WebReply reply = vorn::web::download(vorn::web::getRequest(path), watch);
+
+    int result = -1;
+    if (!reply.ok) {
+        qWarning().noquote() << names.operation + QStringLiteral(" reply error");
+    } else {
+        if (reply.contentLength) {
+            const QString kilobytes = vorn::web::kilobyteText(*reply.contentLength);
+            const QString sizeText = vorn::web::packageSizeText(*reply.contentLength);
+            if (kind == UpdateKind::Ec)
+                qDebug() << "Content-Length in KB:" << kilobytes + QStringLiteral("KB");
+            {
+                const QMutexLocker lock(&dataMutex);
+                state(kind).sizeText = sizeText;
+            }
+            emit(this->*names.size)(sizeText);
+        }
+        vorn::timing::sleep(vorn::web::timing::downloadSettleSleepMs);
+        qDebug() << reply.contentDisposition;
+        const QString named = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
+        if (!named.isEmpty() && !vorn::web::isPlainPackageFileName(named)) {
+            // Not written anywhere: the name would reach outside the folder or pose as an option.
+            qWarning() << "Package file name refused, not a plain file name:" << named;
+        } else {
+            if (!named.isEmpty())
+                vorn::web::setPackageFileName(kind, named);
+            if (savePackageFile(reply.body, QString::fromLatin1(names.folder) + vorn::web::packageFileName(kind)))
+                result = 0;
+            else
+                qWarning() << names.saveFailure;
+        }
+    }
+    qDebug().noquote() << names.operation + QStringLiteral(" Leave|");
+    return result;
+}
+
+void VornWebClient::downloadProgress(UpdateKind kind, qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const double percent = static_cast<double>(received) / static_cast<double>(total) * 100.0;
+    qint64 elapsedMs = 0;
+    {
+        const QMutexLocker lock(&dataMutex);
+        elapsedMs = state(kind).progressClock.elapsed();
+    }
+    const qint64 rate = elapsedMs > 0 ? received * 1000 / elapsedMs : 0;
+    const int remaining = rate > 0 ? static_cast<int>(std::lround(static_cast<double>(total - received) / rate)) : 0;
+    emit(this->*downloadKind(kind).progress)(QString::number(percent, 'f', 2) + u'%', percent / 100.0, remaining);
+}
+
+void VornWebClient::handleDownloadResult(UpdateKind kind, int result)
+{
+    const DownloadKind& names = downloadKind(kind);
+    if (result == 0) {
+        qDebug() << names.success;
+        emit(this->*names.result)(0);
+    } else {
+        qWarning() << names.failure;
+        emit(this->*names.result)(1);
+    }
+}
+
+void VornWebClient::abortDownload(UpdateKind kind)
+{
+    qDebug() << downloadKind(kind).abort;
+    state(kind).running.abort();
+}
+
+bool VornWebClient::savePackageFile(const QByteArray& data, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning().noquote() << "Error: Failed to open the file. " << file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(data);
+    file.flush();
+    file.close();
+    if (written != data.size()) {
+        qWarning() << "Error: Failed to write the complete data to the file.";
+        return false;
+    }
+    qDebug() << "File written successfully.";
+    return true;
+}
