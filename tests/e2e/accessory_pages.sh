@@ -34,7 +34,7 @@ shot 01-pc-page-zuno-attached
 step "attach 1: the dock's notification leads to the dock page"
 attach 1 dock
 wait_until 1800 notification_shown || fail "no notification of the dock"
-shot 02-dock-notification
+shot_now 02-dock-notification
 click_restore
 wait_until 1800 said "toDockAccesssory signal received in QML" || fail "the notification did not ask for the dock page"
 shot 03-dock-page
