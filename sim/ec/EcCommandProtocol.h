@@ -12,6 +12,8 @@ class EcOutput {
 public:
     virtual ~EcOutput() = default;
     virtual void put(std::uint8_t value) = 0;
+    // A byte that shows OBF only after this many status polls.
+    virtual void putLate(std::uint8_t value, int polls) = 0;
 };
 
 class EcCommandProtocol {

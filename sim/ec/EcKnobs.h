@@ -26,6 +26,9 @@ struct FlashKnobs {
     long bitFlipOffset = -1;    // programming the byte at this flash offset flips its bit 0
     bool eraseIgnored = false;  // erases keep the chip busy but change nothing
     bool protectBlocks = true;  // non-zero protect bits refuse program and erase
+    int ackPolls = -1;          // status polls before the answer to 0xDC shows OBF; -1 as any output
+    bool endStuck = false;      // a byte that would end flash mode sticks in IBF, flash mode goes on
+    bool busyWhileProtected = false; // the chip reads busy while protect bits are set
 };
 
 struct EcKnobs {

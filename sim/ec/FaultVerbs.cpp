@@ -36,6 +36,18 @@ VerbAnswer stale(EcModel& model, const Args& args)
     return done();
 }
 
+// take-late BYTE MS: the next write of BYTE to the command port is taken that late.
+VerbAnswer takeLate(EcModel& model, const Args& args)
+{
+    ArgReader in(args);
+    const std::uint8_t command = in.byte(0);
+    const long ms = in.number(1, 0, 600000);
+    if (!in.ok())
+        return in.failure();
+    model.host().delayNextTake(command, static_cast<int>(ms));
+    return done();
+}
+
 VerbAnswer noAnswer(EcModel& model, const Args& args)
 {
     NoAnswerKnob knob;
@@ -82,6 +94,7 @@ const std::vector<Verb>& faultVerbs()
         {"take-polls", 1, 1, "take-polls COUNT", countKnob<&EcKnobs::takePolls, false>},
         {"obf-polls", 1, 1, "obf-polls COUNT", countKnob<&EcKnobs::obfPolls, false>},
         {"ibf-stuck", 1, 1, "ibf-stuck on|off", switchKnob<&EcKnobs::ibfStuck>},
+        {"take-late", 2, 2, "take-late BYTE MS", takeLate},
         {"no-answer", 1, 2, "no-answer ADDRESS|all [COUNT|forever] | no-answer off", noAnswer},
         {"pl-offset", 1, 1, "pl-offset OFFSET", powerLimitOffset},
         {"ctrl-stuck", 1, 1, "ctrl-stuck on|off", switchKnob<&EcKnobs::controlStuck>},

@@ -36,7 +36,9 @@ EcCommandProtocol::Step FlashMode::startCommand(std::uint8_t command, EcOutput& 
     switch (command) {
     case kEnter: {
         const int ack = m_knobs.flash.ackByte;
-        if (ack >= 0)
+        if (ack >= 0 && m_knobs.flash.ackPolls >= 0)
+            output.putLate(static_cast<std::uint8_t>(ack), m_knobs.flash.ackPolls);
+        else if (ack >= 0)
             output.put(static_cast<std::uint8_t>(ack));
         m_state.active = ack == kAcknowledge;
         m_state.expecting = 0;
@@ -79,6 +81,11 @@ void FlashMode::followModeByte(std::uint8_t value, EcOutput& output)
     case kShiftIn: output.put(m_chip.shiftIn()); return;
     case kDeselect: m_chip.deselect(); return;
     default:
+        // An EC that never takes the end: it stays in flash mode with its input buffer full.
+        if (m_knobs.flash.endStuck) {
+            m_knobs.ibfStuck = true;
+            return;
+        }
         m_chip.deselect();
         m_state.active = false;
         m_observation.flashModeEnds.add(value);

@@ -83,6 +83,16 @@ VerbAnswer ack(EcModel& model, const Args& args)
     return done();
 }
 
+VerbAnswer ackLate(EcModel& model, const Args& args)
+{
+    ArgReader in(args);
+    const long polls = args[0] == "off" ? -1 : in.number(0, 0, 2000000000);
+    if (!in.ok())
+        return in.failure();
+    model.knobs().flash.ackPolls = static_cast<int>(polls);
+    return done();
+}
+
 VerbAnswer writeEnableStuck(EcModel& model, const Args& args)
 {
     static const char* const words[] = {"stuck-clear", "stuck-set"};
@@ -266,6 +276,8 @@ const std::vector<Verb>& flashVerbs()
         {"ec-ports", 2, 2, "ec-ports COMMAND DATA", ecPorts},
         {"ec-ram", 1, 2, "ec-ram ADDRESS [VALUE]", ecRam},
         {"ack", 1, 1, "ack BYTE|none", ack},
+        {"ack-late", 1, 1, "ack-late POLLS|off", ackLate},
+        {"end-stuck", 1, 1, "end-stuck on|off", flashSwitch<&FlashKnobs::endStuck>},
         {"probe-stuck", 1, 1, "probe-stuck on|off", flashSwitch<&FlashKnobs::probeNotTaken>},
         {"spi-id", 4, 4, "spi-id B0 B1 B2 B3", spiId},
         {"spi-legacy-id", 4, 4, "spi-legacy-id B0 B1 B2 B3", spiLegacyId},
@@ -276,6 +288,7 @@ const std::vector<Verb>& flashVerbs()
         {"spi-bit-flip", 1, 1, "spi-bit-flip OFFSET|off", bitFlip},
         {"spi-erase-ignored", 1, 1, "spi-erase-ignored on|off", flashSwitch<&FlashKnobs::eraseIgnored>},
         {"spi-protect-blocks", 1, 1, "spi-protect-blocks on|off", flashSwitch<&FlashKnobs::protectBlocks>},
+        {"spi-protect-busy", 1, 1, "spi-protect-busy on|off", flashSwitch<&FlashKnobs::busyWhileProtected>},
         {"spi-log", 0, 1, "spi-log [COUNT]", spiLog},
         {"flash-byte", 1, 2, "flash-byte OFFSET [VALUE]", flashByte},
         {"flash-read", 0, 2, "flash-read [OFFSET COUNT]", flashRead},

@@ -2,9 +2,21 @@
 
 #include "ecmap/EcRegisterMap.h"
 
+#include <chrono>
+
 namespace vorn::ecsim {
 
 namespace ec = vornDeviceInfos::ec;
+
+namespace {
+
+std::int64_t steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
 
 HostInterface::HostInterface(HostState& state, const EcKnobs& knobs, EcObservation& observation)
     : m_state(state)
@@ -54,8 +66,12 @@ void HostInterface::writePort(std::uint16_t port, std::uint8_t value)
         if (m_knobs.ibfStuck)
             return;
     }
-    m_state.input = PendingInput{true, command, value, m_knobs.takePolls};
-    if (m_state.input.pollsLeft <= 0) {
+    m_state.input = PendingInput{true, command, value, m_knobs.takePolls, 0};
+    if (command && m_state.lateCommand == value) {
+        m_state.input.takeAtMs = steadyMs() + m_state.lateMs;
+        m_state.lateCommand = -1;
+    }
+    if (ripe(m_state.input)) {
         const PendingInput input = m_state.input;
         m_state.input.present = false;
         take(input);
@@ -72,6 +88,11 @@ bool HostInterface::isDataPort(std::uint16_t port) const
     return port == ec::EC_DATA || port == m_state.secondDataPort;
 }
 
+bool HostInterface::ripe(const PendingInput& input) const
+{
+    return input.pollsLeft <= 0 && (input.takeAtMs == 0 || steadyMs() >= input.takeAtMs);
+}
+
 void HostInterface::setSecondPorts(std::uint16_t command, std::uint16_t data)
 {
     m_state.secondCommandPort = command;
@@ -84,9 +105,16 @@ void HostInterface::addStaleOutput(int count, std::uint8_t value)
         m_state.output.push_back({value, 0, static_cast<std::uint32_t>(count)});
 }
 
+void HostInterface::delayNextTake(std::uint8_t command, int ms)
+{
+    m_state.lateCommand = command;
+    m_state.lateMs = ms;
+}
+
 void HostInterface::reset()
 {
     m_state.activeProtocol = -1;
+    m_state.lateCommand = -1;
     m_state.input = {};
     m_state.output.clear();
     m_state.lastData = 0;
@@ -109,7 +137,9 @@ std::uint8_t HostInterface::readStatus()
     // answered by the input taken now still waits its own polls.
     if (!output.empty() && output.front().pollsLeft > 0)
         --output.front().pollsLeft;
-    if (pending.present && !m_knobs.ibfStuck && --pending.pollsLeft <= 0) {
+    if (pending.present && !m_knobs.ibfStuck && pending.pollsLeft > 0)
+        --pending.pollsLeft;
+    if (pending.present && !m_knobs.ibfStuck && ripe(pending)) {
         const PendingInput input = pending;
         pending.present = false;
         take(input);
@@ -173,7 +203,12 @@ void HostInterface::takeData(std::uint8_t value)
 void HostInterface::put(std::uint8_t value)
 {
     // The output buffer is full only for a host that never reads: the byte is lost.
-    m_state.output.push_back({value, m_knobs.obfPolls, 1});
+    putLate(value, m_knobs.obfPolls);
+}
+
+void HostInterface::putLate(std::uint8_t value, int polls)
+{
+    m_state.output.push_back({value, polls, 1});
 }
 
 } // namespace vorn::ecsim

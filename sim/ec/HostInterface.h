@@ -23,6 +23,7 @@ struct HostState {
         bool command;
         std::uint8_t value;
         int pollsLeft;
+        std::int64_t takeAtMs; // on the steady clock; 0 when the polls alone decide
     };
     // Equal bytes in a row, so that a large stale rest takes one entry.
     struct OutputRun {
@@ -37,6 +38,8 @@ struct HostState {
     int activeProtocol; // index of the protocol of the sequence under way, -1 for none
     std::uint16_t secondCommandPort;
     std::uint16_t secondDataPort;
+    int lateCommand; // the command byte that is taken late once, -1 for none
+    int lateMs;
 };
 
 class HostInterface : private EcOutput {
@@ -54,6 +57,9 @@ public:
     void setSecondPorts(std::uint16_t command, std::uint16_t data);
     // Bytes that sit in the output buffer as if left over from an earlier answer.
     void addStaleOutput(int count, std::uint8_t value);
+    // The next write of this byte to the command port is taken only after the
+    // milliseconds (real time, which every process that shares the EC sees).
+    void delayNextTake(std::uint8_t command, int ms);
     // Back to power-on: empty buffers, no sequence under way.
     void reset();
 
@@ -62,6 +68,7 @@ private:
 
     bool isCommandPort(std::uint16_t port) const;
     bool isDataPort(std::uint16_t port) const;
+    bool ripe(const PendingInput& input) const;
 
     std::uint8_t readStatus();
     std::uint8_t readData();
@@ -69,6 +76,7 @@ private:
     void takeCommand(std::uint8_t command);
     void takeData(std::uint8_t value);
     void put(std::uint8_t value) override;
+    void putLate(std::uint8_t value, int polls) override;
 
     HostState& m_state;
     const EcKnobs& m_knobs;

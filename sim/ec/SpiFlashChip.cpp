@@ -83,7 +83,7 @@ std::uint8_t SpiFlashChip::status() const
     if (knobs.writeEnableStuck >= 0)
         latch = knobs.writeEnableStuck == 1;
     std::uint8_t status = m_state.protectBits;
-    if (m_state.busyPollsLeft > 0 || knobs.busyStuck)
+    if (m_state.busyPollsLeft > 0 || knobs.busyStuck || (knobs.busyWhileProtected && m_state.protectBits != 0))
         status |= kBusy;
     if (latch)
         status |= kWriteEnableLatch;
