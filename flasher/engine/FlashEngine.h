@@ -8,16 +8,11 @@
 // 1 s, a status poll of the flash chip after about 15 s. A wait that gives up
 // sets EcTimedOut(); from then on the SPI and page operations send nothing
 // and the page operations report failure, so that the caller can still send
-// the end command (WriteEcCommand, which always tries) and report the page as
+// the end command (EndFlashMode, which always tries) and report the page as
 // failed. EnterFlashMode and ProbeAcpiPort start afresh.
 //
-// A flash run, as the flash procedure drives it: refuse an image for which
-// FirmwareSizeAllowed is false before any port is touched; drain a waiting
-// byte, EnterFlashMode, SpiReadId; per page ReadFilePage, SpiUnprotect,
-// EraseFlashPage, BlankCheckPage, ProgramFlashPage, VerifyPage, SpiProtect,
-// FixupGigaDevicePage; a page whose blank check or verify fails, or after
-// which EcTimedOut() holds, fails the run; last the end command with
-// WriteEcCommand.
+// A flash run, in the order of the flash procedure, is FlashFirmware
+// (FlashRun.h): the tool and its tests run the one loop.
 
 #include <cstdint>
 #include <cstdio>
@@ -32,17 +27,16 @@ extern std::uint16_t ecCommandPort; // 0x3F4, always the status port's number
 extern std::uint16_t ecDataPort;    // 0x3F0
 extern bool portDriverReady;
 
-// The message and exit code of a port library that cannot be used: the tool
-// could not do what it was started for, so it ends as a failure.
+// The message and exit code of a port library that is missing or cannot be
+// used: the tool could not do what it was started for, so it ends as a failure.
 inline constexpr const char* kPortDriverMessage = "Please Check Administrator or InpOut32.DLL !";
 inline constexpr int kPortDriverExitCode = 1;
 
 // The port library ships beside Flasko's folder (the function folder above
 // it): nothing is written to a system folder. True when the file is there.
 bool ExtractPortDriver();
-// Loads the library by its full path and checks its driver; when it cannot,
-// prints kPortDriverMessage on standard output and ends the process with
-// kPortDriverExitCode.
+// Loads the library by its full path and checks its driver; false when it
+// cannot be loaded or used (the caller ends the tool, through its tear-down).
 bool LoadPortDriver();
 // The same for a library at a given path (tests, other installations).
 bool LoadPortDriverFrom(const std::string& libraryPath);
@@ -60,6 +54,9 @@ bool WriteEcData(std::uint8_t value);
 std::uint8_t ReadEcData(); // 0xFF when OBF never came
 // 0xDC with one-second waits; true when OBF came and the answer is 0x33.
 bool EnterFlashMode(std::uint8_t& answer);
+// Whether the last EnterFlashMode's answer came within its second. An EC
+// that answered late, or not at all, may have entered flash mode all the same.
+bool FlashModeAnswered();
 // 0x85; true when the EC took it within one second.
 bool ProbeAcpiPort();
 // Whether a bounded wait gave up since EnterFlashMode or ProbeAcpiPort.
@@ -103,6 +100,14 @@ void SpiProtect();
 void SpiReadId();
 void SpiReadIdLegacy();
 void FixupGigaDevicePage();
+// The chip's capacity in bytes as its JEDEC identity gives it (two to the
+// power of the third byte, 64 KiB to 16 MiB), or 0 when the identity does
+// not tell (the legacy read, other codings).
+std::uint64_t FlashCapacity();
+// Leaves flash mode with the end command. A follow-mode prefix whose payload
+// could not be sent gets a filler byte first, so that the EC does not take
+// the end command as that payload. True when the EC took the end command.
+bool EndFlashMode(std::uint8_t endCommand);
 
 // ---- Flash page operations --------------------------------------------
 
@@ -123,6 +128,9 @@ extern bool readBackOpen;
 
 // Whether an image of this size can be flashed at all (checked before the handshake).
 bool FirmwareSizeAllowed(std::uint64_t size);
+// The length of an open image, its position back at the start; -1 when it
+// cannot be measured (a pipe or a device).
+std::int64_t MeasureImage(std::FILE* file);
 
 bool ReadFilePage();
 void EraseFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
@@ -136,6 +144,7 @@ void ProgramFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool VerifyPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 void OpenReadBackFile();  // "LoadRom.bin" in the current folder
-void CloseReadBackFile();
+// True when "LoadRom.bin" was created and holds every byte read back.
+bool CloseReadBackFile();
 
 } // namespace flasko

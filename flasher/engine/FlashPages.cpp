@@ -3,6 +3,7 @@
 #include "engine/FlashEngine.h"
 
 #include <cstring>
+#include <sys/types.h>
 
 namespace flasko {
 
@@ -17,6 +18,9 @@ std::FILE* readBackFile = nullptr;
 bool readBackOpen = false;
 
 namespace {
+
+// Whether every byte read back reached "LoadRom.bin".
+bool readBackWhole = false;
 
 constexpr std::uint8_t kProgressMark = 0xDB;
 constexpr std::uint8_t kFastRead = 0x0B;
@@ -114,6 +118,16 @@ void programAai(std::uint8_t opcode, unsigned width, std::uint8_t a, std::uint8_
 bool FirmwareSizeAllowed(std::uint64_t size)
 {
     return size <= kMaxFirmwareSize;
+}
+
+std::int64_t MeasureImage(std::FILE* file)
+{
+    if (!file || ::fseeko(file, 0, SEEK_END) != 0)
+        return -1;
+    const off_t size = ::ftello(file);
+    if (size < 0 || ::fseeko(file, 0, SEEK_SET) != 0)
+        return -1;
+    return size;
 }
 
 bool ReadFilePage()
@@ -233,8 +247,8 @@ bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
         return false;
     for (std::uint32_t n = 0; n < kPageSize && !EcTimedOut(); ++n) {
         const std::uint8_t byte = SpiReadByte();
-        if (readBackOpen)
-            std::fputc(byte, readBackFile);
+        if (readBackOpen && std::fputc(byte, readBackFile) == EOF)
+            readBackWhole = false;
         romChecksum += byte;
     }
     SpiWaitReady();
@@ -245,14 +259,17 @@ void OpenReadBackFile()
 {
     readBackFile = std::fopen("LoadRom.bin", "wb");
     readBackOpen = readBackFile != nullptr;
+    readBackWhole = readBackOpen;
 }
 
-void CloseReadBackFile()
+bool CloseReadBackFile()
 {
-    if (readBackOpen)
-        std::fclose(readBackFile);
+    // A full disk may show only when the last bytes are flushed.
+    if (readBackOpen && std::fclose(readBackFile) != 0)
+        readBackWhole = false;
     readBackFile = nullptr;
     readBackOpen = false;
+    return readBackWhole;
 }
 
 } // namespace flasko

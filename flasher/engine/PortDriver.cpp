@@ -5,7 +5,6 @@
 
 #include "timing/Timing.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -31,13 +30,7 @@ void (*out32)(short, short) = nullptr;
 short (*inp32)(short) = nullptr;
 int (*driverOpen)() = nullptr;
 bool timedOut = false;
-
-[[noreturn]] void portDriverUnusable()
-{
-    std::puts(kPortDriverMessage);
-    std::fflush(stdout);
-    std::exit(kPortDriverExitCode);
-}
+bool flashModeAnswered = false;
 
 // Reads the status until the bit has the value; false after the limit.
 bool waitStatus(std::uint8_t bit, bool set, int limitMs)
@@ -91,12 +84,14 @@ bool LoadPortDriverFrom(const std::string& libraryPath)
     library = libraryPath.find('/') == std::string::npos ? nullptr
                                                         : ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        portDriverUnusable();
+        return false;
     out32 = reinterpret_cast<void (*)(short, short)>(::dlsym(library, "Out32"));
     inp32 = reinterpret_cast<short (*)(short)>(::dlsym(library, "Inp32"));
     driverOpen = reinterpret_cast<int (*)()>(::dlsym(library, "IsInpOutDriverOpen"));
-    if (!out32 || !inp32 || !driverOpen || driverOpen() == 0)
-        portDriverUnusable();
+    if (!out32 || !inp32 || !driverOpen || driverOpen() == 0) {
+        UnloadPortDriver();
+        return false;
+    }
     portDriverReady = true;
     return true;
 }
@@ -159,9 +154,14 @@ bool EnterFlashMode(std::uint8_t& answer)
     waitStatus(kIbf, false, timing::ecWaitLimitMs);
     PortOut(ecCommandPort, kEnterFlashMode);
     waitStatus(kIbf, false, timing::ecWaitLimitMs);
-    const bool received = waitStatus(kObf, true, timing::ecWaitLimitMs);
+    flashModeAnswered = waitStatus(kObf, true, timing::ecWaitLimitMs);
     answer = PortIn(ecDataPort);
-    return received && answer == kAcknowledge;
+    return flashModeAnswered && answer == kAcknowledge;
+}
+
+bool FlashModeAnswered()
+{
+    return flashModeAnswered;
 }
 
 bool ProbeAcpiPort()

@@ -16,6 +16,37 @@ namespace {
 constexpr std::uint8_t kBusy = 0x01;
 constexpr std::uint8_t kWriteEnableLatch = 0x02;
 constexpr std::uint8_t kMakerSst = 0xBF;
+// Sent as the owed payload of a prefix: as a data byte it programs nothing.
+constexpr std::uint8_t kFiller = 0xFF;
+
+// The identity came from the JEDEC read, whose third byte codes the capacity.
+bool jedecIdentity = false;
+// A prefix went out whose payload could not follow it: the EC, should it
+// take the prefix late, takes the next byte as that payload.
+bool payloadOwed = false;
+
+// A follow-mode byte on the command port after the IBF wait; false when the
+// buffer stayed full and the byte was not written.
+bool putFollowByte(std::uint8_t value)
+{
+    if (!WaitInputEmpty())
+        return false;
+    PortOut(ecCommandPort, value);
+    return true;
+}
+
+// A prefix and its payload: once the prefix is out, the payload follows it
+// even when the prefix's wait gave up, as an EC that takes the prefix late
+// would take whatever came next, the end command included, as the payload.
+void sendPrefixed(std::uint8_t prefix, std::uint8_t payload)
+{
+    if (EcTimedOut() || !putFollowByte(prefix))
+        return;
+    WaitInputEmpty();
+    payloadOwed = !putFollowByte(payload);
+    if (!payloadOwed)
+        WaitInputEmpty();
+}
 
 // Status reads until (status & mask) == wanted; gives up after the poll limit.
 void pollStatusUntil(std::uint8_t mask, std::uint8_t wanted)
@@ -77,14 +108,12 @@ void SpiDeselect()
 
 void SpiCommand(std::uint8_t opcode)
 {
-    if (!EcTimedOut() && WriteEcCommand(0x02))
-        WriteEcCommand(opcode);
+    sendPrefixed(0x02, opcode);
 }
 
 void SpiWriteByte(std::uint8_t value)
 {
-    if (!EcTimedOut() && WriteEcCommand(0x03))
-        WriteEcCommand(value);
+    sendPrefixed(0x03, value);
 }
 
 std::uint8_t SpiReadByte()
@@ -150,7 +179,8 @@ void SpiReadId()
     SpiSelect();
     SpiCommand(0x9F);
     readIdBytes();
-    if (flashId[0] == 0x00)
+    jedecIdentity = flashId[0] != 0x00;
+    if (!jedecIdentity)
         SpiReadIdLegacy();
     SpiDeselect();
 }
@@ -191,6 +221,22 @@ void FixupGigaDevicePage()
     SpiWaitReady();
     vorn::timing::sleep(timing::gigaDevicePauseMs);
     SpiDeselect();
+}
+
+std::uint64_t FlashCapacity()
+{
+    const std::uint8_t code = flashId[2];
+    return jedecIdentity && code >= 0x10 && code <= 0x18 ? std::uint64_t{1} << code : 0;
+}
+
+bool EndFlashMode(std::uint8_t endCommand)
+{
+    if (payloadOwed) {
+        if (!putFollowByte(kFiller))
+            return false;
+        payloadOwed = false;
+    }
+    return WriteEcCommand(endCommand);
 }
 
 } // namespace flasko

@@ -5,6 +5,7 @@
 // Everything runs on the window's one thread; long operations block the
 // message loop and repaint explicitly.
 
+#include "engine/FlashRun.h"
 #include "settings/FlaskoSettings.h"
 
 #include "forms/Controls.h"
@@ -21,8 +22,8 @@
 namespace flasko {
 
 // The settings are the form's own members (acpiPort, fwVersionShow, ...),
-// carried by the settings file.
-class TForm1 : public vorn::forms::Form, public FlaskoSettings {
+// carried by the settings file. The form shows the steps of a flash run.
+class TForm1 : public vorn::forms::Form, public FlaskoSettings, private FlashObserver {
     Q_OBJECT
 
 public:
@@ -127,6 +128,11 @@ private:
     void FormCreate();
     void FormActivate();
     void FormDestroy();
+
+    // The texts, positions and waits of each step of the flash run.
+    void reached(FlashStep step, const FlashRunResult& run) override;
+    void showVerified();
+    void showFailed();
 
     // Opaque, with its task-bar button.
     void showWindow();

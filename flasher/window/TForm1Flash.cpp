@@ -46,20 +46,19 @@ public:
     PageBuffers(const PageBuffers&) = delete;
     PageBuffers& operator=(const PageBuffers&) = delete;
 
-    quint32 sum() const
-    {
-        quint32 total = 0;
-        for (const std::uint8_t byte : m_low)
-            total += byte;
-        for (const std::uint8_t byte : m_high)
-            total += byte;
-        return total;
-    }
-
 private:
     std::vector<std::uint8_t> m_low;
     std::vector<std::uint8_t> m_high;
 };
+
+// The byte sum of the page in the buffers, both halves whole.
+quint32 pageSum()
+{
+    quint32 total = 0;
+    for (std::uint32_t i = 0; i < kHalfPageSize; ++i)
+        total += pageBufferLow[i] + pageBufferHigh[i];
+    return total;
+}
 
 // Closes the firmware file the caller opened, however the run ends.
 class OpenFirmware {
@@ -159,39 +158,29 @@ void TForm1::setPhase(const QString& status, int position, const QString& percen
 bool TForm1::RunFlash()
 {
     fileChecksum = 0;
-    romChecksum = 0;
-    pagesRead = 0;
-    std::fseek(firmwareFile, 0, SEEK_END);
-    const long size = std::ftell(firmwareFile);
-    std::fseek(firmwareFile, 0, SEEK_SET);
-    firmwareSize = static_cast<std::uint32_t>(qMax(0L, size));
-    bytesProgrammed = 0;
     const PageBuffers buffers;
+    return FlashFirmware(*this, static_cast<std::uint8_t>(flashEndCmd & 0xFF)).passed();
+}
 
-    if (PortIn(ecStatusPort) & 0x01)
-        ReadEcData();
-    // The engine counts pages in one byte: a larger image would wrap onto page 0.
-    if (!FirmwareSizeAllowed(firmwareSize)) {
+void TForm1::reached(FlashStep step, const FlashRunResult& run)
+{
+    switch (step) {
+    case FlashStep::ImageUnreadable:
+        reportStatus(QStringLiteral("Can't read Bin file!!"));
+        return;
+    case FlashStep::ImageTooLarge:
         reportStatus(QStringLiteral("Bin file too large!!"));
-        return false;
-    }
-    std::uint8_t answer = 0;
-    if (!EnterFlashMode(answer)) {
-        reportStatus(QStringLiteral("EC ACK Fail !ACK = ") + vorn::forms::intToHex(answer, 2));
-        return false;
-    }
-    const std::uint8_t endCommand = static_cast<std::uint8_t>(flashEndCmd & 0xFF);
-    reportStatus(QStringLiteral("EC ACK OK."));
-    vorn::timing::sleep(waits::phaseMs);
-    reportStatus(QStringLiteral("Start flash!!"));
-    vorn::timing::sleep(waits::phaseMs);
-    SpiReadId();
-
-    bool allVerified = true;
-    bool anyPage = false;
-    while (ReadFilePage()) {
-        anyPage = true;
-        const auto page = static_cast<std::uint8_t>(pagesRead - 1);
+        return;
+    case FlashStep::HandshakeFailed:
+        reportStatus(QStringLiteral("EC ACK Fail !ACK = ") + vorn::forms::intToHex(run.answer, 2));
+        return;
+    case FlashStep::HandshakeOk:
+        reportStatus(QStringLiteral("EC ACK OK."));
+        vorn::timing::sleep(waits::phaseMs);
+        reportStatus(QStringLiteral("Start flash!!"));
+        vorn::timing::sleep(waits::phaseMs);
+        return;
+    case FlashStep::PageRead:
         repaint();
         if (pagesRead == 2) {
             repaint();
@@ -199,51 +188,60 @@ bool TForm1::RunFlash()
             reportStatus(QStringLiteral("Continue to Flash 64K Page2...."));
             vorn::timing::sleep(waits::secondPageMs);
         }
-        fileChecksum += buffers.sum();
-        SpiUnprotect();
+        fileChecksum += pageSum();
+        return;
+    case FlashStep::Erase:
         setPhase(QStringLiteral("Start Block...."), 1, QStringLiteral("1"));
-        EraseFlashPage(page, 0, 0);
+        return;
+    case FlashStep::BlankCheck:
         setPhase(QStringLiteral("Check Block...."), 25, QString());
-        if (!BlankCheckPage(page, 0, 0)) {
-            WriteEcCommand(endCommand);
-            reportStatus(QStringLiteral("Block Verify Fail!!"));
-            repaint();
-            vorn::timing::sleep(waits::phaseMs);
-            allVerified = false;
-            break;
-        }
+        return;
+    case FlashStep::BlankCheckFailed:
+        reportStatus(QStringLiteral("Block Verify Fail!!"));
+        repaint();
+        vorn::timing::sleep(waits::phaseMs);
+        return;
+    case FlashStep::Program:
         setPhase(QStringLiteral("Start Programming...."), 50, QStringLiteral("50"));
-        ProgramFlashPage(page, 0, 0);
+        return;
+    case FlashStep::Verify:
         setPhase(QStringLiteral("Start Verify...."), 75, QStringLiteral("75"));
         repaint();
-        if (!VerifyPage(page, 0, 0)) {
-            WriteEcCommand(endCommand);
-            Memo_status->appendPlainText(QStringLiteral("Verify Fail"));
-            allVerified = false;
-            break;
-        }
+        return;
+    case FlashStep::VerifyFailed:
+        Memo_status->appendPlainText(QStringLiteral("Verify Fail"));
+        return;
+    case FlashStep::PageDone:
         setProgress(firmwareSize ? static_cast<int>(quint64(bytesProgrammed) * 100 / firmwareSize) : 0);
-        SpiProtect();
-        FixupGigaDevicePage();
+        return;
+    case FlashStep::Verified:
+        showVerified();
+        return;
+    case FlashStep::Failed:
+        showFailed();
+        return;
+    case FlashStep::EndNotConfirmed:
+        reportStatus(QStringLiteral("FlashEnd CMD Fail!!"));
+        return;
     }
+}
 
-    if (anyPage && allVerified) {
-        WriteEcCommand(endCommand);
-        setPhase(QStringLiteral("Verify OK!!"), 100, QStringLiteral("100"));
-        if (fileChecksum == romChecksum) {
-            reportStatus(QStringLiteral("CheckSum OK!!"));
-            vorn::timing::sleep(waits::checksumOkMs);
-            ShowFwVersion();
-        } else {
-            reportStatus(QStringLiteral("CheckSum Fail!!"));
-            repaint();
-        }
-        Lbl_CheckSUM->setText(vorn::forms::intToHex(static_cast<int>(romChecksum), 6));
-        return true;
+void TForm1::showVerified()
+{
+    setPhase(QStringLiteral("Verify OK!!"), 100, QStringLiteral("100"));
+    if (fileChecksum == romChecksum) {
+        reportStatus(QStringLiteral("CheckSum OK!!"));
+        vorn::timing::sleep(waits::checksumOkMs);
+        ShowFwVersion();
+    } else {
+        reportStatus(QStringLiteral("CheckSum Fail!!"));
+        repaint();
     }
-    // Flash mode ends on every way out, an image without data included.
-    if (!anyPage)
-        WriteEcCommand(endCommand);
+    Lbl_CheckSUM->setText(vorn::forms::intToHex(static_cast<int>(romChecksum), 6));
+}
+
+void TForm1::showFailed()
+{
     Lbl_status->setText(QStringLiteral("Verify Fail!!"));
     Memo_status->appendPlainText(QStringLiteral("Verify Fail"));
     Memo_status->appendPlainText(QStringLiteral("Verify Fail!!"));
@@ -251,7 +249,6 @@ bool TForm1::RunFlash()
     Lbl_Process->setText(QStringLiteral("76"));
     repaint();
     vorn::timing::sleep(waits::phaseMs);
-    return false;
 }
 
 void TForm1::Btn_FlashClick()
@@ -322,12 +319,9 @@ void TForm1::Btn_get_checksun_BINClick()
         return;
     }
     const OpenFirmware open(file);
-    std::fseek(firmwareFile, 0, SEEK_END);
-    firmwareSize = static_cast<std::uint32_t>(qMax(0L, std::ftell(firmwareFile)));
-    std::fseek(firmwareFile, 0, SEEK_SET);
     pagesRead = 0;
     while (ReadFilePage()) {
-        fileChecksum += buffers.sum();
+        fileChecksum += pageSum();
         Lbl_BIN_check->setText(QString::number(static_cast<qint32>(fileChecksum)));
     }
 }
@@ -337,19 +331,28 @@ void TForm1::Btn_get_checksun_ROMClick()
     romChecksum = 0;
     const int pages = romSizeKb / 64;
     OpenReadBackFile();
+    // The read-back always leaves flash mode with 0xFC.
+    constexpr std::uint8_t endCommand = 0xFC;
     std::uint8_t answer = 0;
     if (!EnterFlashMode(answer)) {
+        EndFailedEntry(endCommand);
         vorn::forms::messageBoxes().showMessage(QStringLiteral("EC ACK Fail !"));
         CloseReadBackFile();
         return;
     }
     SpiUnprotect();
-    for (int i = 0; i < pages; ++i)
-        ReadBackPage(static_cast<std::uint8_t>(i), 0, 0);
-    Lbl_ROM_check->setText(QString::number(static_cast<qint32>(romChecksum)));
-    // The read-back always leaves flash mode with 0xFC.
-    WriteEcCommand(0xFC);
-    CloseReadBackFile();
+    bool read = true;
+    for (int i = 0; i < pages && read; ++i)
+        read = ReadBackPage(static_cast<std::uint8_t>(i), 0, 0);
+    // A sum of a read that gave up would pass for the flash's.
+    if (read)
+        Lbl_ROM_check->setText(QString::number(static_cast<qint32>(romChecksum)));
+    const bool ended = EndFlashMode(endCommand);
+    const bool saved = CloseReadBackFile();
+    if (!read || !ended)
+        vorn::forms::messageBoxes().showMessage(QStringLiteral("Read ROM Fail!!"));
+    else if (!saved)
+        vorn::forms::messageBoxes().showMessage(QStringLiteral("Save LoadRom.bin Fail!!"));
 }
 
 void TForm1::RestartSystem()

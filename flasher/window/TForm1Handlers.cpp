@@ -22,8 +22,6 @@ namespace {
 // Outer heights of the window without and with the debug area.
 constexpr int normalHeight = 253;
 constexpr int debugHeight = 390;
-// A missing or closed port driver ends the tool as a failure.
-constexpr int portDriverExitCode = 1;
 
 int hexField(const QLineEdit* field)
 {
@@ -79,12 +77,12 @@ void TForm1::takePortsFromFields()
 void TForm1::FormCreate()
 {
     LoadSettings();
-    if (!ExtractPortDriver()) {
+    // A missing library and one that cannot be used end the tool alike, through its tear-down.
+    if (!ExtractPortDriver() || !LoadPortDriver()) {
         std::puts(kPortDriverMessage);
         std::fflush(stdout);
-        vorn::forms::halt(portDriverExitCode);
+        vorn::forms::halt(kPortDriverExitCode);
     }
-    LoadPortDriver();
     Lbl_chip->setText(vorn::forms::intToHex(ReadChipId(), 4));
     takePortsFromFields();
     ShowFwVersion();

@@ -6,50 +6,53 @@
 
 namespace flasko::test {
 
-FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand)
+namespace {
+
+class CountingObserver final : public FlashObserver {
+public:
+    explicit CountingObserver(FlashOutcome& outcome)
+        : m_outcome(outcome)
+    {
+    }
+    void reached(FlashStep step, const FlashRunResult&) override
+    {
+        m_outcome.steps.push_back(step);
+        m_outcome.pages += step == FlashStep::PageRead;
+        m_outcome.blankFailures += step == FlashStep::BlankCheckFailed;
+        m_outcome.verifyFailures += step == FlashStep::VerifyFailed;
+    }
+
+private:
+    FlashOutcome& m_outcome;
+};
+
+} // namespace
+
+FlashOutcome flashFile(std::FILE* file, std::uint8_t endCommand)
 {
     FlashOutcome outcome;
     std::vector<std::uint8_t> low(kHalfPageSize);
     std::vector<std::uint8_t> high(kHalfPageSize);
     pageBufferLow = low.data();
     pageBufferHigh = high.data();
-    firmwareFile = std::fopen(path.c_str(), "rb");
-    if (!firmwareFile)
-        return outcome;
-    std::fseek(firmwareFile, 0, SEEK_END);
-    firmwareSize = static_cast<std::uint32_t>(std::ftell(firmwareFile));
-    std::fseek(firmwareFile, 0, SEEK_SET);
-    bytesProgrammed = 0;
-    pagesRead = 0;
-    romChecksum = 0;
-
-    if (PortIn(ecStatusPort) & 0x01)
-        PortIn(ecDataPort);
-    std::uint8_t answer = 0;
-    outcome.entered = EnterFlashMode(answer);
-    if (outcome.entered) {
-        SpiReadId();
-        while (!EcTimedOut() && ReadFilePage()) {
-            const auto page = static_cast<std::uint8_t>(pagesRead - 1);
-            ++outcome.pages;
-            SpiUnprotect();
-            EraseFlashPage(page, 0, 0);
-            if (!BlankCheckPage(page, 0, 0)) {
-                ++outcome.blankFailures;
-                continue;
-            }
-            ProgramFlashPage(page, 0, 0);
-            if (!VerifyPage(page, 0, 0))
-                ++outcome.verifyFailures;
-            SpiProtect();
-            FixupGigaDevicePage();
-        }
-        outcome.timedOut = EcTimedOut();
-        WriteEcCommand(endCommand);
-    }
-    std::fclose(firmwareFile);
+    firmwareFile = file;
+    CountingObserver observer(outcome);
+    const FlashRunResult run = FlashFirmware(observer, endCommand);
+    outcome.entered = run.entered;
+    outcome.passed = run.passed();
+    outcome.timedOut = EcTimedOut();
     firmwareFile = nullptr;
     pageBufferLow = pageBufferHigh = nullptr;
+    return outcome;
+}
+
+FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return {};
+    const FlashOutcome outcome = flashFile(file, endCommand);
+    std::fclose(file);
     return outcome;
 }
 
@@ -66,7 +69,9 @@ std::string writeImage(const std::string& folder, const std::vector<std::uint8_t
     const std::string path = folder + "/image-" + std::to_string(bytes.size()) + ".bin";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        // An empty image is an empty file: fwrite takes no null buffer, not even for no bytes.
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
     return path;

@@ -1,10 +1,12 @@
 #pragma once
-// The page order of a flash run as the flash procedure drives the engine:
-// flash mode, identity, then per 64 KiB page read, unprotect, erase, blank
-// check, program, verify, protect and the GigaDevice step, then the end
-// command. For the engine's tests and its bench; no window, no sleeps.
+// A flash run through the tool's own loop (FlashFirmware) on an image file,
+// with an observer that counts what the run reached. For the engine's tests
+// and its bench; no window, no sleeps.
+
+#include "engine/FlashRun.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,14 @@ struct FlashOutcome {
     int blankFailures = 0;
     int verifyFailures = 0;
     bool timedOut = false;
+    bool passed = false;    // as the tool judges the run
+    std::vector<FlashStep> steps;
 };
 
 // Flashes the image file; the page buffers are allocated here.
 FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand = 0xFC);
+// The same on a file the caller opened (and closes).
+FlashOutcome flashFile(std::FILE* file, std::uint8_t endCommand = 0xFC);
 
 // An image of the size whose bytes follow a pattern that is neither 0x00 nor 0xFF.
 std::vector<std::uint8_t> patternImage(std::size_t size);

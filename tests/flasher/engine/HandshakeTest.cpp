@@ -106,9 +106,12 @@ TEST_F(Handshake, SplitPortsKeepStatusAndCommandsOnOneAndDataOnTheOther)
     EXPECT_EQ(protocolErrors(), 0u);
 }
 
-TEST(PortDriver, ALibraryThatCannotBeLoadedEndsTheProcessWithZero)
+// The caller ends the tool, through its tear-down (the program's tests show it).
+TEST(PortDriver, ALibraryThatCannotBeLoadedOrUsedIsRefusedWithoutEndingTheProcess)
 {
-    EXPECT_EXIT(LoadPortDriverFrom("/nonexistent/libinpoutx64.so"), ::testing::ExitedWithCode(kPortDriverExitCode), "");
-    EXPECT_EXIT(LoadPortDriverFrom("libinpoutx64.so"), ::testing::ExitedWithCode(kPortDriverExitCode), "");
-    EXPECT_EXIT(LoadPortDriverFrom(INPOUT_WITHOUT_PORT_FUNCTIONS), ::testing::ExitedWithCode(kPortDriverExitCode), "");
+    for (const char* path : {"/nonexistent/libinpoutx64.so", "libinpoutx64.so", INPOUT_WITHOUT_PORT_FUNCTIONS}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(LoadPortDriverFrom(path));
+        EXPECT_EQ(PortIn(0x3F4), 0xFF); // nothing bound
+    }
 }

@@ -59,17 +59,18 @@ struct Identity {
     std::uint8_t eraseOpcode;
     std::size_t erasesPerPage;
     std::uint8_t programOpcode;
+    std::size_t capacity; // as the identity gives it; 0 when it does not
 };
 
 const Identity identities[] = {
-    {"Winbond EF 40 14", "0xEF 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02},
-    {"Macronix C2 20 10", "0xC2 0x20 0x10 0", "0 0 0 0", 0xD8, 2, 0x02},
-    {"Macronix C2 20 16", "0xC2 0x20 0x16 0", "0 0 0 0", 0xD8, 2, 0x02},
-    {"SST by JEDEC", "0xBF 0x25 0x8E 0", "0 0 0 0", 0xD8, 2, 0xAD},
-    {"SST by legacy read", "0 0 0 0", "0xBF 0x8D 0xBF 0x8D", 0x52, 2, 0xAF},
-    {"other by legacy read", "0 0 0 0", "0x9D 0x7C 0x9D 0x7C", 0xD8, 3, 0x02},
-    {"maker FF", "0xFF 0xFF 0xFF 0xFF", "0 0 0 0", 0xD7, 64, 0xAD},
-    {"GigaDevice C8 40 14", "0xC8 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02},
+    {"Winbond EF 40 14", "0xEF 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
+    {"Macronix C2 20 10", "0xC2 0x20 0x10 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 16},
+    {"Macronix C2 20 16", "0xC2 0x20 0x16 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 22},
+    {"SST by JEDEC", "0xBF 0x25 0x8E 0", "0 0 0 0", 0xD8, 2, 0xAD, 0},
+    {"SST by legacy read", "0 0 0 0", "0xBF 0x8D 0xBF 0x8D", 0x52, 2, 0xAF, 0},
+    {"other by legacy read", "0 0 0 0", "0x9D 0x7C 0x9D 0x7C", 0xD8, 3, 0x02, 0},
+    {"maker FF", "0xFF 0xFF 0xFF 0xFF", "0 0 0 0", 0xD7, 64, 0xAD, 0},
+    {"GigaDevice C8 40 14", "0xC8 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
 };
 
 } // namespace
@@ -87,8 +88,18 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
             fillOldFirmware(size + 1000);
             const std::vector<std::uint8_t> image = patternImage(size);
             const auto outcome = flashImage(writeImage(folder, image));
-            const int pages = static_cast<int>((size + kPageSize - 1) / kPageSize);
             EXPECT_TRUE(outcome.entered);
+            EXPECT_FALSE(model.flashMode().active);
+            if (identity.capacity != 0 && size > identity.capacity) {
+                // Refused after the identity, before any erase: the old firmware stays.
+                EXPECT_FALSE(outcome.passed);
+                EXPECT_EQ(outcome.pages, 0);
+                EXPECT_EQ(countOpcode(identity.eraseOpcode), 0u);
+                EXPECT_EQ(flashByte(0), 0x00);
+                continue;
+            }
+            const int pages = static_cast<int>((size + kPageSize - 1) / kPageSize);
+            EXPECT_TRUE(outcome.passed);
             EXPECT_EQ(outcome.pages, pages);
             EXPECT_EQ(outcome.blankFailures + outcome.verifyFailures, 0);
             EXPECT_FALSE(outcome.timedOut);
@@ -103,7 +114,6 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
             }
             EXPECT_EQ(protocolErrors(), 0u);
             EXPECT_EQ(counters().other.reads + counters().other.writes, 0u);
-            EXPECT_FALSE(model.flashMode().active);
         }
     }
 }

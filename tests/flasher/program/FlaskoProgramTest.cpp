@@ -2,7 +2,8 @@
 // beside the port library, started with that folder as its working folder
 // and no arguments, against ecsimd. The unattended run flashes the image
 // that "BinName" names, writes "Flash_log.txt" and ends with 0 (restart
-// recorded) or 1; in the silent run no box waits for a click.
+// recorded) or 1; in the silent run no box waits for a click. A failed run
+// leaves the EC out of flash mode wherever the EC still answers.
 #include "EcSimDaemon.h"
 #include "FlashSequence.h"
 
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,10 +62,12 @@ protected:
     {
         write(name, QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size())));
     }
-    RunResult run()
+    RunResult run(const QStringList& extraEnvironment = {})
     {
         QProcess flasko;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& item : extraEnvironment)
+            environment.insert(item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1));
         environment.insert(QStringLiteral("VORN_PORTIO"), QStringLiteral("sim"));
         environment.insert(QStringLiteral("VORN_ECSIM_SOCKET"), daemon.socketPath());
         environment.insert(QStringLiteral("VORN_FORMS_MESSAGES"), root.filePath(QStringLiteral("boxes.txt")));
@@ -87,6 +93,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                               : QStringList();
     }
+    QString ctl(const QStringList& verb) { return daemon.ctl(verb).output.trimmed(); }
     QByteArray flash(int size)
     {
         const QString saved = root.filePath(QStringLiteral("flash.bin"));
@@ -122,9 +129,12 @@ TEST_F(FlaskoProgram, AnUnattendedFlashPassesAndAsksForTheRestart)
 struct FailureCase {
     const char* name;
     const char* binName;
-    const char* image; // "" for none, "empty", or "three pages"
+    const char* image; // "" for none, "empty", "one page", "two pages", "three pages", or "fifo" (one page through a pipe)
     const char* ecSetup;
     const char* printed;
+    bool untouched = false; // nothing is erased: the old firmware stays
+    bool ecAnswers = true;  // the EC still answers after the run, out of flash mode
+    long readErrorAt = -1;  // reading the image fails at this offset
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out)
@@ -132,36 +142,116 @@ void PrintTo(const FailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class FlaskoFailure : public FlaskoProgram, public ::testing::WithParamInterface<FailureCase> {};
+class FlaskoFailure : public FlaskoProgram, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void TearDown() override
+    {
+        if (feeder) {
+            feeder->kill();
+            feeder->waitForFinished();
+        }
+    }
+    void writeCaseImage(const QByteArray& kind)
+    {
+        const std::size_t pages = kind == "one page" ? 1 : kind == "two pages" ? 2 : kind == "three pages" ? 3 : 0;
+        if (kind == "empty")
+            writeImage(QStringLiteral("ec.Bin"), {});
+        else if (pages == 1 || kind == "fifo")
+            writeImage(QStringLiteral("ec.Bin"), flasko::test::patternImage(4096));
+        else if (pages > 0)
+            writeImage(QStringLiteral("ec.Bin"), flasko::test::patternImage(pages * 65536));
+        if (kind != "fifo")
+            return;
+        // The same bytes through a pipe, which no seek can measure.
+        const QString path = folder() + QStringLiteral("/ec.Bin");
+        ASSERT_TRUE(QFile::rename(path, root.filePath(QStringLiteral("fed.bin"))));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        feeder = std::make_unique<QProcess>();
+        feeder->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec cat \"$0\" > \"$1\""),
+                                            root.filePath(QStringLiteral("fed.bin")), path});
+        ASSERT_TRUE(feeder->waitForStarted());
+    }
+
+    std::unique_ptr<QProcess> feeder;
+};
 
 TEST_P(FlaskoFailure, EndsWithOneAndFailInTheLogWithoutABox)
 {
     const FailureCase& c = GetParam();
     write(QStringLiteral("Flash_log.txt"), "PASS\r\n");
-    if (QByteArray(c.image) == "empty")
-        writeImage(QStringLiteral("ec.Bin"), {});
-    else if (QByteArray(c.image) == "three pages")
-        writeImage(QStringLiteral("ec.Bin"), flasko::test::patternImage(3 * 65536));
     for (const QString& verb : QString::fromLatin1(c.ecSetup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
         ASSERT_EQ(daemon.ctl(verb.split(QLatin1Char(' '))).exitCode, 0) << verb.toStdString();
+    if (c.untouched) {
+        ASSERT_EQ(daemon.ctl({QStringLiteral("flash-byte"), QStringLiteral("16"), QStringLiteral("0x00")}).exitCode, 0);
+    }
+    writeCaseImage(c.image);
     write(QStringLiteral("uiset.ini"), settings("1", "1", c.binName));
 
-    const RunResult r = run();
+    QStringList environment;
+    if (c.readErrorAt >= 0)
+        environment << QStringLiteral("LD_PRELOAD=") + QStringLiteral(READ_FAULT_LIBRARY)
+                    << QStringLiteral("VORN_READ_FAULT=ec.Bin:%1").arg(c.readErrorAt)
+                    << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
+    const RunResult r = run(environment);
     EXPECT_EQ(r.exitCode, 1) << r.output.toStdString() << r.errors.toStdString();
     EXPECT_EQ(read(QStringLiteral("Flash_log.txt")), QByteArray("Fail\r\n"));
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(r.output.contains(QString::fromLatin1(c.printed))) << r.output.toStdString();
     EXPECT_FALSE(r.errors.contains(QStringLiteral("machine restart")));
-    EXPECT_TRUE(daemon.ctl({QStringLiteral("flash-status")}).output.contains(QStringLiteral("mode normal")));
+    if (c.ecAnswers) {
+        const QString status = ctl({QStringLiteral("flash-status")});
+        EXPECT_TRUE(status.contains(QStringLiteral("mode normal"))) << status.toStdString();
+    }
+    if (c.untouched) {
+        EXPECT_EQ(ctl({QStringLiteral("flash-byte"), QStringLiteral("16")}), QStringLiteral("0"))
+            << "the old firmware was erased";
+    }
+}
+
+FailureCase failure(const char* name, const char* image, const char* ecSetup)
+{
+    return FailureCase{name, "ec", image, ecSetup, ""};
+}
+
+FailureCase untouched(FailureCase c)
+{
+    c.untouched = true;
+    return c;
+}
+
+FailureCase readErrorAt(FailureCase c, long offset)
+{
+    c.readErrorAt = offset;
+    return c;
+}
+
+FailureCase ecStuck(FailureCase c)
+{
+    c.ecAnswers = false;
+    return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlaskoFailure,
     ::testing::Values(FailureCase{"MissingImage", "ec", "", "", "Can't read Bin file!!"},
                       FailureCase{"NameOutsideTheFolder", "../EC/ec", "three pages", "", "Can't read Bin file!!"},
-                      FailureCase{"EmptyImage", "ec", "empty", "", ""},
-                      FailureCase{"RefusedHandshake", "ec", "three pages", "ack 0x00", ""},
-                      FailureCase{"BlankCheckFails", "ec", "three pages", "flash-byte 16 0x00;spi-erase-ignored on", ""}),
+                      failure("EmptyImage", "empty", ""),
+                      failure("RefusedHandshake", "three pages", "ack 0x00"),
+                      failure("BlankCheckFails", "three pages", "flash-byte 16 0x00;spi-erase-ignored on"),
+                      // The EC never takes the end command after the last page.
+                      ecStuck(failure("EndCommandNotTaken", "one page", "end-stuck on")),
+                      // The protect after the last page never finishes: its poll gives up.
+                      failure("WaitGivesUpAfterTheLastPage", "one page", "spi-protect-busy on"),
+                      // Reading the image fails in the second page's second half, and at the third page's start.
+                      readErrorAt(failure("ReadErrorInAPage", "three pages", ""), 98304),
+                      readErrorAt(failure("ReadErrorAtAPageStart", "three pages", ""), 131072),
+                      // 128 KiB on a 64 KiB chip, which would wrap the second page onto the first.
+                      untouched(failure("ImageLargerThanTheChip", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x10 0")),
+                      // The chip status poll's prefix is taken after the prefix's wait has given up.
+                      untouched(failure("PrefixTakenLate", "one page", "take-late 0x02 1500")),
+                      // 0x33 comes long after the handshake's second: the EC is in flash mode all the same.
+                      untouched(failure("LateAcknowledge", "one page", "ack-late 2000000000")),
+                      untouched(failure("ImageThatCannotBeMeasured", "fifo", ""))),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlaskoProgram, TheConfiguredWarningStillShowsInTheSilentRun)
@@ -184,11 +274,24 @@ TEST_F(FlaskoProgram, AMissingSettingsFileEndsWithEighteenAndWritesNone)
 
 TEST_F(FlaskoProgram, WithoutThePortLibraryItEndsWithOne)
 {
-    ASSERT_TRUE(QFile::remove(root.filePath(QStringLiteral("function/libinpoutx64.so"))));
-    write(QStringLiteral("uiset.ini"), settings("1", "1", "ec"));
-    const RunResult r = run();
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.output.contains(QStringLiteral("Please Check Administrator or InpOut32.DLL !"))) << r.output.toStdString();
+    // Missing, or present without its port functions: either way the tear-down runs.
+    const QString library = root.filePath(QStringLiteral("function/libinpoutx64.so"));
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "unusable" : "missing");
+        QFile::remove(library);
+        if (present) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(INPOUT_WITHOUT_PORT_FUNCTIONS), library));
+        }
+        QFile::remove(folder() + QStringLiteral("/EC_version.txt"));
+        const QByteArray file = settings("1", "1", "ec");
+        write(QStringLiteral("uiset.ini"), file);
+        const RunResult r = run();
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.output.contains(QStringLiteral("Please Check Administrator or InpOut32.DLL !")))
+            << r.output.toStdString();
+        EXPECT_EQ(read(QStringLiteral("EC_version.txt")), QByteArray("00000\r\n"));
+        EXPECT_EQ(read(QStringLiteral("uiset.ini")), file);
+    }
 }
 
 TEST_F(FlaskoProgram, VersionShowTwoReadsTheVersionAndEndsAtTheFirstActivation)

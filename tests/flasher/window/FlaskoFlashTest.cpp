@@ -7,6 +7,7 @@
 
 #include "engine/FlashEngine.h"
 #include "forms/Conversions.h"
+#include "support/FullDisk.h"
 #include "system/MachineRestart.h"
 
 #include <QFile>
@@ -88,6 +89,35 @@ TEST_F(FlaskoFlash, AFailedBlankCheckStopsAtTheFirstPageAndLeavesFlashMode)
     EXPECT_EQ(flashByte(65536), 0xFF) << "the second page is not touched";
 }
 
+TEST_F(FlaskoFlash, ARunThatIsNotWholeOrDoesNotEndFlashModeFails)
+{
+    struct Case {
+        const char* knobs;
+        std::size_t size;
+        QStringList tail; // the status log after "EC ACK OK.", "Start flash!!"
+    };
+    const QStringList failed = {"Verify Fail", "Verify Fail!!"};
+    const Case cases[] = {
+        {"end-stuck on", 4096, pageSteps + QStringList({"FlashEnd CMD Fail!!"})},
+        {"spi-protect-busy on", 4096, pageSteps + failed},
+        {"spi-size 65536;spi-id 0xEF 0x40 0x10 0", 2 * 65536, {"Bin file too large!!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.knobs);
+        run("reset");
+        for (const QString& knob : QString::fromLatin1(c.knobs).split(QLatin1Char(';')))
+            run(knob.toStdString());
+        vorn::system::RecordingMachineRestart restart;
+        vorn::system::setMachineRestart(&restart);
+        form->restartAfterFlash = 1;
+        flash(patternImage(c.size));
+        vorn::system::setMachineRestart(nullptr);
+        EXPECT_EQ(memoLines(), QStringList({"EC ACK OK.", "Start flash!!"}) + c.tail);
+        EXPECT_EQ(label(form->Lbl_status), c.tail.last());
+        EXPECT_TRUE(restart.requests().isEmpty());
+    }
+}
+
 TEST_F(FlaskoFlash, ARefusedHandshakeNamesTheAnswer)
 {
     run("ack 0x5A");
@@ -128,6 +158,29 @@ TEST_F(FlaskoFlash, TheReadBackCoversWholePagesAndEndsFlashModeWithFC)
     romSizeKb = 128;
     form->Btn_get_checksun_ROM->click();
     EXPECT_EQ(label(form->Lbl_ROM_check), QString::number(static_cast<qint32>(flashed)));
+}
+
+TEST_F(FlaskoFlash, AReadBackThatIsNotWholeSaysSoAndShowsNoSum)
+{
+    flash(patternImage(4096));
+    form->Lbl_ROM_check->setText(QStringLiteral("before"));
+    {
+        // A chip that stays busy: the read gives up, and its sum is no sum of the flash.
+        run("spi-busy-stuck on");
+        form->Btn_get_checksun_ROM->click();
+        run("spi-busy-stuck off");
+        EXPECT_EQ(boxes.shown().last(), QStringLiteral("message|Flasko|Read ROM Fail!!"));
+        EXPECT_EQ(label(form->Lbl_ROM_check), QStringLiteral("before"));
+        EXPECT_FALSE(model.flashMode().active);
+    }
+    {
+        // The EC's bytes are all read, but the disk takes none of them.
+        const vorn::test::FullDisk full;
+        form->Btn_get_checksun_ROM->click();
+        EXPECT_EQ(boxes.shown().last(), QStringLiteral("message|Flasko|Save LoadRom.bin Fail!!"));
+    }
+    EXPECT_EQ(label(form->Lbl_ROM_check), QString::number(static_cast<qint32>(romChecksum)));
+    EXPECT_FALSE(model.flashMode().active);
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+// The flash run: the order of the flash procedure's engine steps and the
+// rules by which it passes.
+#include "engine/FlashRun.h"
+
+#include "engine/FlashEngine.h"
+
+namespace flasko {
+
+namespace {
+
+class Run {
+public:
+    Run(FlashObserver& observer, std::uint8_t endCommand)
+        : m_observer(observer)
+        , m_endCommand(endCommand)
+    {
+    }
+
+    FlashRunResult flash()
+    {
+        romChecksum = 0;
+        pagesRead = 0;
+        bytesProgrammed = 0;
+        // Measured before anything touches the chip: a size taken as 0 would erase page 0 for nothing.
+        const std::int64_t size = MeasureImage(firmwareFile);
+        firmwareSize = size > 0 && FirmwareSizeAllowed(static_cast<std::uint64_t>(size))
+            ? static_cast<std::uint32_t>(size)
+            : 0;
+        if (PortIn(ecStatusPort) & 0x01)
+            ReadEcData();
+        if (size < 0) {
+            reach(FlashStep::ImageUnreadable);
+            reach(FlashStep::Failed);
+            return m_result;
+        }
+        // The engine counts pages in one byte: a larger image would wrap onto page 0.
+        if (!FirmwareSizeAllowed(static_cast<std::uint64_t>(size))) {
+            reach(FlashStep::ImageTooLarge);
+            return m_result;
+        }
+        if (!EnterFlashMode(m_result.answer)) {
+            m_result.endConfirmed = EndFailedEntry(m_endCommand);
+            reach(FlashStep::HandshakeFailed);
+            return finish();
+        }
+        m_result.entered = true;
+        reach(FlashStep::HandshakeOk);
+        SpiReadId();
+        // A chip wraps its addresses: the rest of a larger image would overwrite its start.
+        if (FlashCapacity() != 0 && firmwareSize > FlashCapacity()) {
+            end();
+            reach(FlashStep::ImageTooLarge);
+            return finish();
+        }
+        if (!flashPages())
+            reach(FlashStep::Failed);
+        return finish();
+    }
+
+private:
+    // False when the image is not wholly flashed; flash mode has ended either way.
+    bool flashPages()
+    {
+        std::uint32_t pages = 0;
+        while (ReadFilePage()) {
+            // A read error leaves the page's rest as fill: nothing of it is flashed.
+            if (std::ferror(firmwareFile))
+                return unreadable();
+            ++pages;
+            if (!flashPage())
+                return false;
+        }
+        if (std::ferror(firmwareFile) || std::uint64_t{pages} * kPageSize < firmwareSize)
+            return unreadable();
+        end();
+        m_result.imageWhole = pages > 0;
+        return m_result.imageWhole;
+    }
+
+    bool flashPage()
+    {
+        const auto page = static_cast<std::uint8_t>(pagesRead - 1);
+        reach(FlashStep::PageRead);
+        SpiUnprotect();
+        reach(FlashStep::Erase);
+        EraseFlashPage(page, 0, 0);
+        reach(FlashStep::BlankCheck);
+        if (!BlankCheckPage(page, 0, 0)) {
+            end();
+            reach(FlashStep::BlankCheckFailed);
+            return false;
+        }
+        reach(FlashStep::Program);
+        ProgramFlashPage(page, 0, 0);
+        reach(FlashStep::Verify);
+        if (!VerifyPage(page, 0, 0)) {
+            end();
+            reach(FlashStep::VerifyFailed);
+            return false;
+        }
+        reach(FlashStep::PageDone);
+        SpiProtect();
+        FixupGigaDevicePage();
+        if (EcTimedOut()) {
+            end();
+            return false;
+        }
+        return true;
+    }
+
+    bool unreadable()
+    {
+        end();
+        reach(FlashStep::ImageUnreadable);
+        return false;
+    }
+
+    void end() { m_result.endConfirmed = EndFlashMode(m_endCommand); }
+
+    FlashRunResult finish()
+    {
+        if (m_result.passed())
+            reach(FlashStep::Verified);
+        else if (!m_result.endConfirmed)
+            reach(FlashStep::EndNotConfirmed);
+        return m_result;
+    }
+
+    void reach(FlashStep step) { m_observer.reached(step, m_result); }
+
+    FlashObserver& m_observer;
+    std::uint8_t m_endCommand;
+    FlashRunResult m_result;
+};
+
+} // namespace
+
+FlashRunResult FlashFirmware(FlashObserver& observer, std::uint8_t endCommand)
+{
+    return Run(observer, endCommand).flash();
+}
+
+bool EndFailedEntry(std::uint8_t endCommand)
+{
+    return FlashModeAnswered() || EndFlashMode(endCommand);
+}
+
+} // namespace flasko
