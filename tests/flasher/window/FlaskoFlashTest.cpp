@@ -118,6 +118,18 @@ TEST_F(FlaskoFlash, ARunThatIsNotWholeOrDoesNotEndFlashModeFails)
     }
 }
 
+TEST_F(FlaskoFlash, AnImageBeyondTheAddressSpaceIsRefusedBeforeTheHandshake)
+{
+    // 4 GiB and one page, sparse: cut to 32 bits its size would read as one page.
+    dialogs.answer = QString::fromStdString(writeImage(folder, patternImage(4096)));
+    ASSERT_TRUE(QFile::resize(dialogs.answer, (qint64{1} << 32) + 4096));
+    form->Btn_loadFILE->click();
+    form->Btn_Flash->click();
+    EXPECT_EQ(memoLines(), QStringList({"Bin file too large!!"}));
+    EXPECT_TRUE(spiLog().empty());
+    EXPECT_FALSE(model.flashMode().active);
+}
+
 TEST_F(FlaskoFlash, ARefusedHandshakeNamesTheAnswer)
 {
     run("ack 0x5A");
