@@ -1,5 +1,7 @@
 #include "timing/Timing.h"
 
+#include "replaceable/Replaceable.h"
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -35,7 +37,7 @@ SteadyClock& steadyClock()
     return instance;
 }
 
-std::atomic<Clock*> installedClock{nullptr};
+vorn::Replaceable<Clock> installedClock;
 
 } // namespace
 
@@ -99,13 +101,12 @@ int scaled(int specifiedMs)
 
 Clock& clock()
 {
-    Clock* c = installedClock.load();
-    return c ? *c : steadyClock();
+    return installedClock.orElse(steadyClock());
 }
 
 void setClock(Clock* c)
 {
-    installedClock.store(c);
+    installedClock.replace(c);
 }
 
 void sleep(int specifiedMs)

@@ -7,21 +7,20 @@
 #include "sysinfo/SystemInformation.h"
 #include "sysinfo/SystemRoot.h"
 
-#include <atomic>
+#include "replaceable/Replaceable.h"
 
 namespace vorn::sysinfo {
 
 namespace {
 
-std::atomic<SystemInformation*> installedInformation{nullptr};
-std::atomic<GraphicsAdapterMemory*> installedMemory{nullptr};
+vorn::Replaceable<SystemInformation> installedInformation;
+vorn::Replaceable<GraphicsAdapterMemory> installedMemory;
 
 template <typename Default, typename Source>
-Source& installedOr(const std::atomic<Source*>& installed)
+Source& installedOr(const vorn::Replaceable<Source>& installed)
 {
     static Default real(systemRoot());
-    Source* source = installed.load();
-    return source ? *source : real;
+    return installed.orElse(real);
 }
 
 } // namespace
@@ -33,7 +32,7 @@ SystemInformation& systemInformation()
 
 void setSystemInformation(SystemInformation* information)
 {
-    installedInformation.store(information);
+    installedInformation.replace(information);
 }
 
 GraphicsAdapterMemory& graphicsAdapterMemory()
@@ -43,7 +42,7 @@ GraphicsAdapterMemory& graphicsAdapterMemory()
 
 void setGraphicsAdapterMemory(GraphicsAdapterMemory* memory)
 {
-    installedMemory.store(memory);
+    installedMemory.replace(memory);
 }
 
 } // namespace vorn::sysinfo

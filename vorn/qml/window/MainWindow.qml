@@ -6,6 +6,9 @@ import Qt.labs.settings
 import "../page"
 import "../component"
 import "../component/filePaths.js" as FilePaths
+import "../component/startConfig.js" as StartConfig
+import "../component/storedPicture.js" as StoredPicture
+import "../component/updateFlow.js" as Flow
 import "phoneNumbers.js" as PhoneNumbers
 
 // The main screen: one device page at a time above the bottom bar of device
@@ -61,7 +64,7 @@ Item {
 
     // The tab settings' file, named before they first read it; the root's
     // dataPath gets the same for the pages' settings.
-    readonly property string startConfigPath: fileSourcePath + "/start_config.ini"
+    readonly property string startConfigPath: StartConfig.inFolder(fileSourcePath)
 
     anchors.top: parent.top
     anchors.topMargin: isConnect === 0 ? 50 : 0
@@ -101,17 +104,9 @@ Item {
         if (stored === "") {
             tab.settings[tab.picture] = tab.defaultPicture
             tab.settings[tab.text] = tab.defaultText
-        } else if (!isStoredPictureValid(stored)) {
+        } else if (!StoredPicture.isShowable(stored, vornWebClient)) {
             tab.settings[tab.picture] = tab.defaultPicture
         }
-    }
-
-    // Built-in pictures are in the resources; the others are checked by the
-    // local file their URL names.
-    function isStoredPictureValid(picture) {
-        if (picture.startsWith("../Resources/"))
-            return true
-        return vornWebClient.isImageValid(FilePaths.toLocalPath(picture))
     }
 
     function setBatteryFromService(fromService) {
@@ -230,56 +225,6 @@ Item {
         }
     }
 
-    function getAppReleaseDescriptionAndNotes() {
-        const suffix = ({ "Chinese": "Ch", "Japanese": "Ja", "Korean": "Ko" })[currentLang] || "En"
-        appPopup.descriptionText = vornWebClient["getAppReleaseNotes" + suffix]()
-        appPopup.noteText = vornWebClient["getAppNote" + suffix]()
-    }
-
-    function setPopupState(popup, values) {
-        for (const key in values)
-            popup[key] = values[key]
-    }
-
-    function restoreAppUpdatePopupStatus() {
-        setPopupState(appPopup, {
-            titleInput: langSetting.haveAppVer, downLoadVisible: true, cancelVisible: true,
-            loadingLineVisible: false, loadingTitleVisible: false, progressTitleVisible: false,
-            sizeVisible: false, progressBarVisible: false, isLoadingVisible: false,
-            cancelDownLoadVisible: false, downLoadProgressVisible: false, packageImgVisible: false,
-            packageNameVisible: false, updateVisible: false, updateingBarVisible: false,
-            updateProgressVisible: false, updateTimerStatus: false, downLoadWidth: 0,
-            downLoadTitleInput: langSetting.isUpdateing })
-    }
-
-    function setDownloadingState(popup) {
-        setPopupState(popup, {
-            isLoadingText: "1", loadingLineVisible: true, loadingTitleVisible: true,
-            progressTitleVisible: true, sizeVisible: true, progressBarVisible: true,
-            isLoadingVisible: true, cancelDownLoadVisible: true, downLoadProgressVisible: true,
-            downLoadVisible: false, cancelVisible: false, downLoadWidth: 0 })
-    }
-
-    function setDownloadedState(popup) {
-        setPopupState(popup, {
-            downLoadTitleInput: langSetting.dlFinTitle, packageImgVisible: true, packageNameVisible: true,
-            cancelVisible: true, updateVisible: true, progressBarVisible: false, sizeVisible: false,
-            progressTitleVisible: false, isLoadingVisible: false, cancelDownLoadVisible: false,
-            downLoadProgressVisible: false })
-    }
-
-    function setUpdatingState(popup, title) {
-        setPopupState(popup, {
-            titleInput: title, packageNameVisible: false, packageImgVisible: false, updateVisible: false,
-            cancelVisible: false, loadingLineVisible: false, loadingTitleVisible: false,
-            updateingBarVisible: true, updateProgressVisible: true, updateTimerStatus: true, downLoadWidth: 0 })
-    }
-
-    // Minutes left as the download shows them: started minutes, at least 1.
-    function remainingMinutes(seconds) {
-        return seconds > 60 ? Math.floor(seconds / 60) + 1 : 1
-    }
-
     function showGraphicsMcuUpdatePopup() {
         if (graphicsBtn.visible)
             graphicsMcuUpdatePopup.open()
@@ -330,8 +275,8 @@ Item {
                     return
                 }
                 console.log("app has update when check.")
-                restoreAppUpdatePopupStatus()
-                getAppReleaseDescriptionAndNotes()
+                Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
+                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
                 appPopup.open()
             } else if (result === 1) {
                 appNoUpdate.open()
@@ -355,15 +300,12 @@ Item {
             appPopup.sizeText = appFileSize
         }
         function onShowAppProgress(appProgressStr, appProgressDouble, time) {
-            console.log("current progress:" + appProgressStr + appProgressDouble)
-            appPopup.progressText = appProgressStr
-            appPopup.downLoadWidth = 445 * appProgressDouble
-            appPopup.isLoadingText = String(remainingMinutes(time))
+            Flow.progress(appPopup, appProgressStr, appProgressDouble, time)
         }
         function onAppDownLoadResult(result) {
             if (result === 0) {
-                setDownloadedState(appPopup)
-                getAppReleaseDescriptionAndNotes()
+                Flow.downloaded(appPopup, langSetting)
+                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
                 appUpdateDownloadFlag = false
                 appPopup.open()
             } else {
@@ -671,10 +613,10 @@ Item {
         packageNameText: appFileName
         onAppDownLoadClick: {
             vornWebClient.appUpdatePackagesDownLoad()
-            mainItem.setDownloadingState(appPopup)
+            Flow.downloading(appPopup)
         }
         onAppUpdateClick: {
-            mainItem.setUpdatingState(appPopup, langSetting.appUpdateing)
+            Flow.updating(appPopup, langSetting.appUpdateing)
             otaUpdater.appUpdateThread()
             close()
         }
@@ -692,10 +634,10 @@ Item {
                                  : zunoBtn.visible ? "Zuno " : "") + "MCU " + mcuUpdateVer
         onMcuDownLoadClick: {
             vornWebClient.mcuUpdatePackagesDownLoad()
-            mainItem.setDownloadingState(mcuPopup)
+            Flow.downloading(mcuPopup)
         }
         onMcuUpdateClick: {
-            mainItem.setUpdatingState(mcuPopup, langSetting.mcuUpdateing)
+            Flow.updating(mcuPopup, langSetting.mcuUpdateing)
             if (mcuLinkType === "dock" || mcuLinkType === "zuno")
                 otaUpdater.requestMcuUpdate()
             else if (mcuLinkType === "graphics" || mcuLinkType === "graphicscirra")

@@ -157,13 +157,14 @@ BenchCase {
         compare(picture(page).opacity, data.opacity)
     }
 
-    function test_settings_file_named_late() {
-        const path = dataPath
+    function test_settings_file_before_the_main_window_names_it() {
         dataPath = ""
+        const installed = bench.installationFolder + "/start_config.ini"
+        verify(bench.writeFile(installed, "[DockData]\ndockText=Stored Dock\nimagePath=../Resources/VornDock.webp\n"))
         const page = open("dock")
-        compare(page.storedTitle, "")
-        dataPath = path
-        compare(page.storedTitle, "Vorn Dock", "read once the main window names the file")
+        compare(page.storedTitle, "Stored Dock", "the installation's start configuration, the file named later")
+        dataPath = installed
+        compare(page.storedTitle, "Stored Dock")
     }
 
     function test_zuno_settings_path_and_title_click() {

@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import "qrc:/VornBench"
 import "qrc:/Vorn/component"
-import "qrc:/Vorn/component/productLinks.js" as ProductLinks
 
 BenchCase {
     id: testCase
@@ -30,10 +29,10 @@ BenchCase {
     }
 
     function test_links_data() {
-        const family = "https://" + ProductLinks.familyPage + "/"
+        const family = "https://www.talvex.example/vorn/"
         return [
             { tag: "dock, built in", kind: "dock", reports: [], opened: family },
-            { tag: "zuno, built in", kind: "zuno", reports: [], opened: "https://" + ProductLinks.zunoSite + "/" },
+            { tag: "zuno, built in", kind: "zuno", reports: [], opened: "https://zuno.talvex.example/" },
             { tag: "dock at start-up", kind: "dock", reports: [[2, "1", "shop.example/dock"]], opened: "https://shop.example/dock/" },
             { tag: "dock, on request", kind: "dock", reports: [[1, "1", "shop.example/dock"]], opened: family },
             { tag: "dock, another code", kind: "dock", reports: [[2, "4", "shop.example/zuno"]], opened: family },
@@ -52,6 +51,25 @@ BenchCase {
         for (const [result, code, link] of data.reports)
             report(result, code, link)
         compare(clickLink(card), [data.opened])
+    }
+
+    function test_built_in_links_are_installation_settings_data() {
+        return [
+            { tag: "dock", kind: "dock", opened: "https://family.example/pc/" },
+            { tag: "graphics", kind: "graphics", opened: "https://family.example/pc/" },
+            { tag: "zuno", kind: "zuno", opened: "https://zuno.example/" },
+        ]
+    }
+
+    function test_built_in_links_are_installation_settings(data) {
+        dataPath = bench.installationFolder + "/links.ini"
+        verify(bench.writeFile(dataPath, "[SupportData]\nfamilyPage=family.example/pc\nzunoSite=zuno.example\n"))
+        bench.answer("pipeClient.getConnectModelLink", "")
+        const card = createTemporaryObject(component(data.kind), testCase)
+        compare(clickLink(card), [data.opened])
+        report(2, data.kind === "zuno" ? "4" : "1", "shop.example/other")
+        report(0, "", "")
+        compare(clickLink(card), [data.opened, data.opened], "a failed fetch goes back to the setting")
     }
 
     function test_row_outside_the_icon_opens_nothing() {

@@ -2,6 +2,8 @@ import QtQuick
 import Qt.labs.settings
 import "fontRule.js" as FontRule
 import "filePaths.js" as FilePaths
+import "startConfig.js" as StartConfig
+import "storedPicture.js" as StoredPicture
 
 // What the accessory pages share: the title with the accessory's short name,
 // the column of cards (placed by each page) and the product picture, both
@@ -27,7 +29,6 @@ Item {
 
     property string storedTitle: ""
     property string storedPicture: ""
-    property var settings: null
 
     anchors.fill: parent
 
@@ -48,20 +49,13 @@ Item {
             storedPicture = value
     }
 
-    // The file is known once the main window has named it.
-    readonly property string settingsFile: dataPath
-    onSettingsFileChanged: openSettings()
-
     function openSettings() {
-        if (settings !== null || settingsFile === "")
-            return
-        settings = settingsComponent.createObject(page, { fileName: settingsFile, category: category })
         storedTitle = settings.value(titleKey, "")
         storedPicture = settings.value("imagePath", "")
         if (storedPicture === "") {
             store(titleKey, builtInTitle)
             store("imagePath", builtInPicture)
-        } else if (!vornWebClient.isImageValid(FilePaths.toLocalPath(storedPicture))) {
+        } else if (!StoredPicture.isShowable(storedPicture, vornWebClient)) {
             store("imagePath", builtInPicture)
         }
         loaded()
@@ -75,9 +69,13 @@ Item {
         openSettings()
     }
 
-    Component {
-        id: settingsComponent
-        Settings {}
+    // The settings read the start configuration from their creation on: the
+    // file that dataPath names later is the same one.
+    Settings {
+        id: settings
+
+        fileName: StartConfig.path(dataPath, fileSourcePath)
+        category: page.category
     }
 
     Connections {
@@ -87,7 +85,7 @@ Item {
                 console.log("No accessory information found !")
                 return
             }
-            if (updateResult !== 2 || page.settings === null || !page.acceptsCode(productUpdateData.accessoryCode()))
+            if (updateResult !== 2 || !page.acceptsCode(productUpdateData.accessoryCode()))
                 return
             page.store(page.titleKey, productUpdateData.accessoryAbbreviation())
             const name = productUpdateData.accessoryName()

@@ -1,9 +1,8 @@
 import QtQuick
-import "productLinks.js" as ProductLinks
 
 // The dock page's product details.
 ProductDetailCard {
-    builtInLink: ProductLinks.familyPage
+    builtInLink: links.familyPage
     accessoryWord: "Dock"
 
     function acceptsCode(code) {

@@ -1,12 +1,11 @@
 import QtQuick
-import "productLinks.js" as ProductLinks
 
 // The graphics-dock page's product details: the page of the generation that
 // is attached.
 ProductDetailCard {
     id: graphicsDetail
 
-    builtInLink: ProductLinks.familyPage
+    builtInLink: links.familyPage
     accessoryWord: "Graphics"
 
     function acceptsCode(code) {

@@ -11,6 +11,8 @@ Item {
     property int recHeigh: 70
     property var detailLink
     property string builtInLink: ""
+    // The built-in links are settings of the installation.
+    readonly property SupportSettings links: SupportSettings {}
     // The accessory's word in the log lines ("Dock") and their front.
     property string accessoryWord: ""
     property string logPrefix: ""

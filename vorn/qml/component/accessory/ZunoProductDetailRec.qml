@@ -1,11 +1,10 @@
 import QtQuick
-import "productLinks.js" as ProductLinks
 
 // The Zuno page's product details: the product family's own site.
 ProductDetailCard {
     id: zunoDetail
 
-    builtInLink: ProductLinks.zunoSite
+    builtInLink: links.zunoSite
     accessoryWord: "Zuno"
     logPrefix: "detail_test: arrayValue: "
 

@@ -8,15 +8,11 @@ DropdownBase {
 
     // Kept by users to tell a change from a repeated choice.
     property int previousIndex: -1
-    property bool initialized: false
-    property bool isSettingProgrammatically: false
 
     // A language switch gives the entries new words, on which the combo box
     // would show its first entry: the entry shown stays. The count is
     // reported before the entry is reset.
     property int indexAcrossModel: -1
-
-    signal indexChange(int index)
 
     onCountChanged: indexAcrossModel = currentIndex
     onModelChanged: {

@@ -15,8 +15,6 @@ DropdownBase {
     property bool reportWaiting: false
     property int waitingReport: -1
 
-    signal indexChange(int index)
-
     width: 128
     height: 32
     anchors.right: parent.right

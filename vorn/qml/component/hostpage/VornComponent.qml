@@ -4,6 +4,7 @@ import Qt.labs.settings
 import "filePaths.js" as FilePaths
 import "fontRule.js" as FontRule
 import "startConfig.js" as StartConfig
+import "storedPicture.js" as StoredPicture
 
 // The host PC tab page: the PC's short name and battery, the card column
 // (or the driver page, with the title as a breadcrumb back), the PC's
@@ -21,14 +22,12 @@ Item {
     anchors.fill: parent
 
     // A first start stores the defaults; a stored picture that is gone or
-    // no picture any more gives way to the built-in one. A downloaded
-    // picture is checked by the local file its URL names.
+    // no picture any more gives way to the built-in one.
     function checkStoredPicture() {
         if (settings.imagePath === "") {
             settings.vornText = "Vorn"
             settings.imagePath = defaultImage
-        } else if (settings.imagePath !== defaultImage
-                   && !vornWebClient.isImageValid(FilePaths.toLocalPath(settings.imagePath))) {
+        } else if (!StoredPicture.isShowable(settings.imagePath, vornWebClient)) {
             settings.imagePath = defaultImage
         }
     }
