@@ -6,6 +6,8 @@
 #include "engine/FlashEngine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace flasko;
 using flasko::test::EngineFixture;
@@ -138,4 +140,23 @@ TEST_F(SpiLayer, StatusPollsGiveUpAfterFifteenSeconds)
         EXPECT_TRUE(WriteEcCommand(0xFC));
         EXPECT_FALSE(model.flashMode().active);
     }
+}
+
+TEST_F(SpiLayer, APrefixTakenLateGetsAFillerAsItsPayloadBeforeTheEnd)
+{
+    run("take-late 0x02 200");
+    SpiSelect();
+    SpiCommand(0x05);
+    EXPECT_TRUE(EcTimedOut());
+    // The engine's waits run on ticks and have given up; the EC takes the prefix in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    clearObservations();
+    EXPECT_TRUE(EndFlashMode(0xFC));
+    std::vector<std::uint8_t> written;
+    for (const vorn::ecsim::PortAccess& access : portTrace()) {
+        if (access.write)
+            written.push_back(access.value);
+    }
+    EXPECT_EQ(written, (std::vector<std::uint8_t>{0xFF, 0xFC}));
+    EXPECT_FALSE(model.flashMode().active);
 }
