@@ -41,6 +41,24 @@ EcDirverControllerHal* hal()
     return EcDirverControllerHal::instance();
 }
 
+// The mode that the EC took is kept for the next "first"; a file that cannot
+// be written is only logged, the change stands.
+void storeSetMode(int mode)
+{
+    switch (saveStoredPowerMode(mode)) {
+    case SaveResult::NotCreated:
+        qDebug().nospace() << "Failed to create the configuration file but set ec powermode to "
+                           << modeWord(mode) << " successed.";
+        break;
+    case SaveResult::WriteError:
+        qDebug().nospace() << "Error writing to the configuration file but set ec powermode to "
+                           << modeWord(mode) << " successed.";
+        break;
+    case SaveResult::Saved:
+        break;
+    }
+}
+
 } // namespace
 
 EcPowerModeManager* EcPowerModeManager::instance()
@@ -101,7 +119,8 @@ int EcPowerModeManager::applyStoredPowerMode()
         && (stored.text == QLatin1String("0") || stored.text == QLatin1String("1")
             || stored.text == QLatin1String("2"))) {
         const int mode = stored.text.toInt();
-        const bool applied = setEcPowerMode(mode) == 0;
+        // An EC with a preset holds the mode there, where the control centre sets it.
+        const bool applied = getProductPowerMode() != kNoPreset ? setVornPowerMode(mode) : setEcPowerMode(mode) == 0;
         firstPowerMode = applied ? mode : -2;
         return applied ? 0 : -2;
     }
@@ -132,19 +151,16 @@ int EcPowerModeManager::setEcPowerMode(int mode)
     }
     if (result != 0)
         return -1;
-    switch (saveStoredPowerMode(mode)) {
-    case SaveResult::NotCreated:
-        qDebug().nospace() << "Failed to create the configuration file but set ec powermode to "
-                           << modeWord(mode) << " successed.";
-        break;
-    case SaveResult::WriteError:
-        qDebug().nospace() << "Error writing to the configuration file but set ec powermode to "
-                           << modeWord(mode) << " successed.";
-        break;
-    case SaveResult::Saved:
-        break;
-    }
+    storeSetMode(mode);
     return 0;
+}
+
+bool EcPowerModeManager::setVornPowerMode(int mode)
+{
+    if (!setProductPowerMode(mode))
+        return false;
+    storeSetMode(mode);
+    return true;
 }
 
 int EcPowerModeManager::setEcPowerModeHigh()

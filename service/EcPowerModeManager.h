@@ -3,8 +3,9 @@
 // EC with a product power-mode preset it reads and writes the preset; on one
 // without, it switches the power-limit control to manual at the control
 // centre's start, writes and verifies PL1, PL2 and PL4 for each mode change,
-// keeps the mode in "./powermodeconfig.xml", and hands control back to the EC
-// at the control centre's exit. Smart charging is one EEPROM byte.
+// and hands control back to the EC at the control centre's exit. The mode
+// last set on either way is kept in "./powermodeconfig.xml" and applied again
+// at the next start. Smart charging is one EEPROM byte.
 
 #include "PowerLimitTable.h"
 
@@ -27,6 +28,9 @@ public:
     void powerModeControlLast();
     // 0 done (also when only the file failed), -1 not set, -2 not a mode.
     int setEcPowerMode(int mode);
+    // The preset written and read back; the mode is then stored, as
+    // setEcPowerMode stores it, for the next "first".
+    bool setVornPowerMode(int mode);
     // 0 done, -1 applied but "1" not saved, -2 not applied.
     int applyStoredPowerMode();
     // 0 done, -2 a limit write failed, -1 a read-back check failed.

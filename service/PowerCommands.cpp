@@ -59,7 +59,7 @@ QString setVornPowerMode(QJsonObject& request)
         qDebug() << "unknown cmd when set vorn power mode.";
         return replyResult(request, false);
     }
-    return replyResult(request, EcPowerModeManager::instance()->setProductPowerMode(mode));
+    return replyResult(request, EcPowerModeManager::instance()->setVornPowerMode(mode));
 }
 
 } // namespace

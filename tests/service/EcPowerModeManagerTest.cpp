@@ -130,6 +130,7 @@ TEST_F(PowerModes, FirstAppliesTheStoredMode)
         int firstPowerMode;
         QByteArray storedAfter;
         bool limitsWritten;
+        std::uint8_t presetAfter = 0; // when no limits are written
     };
     const Case cases[] = {
         {"1 with line end", "1\n", "preset none", 1, "1", true},
@@ -138,9 +139,11 @@ TEST_F(PowerModes, FirstAppliesTheStoredMode)
         {"3", "3", "preset none", 1, "1", true},
         {"empty", "", "preset none", 1, "1", true},
         {"missing without preset", nullptr, "preset none", 1, "1", true},
-        {"missing with preset", nullptr, "preset 4", 1, "1", false},
-        {"3 with preset", "3", "preset 2", 1, "1", false},
-        {"high with preset", "0", "preset 2", 0, "0", true},
+        {"missing with preset", nullptr, "preset 4", 1, "1", false, ec::POWER_MODE_BALANCE},
+        {"3 with preset", "3", "preset 2", 1, "1", false, ec::POWER_MODE_BALANCE},
+        // An EC with a preset gets the stored mode as its preset, as the control centre set it.
+        {"high with preset", "0", "preset 2", 0, "0", false, ec::POWER_MODE_HIGH},
+        {"low with preset", "2", "preset 1", 2, "2", false, ec::POWER_MODE_LOW},
     };
     for (const Case& c : cases) {
         model.reset();
@@ -157,7 +160,7 @@ TEST_F(PowerModes, FirstAppliesTheStoredMode)
             << c.name;
         EXPECT_EQ(!accessesTo(ec::EC_POWERMODE_PL1).empty(), c.limitsWritten) << c.name;
         if (!c.limitsWritten) {
-            EXPECT_EQ(model.xdata().peek(ec::XEC_POWER_MODE), ec::POWER_MODE_BALANCE) << c.name;
+            EXPECT_EQ(model.xdata().peek(ec::XEC_POWER_MODE), c.presetAfter) << c.name;
         }
     }
 }
@@ -261,6 +264,26 @@ TEST_F(PowerModes, ProductPresetReadAndWritten)
 
     model.reset();
     EXPECT_FALSE(manager.setProductPowerMode(1)); // an EC without a preset ignores the write
+}
+
+TEST_F(PowerModes, PresetSetByTheControlCentreIsStored)
+{
+    run("preset 1");
+    installation.writeFile("powermodeconfig.xml", "1");
+    EXPECT_TRUE(manager.setVornPowerMode(2));
+    EXPECT_EQ(model.xdata().peek(ec::XEC_POWER_MODE), ec::POWER_MODE_LOW);
+    EXPECT_EQ(storedMode(), "2");
+    {
+        const vorn::test::FullDisk full;
+        // The EC took it: the change stands, only the file is not written.
+        EXPECT_TRUE(manager.setVornPowerMode(0));
+    }
+    EXPECT_EQ(storedMode(), "2");
+    EXPECT_TRUE(log.hasLine("Error writing to the configuration file but set ec powermode to high successed."));
+
+    model.reset(); // no preset: the write is refused and nothing is stored
+    EXPECT_FALSE(manager.setVornPowerMode(1));
+    EXPECT_EQ(storedMode(), "2");
 }
 
 TEST_F(PowerModes, SmartChargingIsEepromByte0x33)

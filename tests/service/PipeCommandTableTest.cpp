@@ -112,6 +112,20 @@ TEST_F(PipeCommands, PowerModeAndSmartCharging)
     EXPECT_TRUE(log.hasLine("unknown cmd when set vorn power mode."));
 }
 
+// The control centre's session ends with "last" and the next begins with
+// "first", which applies the stored mode: the one last set on the preset.
+TEST_F(PipeCommands, PresetSetStaysOverTheNextSession)
+{
+    runTable({
+        {"set low", {"preset 1"}, request("setVornPowerMode", "low"),
+         R"({"cmd":"setVornPowerMode","data":"low","result":"successed"})", "get 0x04FE", "2"},
+        {"session ends", {}, request("powerModeControl", "last"), {}},
+        {"next session", {}, request("powerModeControl", "first"),
+         R"({"cmd":"powerModeControl","data":"first","result":"2"})", "get 0x04FE", "2"},
+        {"still low", {}, request("getVornPowerMode"), R"({"cmd":"getVornPowerMode","data":"low"})"},
+    });
+}
+
 TEST_F(PipeCommands, DockLedAndGraphicsLight)
 {
     runTable({
