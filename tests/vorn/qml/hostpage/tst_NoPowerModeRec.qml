@@ -117,13 +117,14 @@ BenchCase {
     function test_report_while_asking_data() {
         return [
             { tag: "no takes the report over", yes: false, shown: 2 },
-            { tag: "yes writes the pick", yes: true, shown: 1 },
+            { tag: "yes writes the pick", yes: true, written: true, shown: 1 },
+            { tag: "yes refused takes the report over", yes: true, written: false, shown: 2 },
         ]
     }
 
     function test_report_while_asking(data) {
         const c = make(0)
-        bench.answer("powerManager.setPowerManager", true)
+        bench.answer("powerManager.setPowerManager", data.written === true)
         pick(c.dropdown, 1)
         tryCompare(c.dialog, "opened", true)
         powerManager.powerSchemeBehaviorChanged(4)

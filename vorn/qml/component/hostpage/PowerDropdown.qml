@@ -10,8 +10,9 @@ DropdownBase {
     property int previousIndex: -1
     property bool initialized: false
     property bool isSettingProgrammatically: false
-    // The power manager's last report while the confirmation was open: No
-    // takes it over, so that the card never shows a choice Windows left.
+    // The power manager's last report while the confirmation was open: No,
+    // and Yes when Windows refuses the pick, take it over, so that the card
+    // never shows a choice Windows left.
     property bool reportWaiting: false
     property int waitingReport: -1
 
@@ -82,7 +83,8 @@ DropdownBase {
                 if (powerManager.setPowerManager(index)) {
                     console.log("has set no power behavior to " + index + ".")
                 } else {
-                    powerDropdown.currentIndex = powerDropdown.previousIndex
+                    powerDropdown.currentIndex = powerDropdown.reportWaiting
+                        ? powerDropdown.shownIndex(powerDropdown.waitingReport) : powerDropdown.previousIndex
                     console.log("set no power behavior failed, now currentTndex is " + powerDropdown.currentIndex + ".")
                 }
             }
