@@ -80,7 +80,7 @@ BenchCase {
         compare(c.dropdown.count, data.entries)
         compare(c.dropdown.popupHeight, data.entries === 3 ? 110 : 74)
         compare(c.dropdown.textAt(0), data.entries === 3 ? "Performance" : "Balanced")
-        compare(bench.calls("pipeClient."), data.asks ? ["pipeClient.getVornPowerMode"] : [])
+        compare(sent(), data.asks ? ["pipeClient.getVornPowerMode"] : [])
         verify(!c.card.visible, "hidden until the service reports the mode")
         compare([c.card.width, c.card.height], [436, 70])
         compare(c.dropdown.x + c.dropdown.width, 436 - 22)
@@ -139,8 +139,9 @@ BenchCase {
 
     function test_hide_report_asks_for_the_first_mode() {
         const c = make("P6203", "x H")
+        const shown = []
+        c.card.visibleChanged.connect(() => shown.push(c.card.visible))
         pipeClient.getVornPowerModeResultSignal("high")
-        verify(c.card.visible)
         clearCalls()
         pipeClient.getVornPowerModeResultSignal("hide")
         verify(!c.card.visible)
@@ -150,6 +151,33 @@ BenchCase {
         pipeClient.getEcPowerModeFirstResultSignal(2)
         verify(c.card.visible)
         compare(c.dropdown.currentIndex, 2)
+        // The start-up's other queries answer "hide" again: acted on once.
+        pipeClient.getVornPowerModeResultSignal("hide")
+        pipeClient.getVornPowerModeResultSignal("hide")
+        verify(c.card.visible, "a repeated hide does not hide the card")
+        compare(shown, [true, false, true])
+        compare(bench.count("pipeClient.setEcPowerMode"), 1, "nor asks for the first mode again")
+        compare(c.dropdown.currentIndex, 2)
+    }
+
+    // A "hide" may come of one failed read of the EC: a later report of the
+    // PC's own mode brings its command back, and a later "hide" is news again.
+    function test_own_mode_report_after_hide() {
+        const c = make("P6203", "x H")
+        pipeClient.getVornPowerModeResultSignal("hide")
+        pipeClient.getEcPowerModeFirstResultSignal(1)
+        pipeClient.getVornPowerModeResultSignal("low")
+        compare(c.dropdown.currentIndex, 2)
+        clearCalls()
+        pick(c.dropdown, 1)
+        compare(sent(), ["pipeClient.setVornPowerMode", "pipeClient.settingFlagReset"])
+        compare(bench.args("pipeClient.setVornPowerMode"), ["balance"])
+        pipeClient.setVornPowerModeResultSignal("balance")
+        clearCalls()
+        pipeClient.getVornPowerModeResultSignal("hide")
+        verify(!c.card.visible)
+        compare(sent(), ["pipeClient.setEcPowerMode", "pipeClient.setPowerModeTypeFlag"])
+        compare(bench.args("pipeClient.setEcPowerMode"), ["first"])
     }
 
     function test_answers_data() {
@@ -215,36 +243,126 @@ BenchCase {
         compare(sent(), [], "nothing is recorded to compare with yet")
     }
 
+    // A report comes late: the start-up's "first" is answered after about
+    // 3 s, and an answer other than a mode is asked again after 30 s. One that
+    // comes while a pick waits tells the state from before the pick: the pick
+    // stays, its answer confirms the mode requested, and a failure returns to
+    // what the report said. Nothing is asked on its account, also with a Zuno
+    // accessory on its adapter.
+    function test_report_while_a_pick_waits_data() {
+        return [
+            { tag: "first mode, confirmed", model: "P6201", first: 1, report: "first", reported: 1,
+              answer: "setEcPowerModeResultSignal", word: "successed", shown: 2 },
+            { tag: "first mode, failed", model: "P6201", first: 1, report: "first", reported: 0,
+              answer: "setEcPowerModeResultSignal", word: "failed", shown: 0 },
+            { tag: "first mode after hide, confirmed", model: "P6203", host: "hide", first: 1, report: "first", reported: 1,
+              answer: "setEcPowerModeResultSignal", word: "successed", shown: 2 },
+            { tag: "own mode, confirmed", model: "P6203", host: "balance", report: "host", reported: "balance",
+              answer: "setVornPowerModeResultSignal", word: "low", shown: 2 },
+            { tag: "own mode, failed", model: "P6203", host: "balance", report: "host", reported: "high",
+              answer: "setVornPowerModeResultSignal", word: "failed", shown: 0 },
+        ]
+    }
+
+    function test_report_while_a_pick_waits(data) {
+        const c = make(data.model, "x H")
+        if (data.host !== undefined)
+            pipeClient.getVornPowerModeResultSignal(data.host)
+        if (data.first !== undefined)
+            pipeClient.getEcPowerModeFirstResultSignal(data.first)
+        pick(c.dropdown, 2)
+        bench.answer("powerManager.getPowerAdapterStatusFirst", 1)
+        bench.answer("pipeClient.getConnectModelLink", "zuno")
+        zunoBtn.visible = true
+        clearCalls()
+        if (data.report === "first")
+            pipeClient.getEcPowerModeFirstResultSignal(data.reported)
+        else
+            pipeClient.getVornPowerModeResultSignal(data.reported)
+        compare(c.dropdown.currentIndex, 2, "the pick stays shown")
+        compare(c.dropdown.previousIndex, 2)
+        compare(sent(), [], "nothing is asked on the late report's account")
+        verify(c.card.visible)
+        pipeClient[data.answer](data.word)
+        compare(c.dropdown.currentIndex, data.shown)
+        compare(c.dropdown.previousIndex, data.shown)
+        verify(c.dropdown.enabled)
+    }
+
+    // Two requests wait (a pick, then the mode key): each answer stands for
+    // its own request, and the field shows the outcome of the last one.
+    function test_answers_in_order_of_the_requests() {
+        const c = make("P6201", "x H")
+        pipeClient.getEcPowerModeFirstResultSignal(1)
+        pick(c.dropdown, 2)
+        zunoFunctionSetting.powerChangedNext()
+        compare(bench.args("pipeClient.setEcPowerMode"), ["high"])
+        pipeClient.setEcPowerModeResultSignal("failed")
+        compare(c.dropdown.currentIndex, 0, "the later request still waits")
+        pipeClient.setEcPowerModeResultSignal("successed")
+        compare(c.dropdown.currentIndex, 0, "the mode of the request that succeeded")
+        compare(c.dropdown.previousIndex, 0)
+    }
+
+    // The mode a report names is what the service applied: the user's last
+    // choice, which the service keeps. A Zuno accessory does not take it back.
+    function test_reports_with_a_zuno_ask_for_nothing_data() {
+        return [
+            { tag: "first mode, adapter", model: "P6201", cpu: "x H", adapter: 1, report: "first", reported: 2, index: 2 },
+            { tag: "first mode, battery", model: "P6201", cpu: "x H", adapter: 0, report: "first", reported: 1, index: 1 },
+            { tag: "first mode, two entries", model: "P6201", cpu: "x P", adapter: -1, report: "first", reported: 1, index: 0 },
+            { tag: "first mode after hide", model: "P6203", cpu: "x H", adapter: 1, report: "first", reported: 2, index: 2, host: "hide" },
+            { tag: "own mode, adapter", model: "P6203", cpu: "x H", adapter: 1, report: "host", reported: "low", index: 2 },
+        ]
+    }
+
+    function test_reports_with_a_zuno_ask_for_nothing(data) {
+        const c = make(data.model, data.cpu)
+        bench.answer("powerManager.getPowerAdapterStatusFirst", data.adapter)
+        bench.answer("pipeClient.getConnectModelLink", "zuno")
+        zunoBtn.visible = true
+        if (data.host !== undefined)
+            pipeClient.getVornPowerModeResultSignal(data.host)
+        clearCalls()
+        if (data.report === "first")
+            pipeClient.getEcPowerModeFirstResultSignal(data.reported)
+        else
+            pipeClient.getVornPowerModeResultSignal(data.reported)
+        compare(sent(), [])
+        compare(c.dropdown.currentIndex, data.index)
+        verify(c.dropdown.enabled)
+        verify(c.card.visible)
+    }
+
+    // Changes of the Zuno accessory's situation ask for a mode without
+    // confirmation; the accessory attached at the start is no change.
     function test_zuno_follows_the_adapter_data() {
         return [
-            { tag: "first mode, adapter", model: "P6201", cpu: "x H", adapter: 1, event: "first", call: "pipeClient.setEcPowerMode", word: "balance", index: 1 },
-            { tag: "first mode, battery", model: "P6201", cpu: "x H", adapter: 0, event: "first", call: "pipeClient.setEcPowerMode", word: "low", index: 2 },
-            { tag: "first mode, two entries, unknown adapter", model: "P6201", cpu: "x P", adapter: -1, event: "first", call: "pipeClient.setEcPowerMode", word: "low", index: 1 },
-            { tag: "host mode, adapter", model: "P6203", cpu: "x H", adapter: 1, event: "host", call: "pipeClient.setVornPowerMode", word: "balance", index: 1 },
             { tag: "zuno attached on battery", model: "P6203", cpu: "x H", adapter: 0, event: "zuno", call: "pipeClient.setVornPowerMode", word: "low", index: 2 },
+            { tag: "zuno attached on the adapter", model: "P6203", cpu: "x H", adapter: 1, event: "zuno", call: "pipeClient.setVornPowerMode", word: "balance", index: 1 },
             { tag: "dock attached", model: "P6203", cpu: "x H", adapter: 0, event: "dock", call: "pipeClient.setVornPowerMode", word: "balance", index: 1 },
             { tag: "graphics dock attached", model: "P6203", cpu: "x H", adapter: 0, event: "graphicscirra", call: "pipeClient.setVornPowerMode", word: "balance", index: 1 },
             { tag: "adapter removed", model: "P6203", cpu: "x H", adapter: 1, event: "removed", call: "pipeClient.setVornPowerMode", word: "low", index: 2 },
             { tag: "adapter connected", model: "P6203", cpu: "x H", adapter: 0, event: "connected", call: "pipeClient.setVornPowerMode", word: "balance", index: 1 },
-            { tag: "disconnected", model: "P6203", cpu: "x H", adapter: 1, event: "disconnected" },
+            { tag: "adapter removed, limits by the service", model: "P6203", cpu: "x H", adapter: 1, event: "removed", host: "hide", call: "pipeClient.setEcPowerMode", word: "low", index: 2 },
+            { tag: "disconnected", model: "P6203", cpu: "x H", adapter: 1, event: "disconnected", before: "zuno" },
+            { tag: "the same accessory again", model: "P6203", cpu: "x H", adapter: 1, event: "zuno", before: "zuno" },
+            { tag: "zuno at the start", model: "P6203", cpu: "x H", adapter: 1, event: "zuno", before: "" },
             { tag: "dock on another model", model: "P6204", cpu: "x H", adapter: 1, event: "dock" },
             { tag: "adapter without zuno", model: "P6203", cpu: "x H", adapter: 1, event: "removed", noZuno: true },
         ]
     }
 
     function test_zuno_follows_the_adapter(data) {
+        bench.answer("pipeClient.getConnectModelLink", data.before === undefined ? "disconnected" : data.before)
         const c = make(data.model, data.cpu)
         bench.answer("powerManager.getPowerAdapterStatusFirst", data.adapter)
         zunoBtn.visible = !data.noZuno
-        const adapterEvent = data.event === "removed" || data.event === "connected"
-        if (data.event !== "first" && data.event !== "host")
-            pipeClient.getVornPowerModeResultSignal("high")
-        bench.answer("pipeClient.getConnectModelLink", data.event === "first" || data.event === "host" || adapterEvent
-                     ? "zuno" : data.event)
+        pipeClient.getVornPowerModeResultSignal(data.host || "high")
+        if (data.host === "hide")
+            pipeClient.getEcPowerModeFirstResultSignal(0)
         clearCalls()
         switch (data.event) {
-        case "first": pipeClient.getEcPowerModeFirstResultSignal(0); break
-        case "host": pipeClient.getVornPowerModeResultSignal("high"); break
         case "removed": powerManager.powerAdapterRemoved(); break
         case "connected": powerManager.powerAdapterConnected(); break
         default: pipeClient.changeAccessoryType(data.event)
@@ -260,6 +378,31 @@ BenchCase {
         verify(!c.dropdown.enabled)
         pipeClient.settingFlagResetSignal()
         verify(c.dropdown.enabled, "the reset timer unlocks it when no answer comes")
+    }
+
+    // Until the service has told whether the PC keeps a mode of its own, a
+    // request of the card's own waits for it: on a PC that keeps none, the
+    // preset's command would fail.
+    function test_own_requests_wait_for_the_command_data() {
+        return [
+            { tag: "no mode of its own", host: "hide", call: "pipeClient.setEcPowerMode",
+              sent: ["pipeClient.setEcPowerMode", "pipeClient.setPowerModeTypeFlag", "pipeClient.setEcPowerMode",
+                     "pipeClient.settingFlagReset"] },
+            { tag: "a mode of its own", host: "high", call: "pipeClient.setVornPowerMode",
+              sent: ["pipeClient.setVornPowerMode", "pipeClient.settingFlagReset"] },
+        ]
+    }
+
+    function test_own_requests_wait_for_the_command(data) {
+        bench.answer("pipeClient.getConnectModelLink", "disconnected")
+        const c = make("P6203", "x H")
+        pipeClient.changeAccessoryType("dock")
+        pipeClient.getEcPowerModeFirstResultSignal(1)
+        compare(sent(), [], "nothing before the service said which command applies")
+        pipeClient.getVornPowerModeResultSignal(data.host)
+        compare(sent(), data.sent)
+        compare(bench.args(data.call), ["balance"])
+        compare(c.dropdown.currentIndex, 1)
     }
 
     function test_mode_key_steps_through_the_modes() {

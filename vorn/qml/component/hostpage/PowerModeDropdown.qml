@@ -2,9 +2,9 @@ import QtQuick
 
 // The power-mode drop-down of its card: which list it offers and which
 // command applies a choice follow from the PC model and its processor. It
-// asks before the performance mode, keeps the mode in step with the Zuno
-// accessory (mode key, power adapter, attachments) and shows or hides its
-// card with the service's reports of the power mode.
+// asks before the performance mode, keeps the mode in step with changes of
+// the Zuno accessory (mode key, power adapter, attachments) and shows or
+// hides its card with the service's reports of the power mode.
 DropdownBase {
     id: powerModeDropdown
 
@@ -14,12 +14,25 @@ DropdownBase {
     property string cpuType: ""
     property bool setEcPowerModeFlag: true
     property bool isPressedModeKey: false
-    // previousIndex as it stood before the last request; a failed answer
+    // The position the service last confirmed or reported; a failed answer
     // returns to it.
     property int fallbackIndex: -1
+    // The positions requested and not answered yet, oldest first. Each
+    // answer confirms its own request; a report that comes meanwhile tells
+    // a state from before the pick, so it only becomes the fallback.
+    property var waitingRequests: []
     // Set once the service has said that the PC keeps no power mode of its
-    // own: from then on the service manages the limits, on every list.
+    // own: from then on the service manages the limits, on every list, until
+    // a report of the PC's own mode says otherwise.
     property bool hostModeHidden: false
+    // On the "P6203" list only the service's report of the PC's own mode
+    // tells which command applies; a follow-up request made before it waits
+    // for it, as the other command would fail.
+    property bool commandKnown: false
+    property string deferredMode: ""
+    // The accessory last reported: the one attached at the start is a state,
+    // only a change is followed.
+    property string accessoryType: ""
 
     readonly property bool twoEntries: deviceType === "P6201"
     // The words of the service's reports; an entry stands for the word at
@@ -49,26 +62,30 @@ DropdownBase {
     // Every request goes out the same way and locks the drop-down until its
     // answer, or until the shared reset timer runs out when none comes.
     function requestMode(word) {
+        if (waitingRequests.length === 0)
+            fallbackIndex = previousIndex
         if (deviceType === "P6203" && !hostModeHidden)
             pipeClient.setVornPowerMode(word)
         else
             pipeClient.setEcPowerMode(word)
         pipeClient.settingFlagReset()
         setEcPowerModeFlag = false
+        waitingRequests = waitingRequests.concat([modeWords.indexOf(word)])
     }
 
     function setModeToEc() {
         // Only a pick made before the first report is merely recorded.
         const nothingRecorded = previousIndex < 0 && !isInitializing
-        if (!nothingRecorded && previousIndex !== currentIndex) {
-            fallbackIndex = previousIndex
+        if (!nothingRecorded && previousIndex !== currentIndex)
             requestMode(getPowerModeForSelection())
-        }
         previousIndex = currentIndex
     }
 
     function setZunoPowerMode(word) {
-        fallbackIndex = previousIndex
+        if (!commandKnown) {
+            deferredMode = word
+            return
+        }
         currentIndex = modeWords.indexOf(word)
         requestMode(word)
     }
@@ -88,14 +105,35 @@ DropdownBase {
             setZunoPowerModeLow()
     }
 
-    function followZunoAttachedAtReport() {
-        if (pipeClient.getConnectModelLink() === "zuno")
-            followZunoAdapter()
+    function learnCommand() {
+        commandKnown = true
+        const word = deferredMode
+        deferredMode = ""
+        if (word !== "")
+            setZunoPowerMode(word)
     }
 
-    function restoreFallback() {
-        currentIndex = fallbackIndex
-        previousIndex = fallbackIndex
+    // The answer to the oldest request: success confirms the position that
+    // was requested, any other answer returns to the fallback. The field
+    // shows it once no later request waits.
+    function takeAnswer(succeeded, confirmedIndex) {
+        const requested = waitingRequests.length > 0 ? waitingRequests[0] : currentIndex
+        waitingRequests = waitingRequests.slice(1)
+        if (succeeded)
+            fallbackIndex = confirmedIndex === undefined ? requested : confirmedIndex
+        if (waitingRequests.length === 0) {
+            currentIndex = fallbackIndex
+            previousIndex = fallbackIndex
+        }
+        setEcPowerModeFlag = true
+    }
+
+    function takeReport(index) {
+        fallbackIndex = index
+        if (waitingRequests.length > 0)
+            return
+        currentIndex = index
+        previousIndex = index
     }
 
     Component.onCompleted: {
@@ -105,6 +143,8 @@ DropdownBase {
             deviceType = cpuType.endsWith("P") ? "P6201" : "P6202"
         else
             deviceType = "P6203"
+        commandKnown = deviceType !== "P6203"
+        accessoryType = pipeClient.getConnectModelLink()
         if (productModel === "P6203")
             pipeClient.getVornPowerMode()
     }
@@ -130,49 +170,45 @@ DropdownBase {
     Connections {
         target: pipeClient
         function onSetEcPowerModeResultSignal(setEcPowerModeResult) {
-            if (setEcPowerModeResult === "successed")
-                powerModeDropdown.previousIndex = powerModeDropdown.currentIndex
-            else
-                powerModeDropdown.restoreFallback()
-            powerModeDropdown.setEcPowerModeFlag = true
+            powerModeDropdown.takeAnswer(setEcPowerModeResult === "successed")
         }
         function onSetVornPowerModeResultSignal(data) {
-            if (powerModeDropdown.hostModes.indexOf(data) < 0) {
-                powerModeDropdown.restoreFallback()
-            } else {
-                powerModeDropdown.currentIndex = powerModeDropdown.modeWords.indexOf(data)
-                powerModeDropdown.previousIndex = powerModeDropdown.currentIndex
-            }
-            powerModeDropdown.setEcPowerModeFlag = true
+            const index = powerModeDropdown.hostModes.indexOf(data)
+            powerModeDropdown.takeAnswer(index >= 0, index)
         }
         function onSettingFlagResetSignal() {
+            // No answer is awaited any longer.
+            powerModeDropdown.waitingRequests = []
             powerModeDropdown.setEcPowerModeFlag = true
         }
         function onGetEcPowerModeFirstResultSignal(firstPowerMode) {
             ecPowerModeStatus = firstPowerMode
-            powerModeDropdown.currentIndex = powerModeDropdown.getIndexForInitialMode()
-            powerModeDropdown.previousIndex = powerModeDropdown.currentIndex
+            powerModeDropdown.takeReport(powerModeDropdown.getIndexForInitialMode())
             powerModeDropdown.isInitializing = true
             powModeRec.visible = true
-            powerModeDropdown.followZunoAttachedAtReport()
         }
         function onGetVornPowerModeResultSignal(data) {
             if (powerModeDropdown.hostModes.indexOf(data) < 0) {
-                powModeRec.visible = false
-                powerModeDropdown.hostModeHidden = true
-                pipeClient.setEcPowerMode("first")
-                pipeClient.setPowerModeTypeFlag(false)
-                return
+                // A repeated "hide" changes nothing.
+                if (!powerModeDropdown.hostModeHidden) {
+                    powModeRec.visible = false
+                    powerModeDropdown.hostModeHidden = true
+                    pipeClient.setEcPowerMode("first")
+                    pipeClient.setPowerModeTypeFlag(false)
+                }
+            } else {
+                powerModeDropdown.hostModeHidden = false
+                powModeRec.visible = true
+                powerModeDropdown.isInitializing = true
+                powerModeDropdown.setEcPowerModeFlag = true
+                powerModeDropdown.takeReport(powerModeDropdown.modeWords.indexOf(data))
             }
-            powModeRec.visible = true
-            powerModeDropdown.isInitializing = true
-            powerModeDropdown.setEcPowerModeFlag = true
-            powerModeDropdown.currentIndex = powerModeDropdown.modeWords.indexOf(data)
-            powerModeDropdown.previousIndex = powerModeDropdown.currentIndex
-            powerModeDropdown.followZunoAttachedAtReport()
+            powerModeDropdown.learnCommand()
         }
         function onChangeAccessoryType(changeType) {
-            if (deviceInfos.getProductModel() !== "P6203")
+            const changed = powerModeDropdown.accessoryType !== "" && changeType !== powerModeDropdown.accessoryType
+            powerModeDropdown.accessoryType = changeType
+            if (!changed || deviceInfos.getProductModel() !== "P6203")
                 return
             if (changeType === "zuno")
                 powerModeDropdown.followZunoAdapter()
