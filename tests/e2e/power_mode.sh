@@ -2,16 +2,17 @@
 # A power-mode change on the host page reaching the EC: the EC keeps no
 # power mode of its own, so the service sets the processor's power limits;
 # the choice on the power-mode card writes the limits of that mode (for the
-# charging Zuno accessory's supply), and Vorn's quit from the tray hands the
-# limits back to the EC.
+# charging Zuno accessory's supply), Vorn's quit from the tray hands the
+# limits back to the EC, and the next start of Vorn brings the choice back
+# on the card and in the EC.
 #   power_mode.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
-# Vorn's start-up asks for the PC's power mode twice; each "hide" answer
-# hides the card and asks the service to take the limits over ("first"),
-# whose answer shows the card again and has the card apply its mode, which
-# locks it until answered: settled once both answers have come, the card is
-# shown again and no power-mode request is open.
+# Vorn's start-up asks for the PC's power mode twice; the first "hide"
+# answer hides the card and asks the service to take the limits over
+# ("first"), whose answer shows the card again with the mode applied:
+# settled once both answers have come, the card is shown again and no
+# power-mode request is open.
 power_mode_settled() {
   awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++; shown = 0 }
        /ec power mode first is/ { shown = 1 }
@@ -33,6 +34,30 @@ manual_control_is() {
   [ "$(ecsimctl get 0x04A7)" = "$1" ]
 }
 
+# At a later start the card's own query and the start-up's each have the
+# service take the limits over: settled once both answers have come and no
+# power-mode request is open.
+restart_settled() {
+  awk '/after divided: \{"cmd":"powerModeControl","data":"first"/ { firsts++ }
+       /^\{"cmd":"powerModeControl",/ { open++ }
+       /after divided: \{"cmd":"powerModeControl",/ { open-- }
+       END { exit !(firsts >= 2 && open == 0) }' "$vorn_log"
+}
+
+# The drop-down's field as the screen shows it (text and frame, 120 x 24 px
+# inside it), into a picture.
+field_shot() {
+  local x y
+  xdotool mousemove 0 0
+  read -r x y <<<"$(window_point 333 361)" && [ -n "$y" ] || exit 1
+  import -window root -crop "120x24+$x+$y" +repage "png:$gallery/$1.png"
+}
+
+# Alike to within a shade (the text's smoothing may differ by one).
+same_picture() {
+  [ "$(compare -metric AE -fuzz 10% "$gallery/$1.png" "$gallery/$2.png" null: 2>&1)" = "0" ]
+}
+
 vorn_ended() {
   ! kill -0 "$vorn_pid" 2>/dev/null
 }
@@ -45,6 +70,7 @@ first_start
 cancel_app_offer
 wait_until 1800 power_mode_settled || fail "the power mode did not settle"
 shot 01-balanced
+field_shot field-balanced
 manual_control_is 1 || fail "the power limits are not under manual control"
 limits_are "28 35 90" || fail "the balanced mode's limits are not set: $(limits)"
 
@@ -58,6 +84,8 @@ wait_until 1800 limits_are "15 28 50" || fail "the power-saving limits did not r
 wait_for_vorn_output '"cmd":"powerModeControl","data":"low","result":"successed"' \
   || fail "the service did not answer the change"
 shot 03-power-saving
+field_shot field-power-saving
+same_picture field-balanced field-power-saving && fail "the card's field looks the same for both modes"
 
 step "Vorn quit from the tray hands the limits back to the EC"
 open_tray_menu
@@ -66,5 +94,15 @@ wait_until 1800 vorn_ended || fail "Vorn did not end at the tray's quit button"
 wait_for_control_centre
 # The service answers the quit's hand-back after Vorn has gone.
 wait_until 1800 manual_control_is 0 || fail "the power limits were not handed back to the EC"
+
+step "Vorn started again: the card and the EC still say Power-saving"
+start_control_centre restart.log
+cancel_app_offer
+wait_until 1800 restart_settled || fail "the power mode did not settle after the restart"
+shot 04-restarted
+manual_control_is 1 || fail "the power limits are not under manual control again"
+limits_are "15 28 50" || fail "the EC does not hold the power-saving limits again: $(limits)"
+field_shot field-restarted
+same_picture field-power-saving field-restarted || fail "the card does not show Power-saving again"
 
 step "Done"
