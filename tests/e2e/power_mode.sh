@@ -10,12 +10,13 @@ source "$(dirname "$0")/e2e.sh"
 
 # Vorn's start-up asks for the PC's power mode twice; the first "hide"
 # answer hides the card and asks the service to take the limits over
-# ("first"), whose answer shows the card again with the mode applied:
-# settled once both answers have come, the card is shown again and no
-# power-mode request is open.
+# ("first"), whose answer shows the card again with the mode applied, and
+# the repeated one changes nothing: settled once both answers have come, a
+# first-mode answer has come after the first and no power-mode request is
+# open.
 power_mode_settled() {
-  awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++; shown = 0 }
-       /ec power mode first is/ { shown = 1 }
+  awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++ }
+       /ec power mode first is/ && hides { shown = 1 }
        /^\{"cmd":"powerModeControl",/ { open++ }
        /after divided: \{"cmd":"powerModeControl",/ { open-- }
        END { exit !(hides >= 2 && shown && open == 0) }' "$vorn_log"
