@@ -1,0 +1,13 @@
+# VORN_SANITIZE: a comma-separated list of sanitizers (for example
+# "address,undefined" or "thread") that every target is built and linked with.
+# The first report ends the program, so that a report fails its test.
+set(VORN_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them; empty for none")
+if(VORN_SANITIZE)
+  add_compile_options(-fsanitize=${VORN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VORN_SANITIZE})
+  # The instrumentation makes g++ see uninitialised reads that are not there;
+  # the normal build keeps that warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
+endif()
