@@ -33,6 +33,13 @@ FramelessWindow::FramelessWindow(QWindow* parent)
     });
 }
 
+// ~QWindow hides the window and reports its visibility: by then this part is
+// gone, so none of its members may still answer the window's own signals.
+FramelessWindow::~FramelessWindow()
+{
+    disconnect(this, nullptr, this, nullptr);
+}
+
 bool FramelessWindow::resizable() const
 {
     return m_resizable;

@@ -15,6 +15,7 @@ class FramelessWindow : public QQuickWindow {
 
 public:
     explicit FramelessWindow(QWindow* parent = nullptr);
+    ~FramelessWindow() override;
 
     bool resizable() const;
     void setResizable(bool resizable);
