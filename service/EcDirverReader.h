@@ -35,7 +35,7 @@ public:
     // The compact JSON text {"cmd": name, "data": data}.
     static QString buildPipeMessage(const QString& name, const QString& data);
 
-    // Written by other threads, read by the loop at the top of each pass.
+    // Written by other threads, read by the loop at the top of each pass and again with ecMutex held.
     std::atomic<bool> pollingPaused{false};
     // Cached readings: written by the loop under ecMutex, read by pipe tasks without it.
     std::atomic<int> zunoLedLevel{0};
@@ -59,8 +59,12 @@ protected:
 
 private:
     EcDirverReader();
+    // Whether a pause flag keeps the loop off the EC.
+    bool isPaused() const;
     // The polling loop's steps: the first detection takes ecMutex itself, the others run with it held.
     void getAccessoryTypeForFirst();
+    // One pass after the first detection.
+    void pollPass();
     void checkAccessoryChange();
     void pushZunoValues(bool always);
     // Pushes the value when asked to or when it differs from the cached one, which takes it.

@@ -58,18 +58,31 @@ void EcDirverReader::run()
     vornAccessoryManager::EcPowerModeManager::instance()->getSmartChargingStatus();
 
     while (!isInterruptionRequested()) {
-        if (!ecUpdatePaused && !mcuUpdatePaused && !pollingPaused) {
+        if (!isPaused()) {
             vorn::timing::sleep(timing::pollStepWaitMs);
             const QMutexLocker lock(&ecMutex);
-            checkAccessoryChange();
-            vorn::timing::sleep(timing::pollStepWaitMs);
-            if (graphicsAttached)
-                vornAccessoryManager::GraphicsAccessoryManager::instance()->handleEcAppEvent();
-            if (mcuLinkModel == ec::ACCESSORY_ZUNO)
-                pushZunoValues(false);
+            // Asked again with the EC held: a pause that came meanwhile (a
+            // burst of LED writes now waiting for the lock) keeps the pass out.
+            if (!isPaused())
+                pollPass();
         }
         vorn::timing::sleep(timing::pollStepWaitMs);
     }
+}
+
+bool EcDirverReader::isPaused() const
+{
+    return ecUpdatePaused || mcuUpdatePaused || pollingPaused;
+}
+
+void EcDirverReader::pollPass()
+{
+    checkAccessoryChange();
+    vorn::timing::sleep(timing::pollStepWaitMs);
+    if (graphicsAttached)
+        vornAccessoryManager::GraphicsAccessoryManager::instance()->handleEcAppEvent();
+    if (mcuLinkModel == ec::ACCESSORY_ZUNO)
+        pushZunoValues(false);
 }
 
 void EcDirverReader::getAccessoryTypeForFirst()
@@ -157,7 +170,8 @@ void EcDirverReader::pushZunoValues(bool always)
     const int modeKey = zuno->getzunoModeKey();
     if (modeKey == 0)
         return;
-    push("getzunoModeKey", QString::number(modeKey));
+    // Each press counts: an event, not a value to replace.
+    vornPipeServer::pushEventToClient(QStringLiteral("getzunoModeKey"), QString::number(modeKey));
     qDebug() << "ec Loop2" << modeKey
              << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }

@@ -172,7 +172,7 @@ void GraphicsAccessoryManager::gpuDisengageProcess()
 
 void GraphicsAccessoryManager::pushDisengagedGraphics()
 {
-    vornPipeServer::pushToClient(QStringLiteral("disengagedGraphics"), QString());
+    vornPipeServer::pushEventToClient(QStringLiteral("disengagedGraphics"), QString());
 }
 
 int GraphicsAccessoryManager::handleGpuKeyEvent()

@@ -17,6 +17,14 @@ PipeCommandTable buildCommandTable(VornPipeServer& server)
     return table;
 }
 
+QSet<QString> commandsWithoutEc()
+{
+    PipeCommandTable cached;
+    addCachedGetterCommands(cached);
+    const QList<QString> names = cached.keys();
+    return {names.cbegin(), names.cend()};
+}
+
 QString replyText(const QJsonObject& request)
 {
     return QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,8 @@ using PipeCommandHandler = std::function<QString(QJsonObject&)>;
 using PipeCommandTable = QHash<QString, PipeCommandHandler>;
 
 PipeCommandTable buildCommandTable(VornPipeServer& server);
+// The names of the commands that never wait for the EC: the cached getters.
+QSet<QString> commandsWithoutEc();
 
 // The table's parts, one per area of the service.
 void addCachedGetterCommands(PipeCommandTable& table);

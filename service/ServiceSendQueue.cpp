@@ -49,6 +49,11 @@ void pushToClient(const QString& command, const QString& data)
                                                command);
 }
 
+void pushEventToClient(const QString& command, const QString& data)
+{
+    SendQueueThread::instance()->enqueueMessage(vornDeviceInfos::EcDirverReader::buildPipeMessage(command, data));
+}
+
 } // namespace vornPipeServer
 
 SendQueueThread* SendQueueThread::instance()

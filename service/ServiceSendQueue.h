@@ -16,9 +16,12 @@ using SendQueueThread = ::SendQueueThread;
 
 void setClientWriter(std::function<void(const QString&)> writer);
 
-// A message the service sends on its own ({"cmd": command, "data": data}).
-// While no client is connected it replaces an older one of the same command
-// that still waits: the client needs only the latest value.
+// A state the service sends on its own ({"cmd": command, "data": data}). It
+// replaces an older one of the same command that still waits, at that one's
+// place: the client needs only the latest value, and a reply queued behind a
+// value that keeps changing waits for one message of each command at most.
 void pushToClient(const QString& command, const QString& data);
+// An event the service sends on its own: every one reaches the client.
+void pushEventToClient(const QString& command, const QString& data);
 
 } // namespace vornPipeServer

@@ -35,12 +35,12 @@ constexpr int kMaxPendingRequests = 64;
 constexpr qsizetype kLoggedBytes = 1024;
 
 template <typename Task>
-QFuture<QString> runOnPool(Task task)
+QFuture<QString> runOnPool(QThreadPool& pool, Task task)
 {
     auto promise = std::make_shared<QPromise<QString>>();
     QFuture<QString> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, task = std::move(task)]() mutable {
+    pool.start([promise, task = std::move(task)]() mutable {
         promise->addResult(task());
         promise->finish();
     });
@@ -65,6 +65,7 @@ VornPipeServer::VornPipeServer()
 {
     logThread("VornPipeServer ThreadID(): ");
     m_commands = buildCommandTable(*this);
+    m_withoutEc = commandsWithoutEc();
     connect(m_server, &QLocalServer::newConnection, this, &VornPipeServer::handleConnection);
     QString groupError;
     m_group = vorn::pipe::pipeGroup(&groupError);
@@ -194,13 +195,16 @@ void VornPipeServer::startDispatch(const QByteArray& message, quint64 client)
     auto* watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, client] { enqueueReply(watcher, client); });
-    watcher->setFuture(runOnPool([this, message] { return dispatchCommand(message); }));
+    QJsonObject request = QJsonDocument::fromJson(message).object();
+    QThreadPool& pool = m_withoutEc.contains(request.value(QStringLiteral("cmd")).toString())
+        ? *QThreadPool::globalInstance()
+        : m_ecCommands;
+    watcher->setFuture(runOnPool(pool, [this, request = std::move(request)] { return dispatchCommand(request); }));
 }
 
-QString VornPipeServer::dispatchCommand(const QByteArray& request)
+QString VornPipeServer::dispatchCommand(QJsonObject object)
 {
     logThread("dispatchCommand ThreadID(): ");
-    QJsonObject object = QJsonDocument::fromJson(request).object();
     const QJsonValue command = object.value(QStringLiteral("cmd"));
     if (!command.isString()) {
         qDebug() << "cmd is not a string.";

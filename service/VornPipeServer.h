@@ -1,7 +1,7 @@
 #pragma once
 // The service's end of "vornPipe". It lets in only its own user, root and the
 // configured group; cuts each connection's bytes into messages; runs each
-// message as one task on the global thread pool; queues the task's reply on
+// message as one task on a thread pool; queues the task's reply on
 // the send thread, which hands every message back to this object's thread for
 // the write; and keeps the 5-day timer that turns smart charging back on.
 // Lives in the main thread, from the service's start to the process end.
@@ -12,11 +12,13 @@
 
 #include <QFutureWatcher>
 #include <QHash>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <optional>
@@ -31,8 +33,8 @@ public:
     ~VornPipeServer() override;
 
     bool isListening() const { return m_server->isListening(); }
-    // Runs on a pool thread: one message in, the reply text out (empty for none).
-    QString dispatchCommand(const QByteArray& request);
+    // Runs on a pool thread: one request in, the reply text out (empty for none).
+    QString dispatchCommand(QJsonObject request);
 
 signals:
     // Emitted by command handlers on pool threads; the timer slots run in this object's thread.
@@ -69,6 +71,11 @@ private:
 
     bool m_clientConnected = false;
     PipeCommandTable m_commands;
+    // Commands that may wait for the EC run on a pool of their own: while an
+    // update holds the EC they can fill that one only, and the getters
+    // answered from the polling thread's readings still find a thread.
+    QSet<QString> m_withoutEc;
+    QThreadPool m_ecCommands;
     QLocalServer* m_server;
     QPointer<QLocalSocket> m_clientSocket;
     SendQueueThread* m_sendThread = nullptr;

@@ -112,8 +112,7 @@ QString ZunoAccessoryManager::getVornZunoSnCode()
 void ZunoAccessoryManager::setZunoLedLight(int level)
 {
     // Paused before the lock: the polling loop must not take the EC between two writes of a burst.
-    vornDeviceInfos::EcDirverReader::instance()->pollingPaused = true;
-    ++pendingLedWrites;
+    beginLedWrite();
     qDebug().noquote() << "ZunoAccessoryManager start to set zuno led light." << level << now();
     const QMutexLocker lock(&vornDeviceInfos::ecMutex);
     vorn::timing::sleep(timing::appCommandStepWaitMs);
@@ -122,11 +121,25 @@ void ZunoAccessoryManager::setZunoLedLight(int level)
         qDebug() << "ZunoAccessoryManager begin to set zuno led light failed.";
     else if (failed == 1)
         qDebug() << "ZunoAccessoryManager finish to set zuno led light failed.";
-    if (--pendingLedWrites <= 0) {
-        pendingLedWrites = 0;
-        vornDeviceInfos::EcDirverReader::instance()->pollingPaused = false;
-        qDebug().noquote() << "ZunoAccessoryManager finish to set zuno led light All Finished." << now();
-    }
+    endLedWrite();
+}
+
+// The count and the pause change together: a write that begins while another
+// ends can neither be unpaused by it nor take the count below zero.
+void ZunoAccessoryManager::beginLedWrite()
+{
+    const QMutexLocker lock(&m_ledWritesMutex);
+    ++pendingLedWrites;
+    vornDeviceInfos::EcDirverReader::instance()->pollingPaused = true;
+}
+
+void ZunoAccessoryManager::endLedWrite()
+{
+    const QMutexLocker lock(&m_ledWritesMutex);
+    if (--pendingLedWrites > 0)
+        return;
+    vornDeviceInfos::EcDirverReader::instance()->pollingPaused = false;
+    qDebug().noquote() << "ZunoAccessoryManager finish to set zuno led light All Finished." << now();
 }
 
 void ZunoAccessoryManager::setZunoWakeUpValue(int value)

@@ -4,6 +4,7 @@
 // loop, which holds ecMutex; the serial number, the LED level and the wake-up
 // value serve pipe commands and take ecMutex themselves.
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -39,6 +40,11 @@ public:
 
 private:
     ZunoAccessoryManager();
+    // Count a write in and out, pausing the polling loop from the first to the last.
+    void beginLedWrite();
+    void endLedWrite();
+
+    QMutex m_ledWritesMutex;
 };
 
 } // namespace vornAccessoryManager

@@ -45,8 +45,16 @@ void SendQueueThread::enqueueLatest(const QString& message, const QString& key)
 void SendQueueThread::append(Queued queued)
 {
     const QMutexLocker lock(&m_mutex);
-    if (m_heldBack && !queued.key.isEmpty())
-        m_queue.removeIf([&](const Queued& waiting) { return waiting.key == queued.key; });
+    // At most one message of a key waits: a newer value takes its place, so
+    // that a value changing faster than the pace never piles up.
+    if (!queued.key.isEmpty()) {
+        const auto older = std::find_if(m_queue.begin(), m_queue.end(),
+                                        [&](const Queued& waiting) { return waiting.key == queued.key; });
+        if (older != m_queue.end()) {
+            *older = std::move(queued);
+            return;
+        }
+    }
     m_queue.append(std::move(queued));
     m_wake.wakeOne();
 }
@@ -69,7 +77,6 @@ void SendQueueThread::stopSending()
     qDebug() << "send Thread is quit!";
     const QMutexLocker lock(&m_mutex);
     m_stopRequested = true;
-    m_heldBack = true;
     m_wake.wakeAll();
 }
 
@@ -77,7 +84,6 @@ void SendQueueThread::startSending()
 {
     QMutexLocker lock(&m_mutex);
     m_stopRequested = false;
-    m_heldBack = false;
     m_running = true;
     const bool returning = m_returning;
     m_wake.wakeAll();

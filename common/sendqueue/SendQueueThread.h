@@ -38,9 +38,9 @@ public:
     // Callable from any thread. The origin tags a message for countFrom and
     // dropFrom (the connection a reply belongs to; 0 for none).
     void enqueueMessage(const QString& message, quintptr origin = 0);
-    // For a value of which only the latest counts: while sending is held back
-    // (not started yet, or stopped) it replaces the older message with the
-    // same key that still waits, and goes to the end of the queue.
+    // For a value of which only the latest counts: it replaces the older
+    // message with the same key that still waits, at that one's place, so the
+    // order of different keys is kept. Events go through enqueueMessage.
     void enqueueLatest(const QString& message, const QString& key);
     // The messages of an origin that still wait, and dropping them.
     int countFrom(quintptr origin);
@@ -66,7 +66,7 @@ private:
     struct Queued {
         QString message;
         quintptr origin = 0;
-        QString key; // of a message that a later one replaces while held back
+        QString key; // of a value that a later one replaces while it waits
     };
 
     bool takeMessage(QString& message);
@@ -76,9 +76,8 @@ private:
     std::atomic<int> m_sendInterval;
     std::atomic<bool> m_running{true};
     QList<Queued> m_queue;
-    QMutex m_mutex; // guards m_queue, m_stopRequested, m_heldBack, m_returning
+    QMutex m_mutex; // guards m_queue, m_stopRequested, m_returning
     QWaitCondition m_wake;
     bool m_stopRequested = false;
-    bool m_heldBack = true;   // until startSending(), and again after stopSending()
     bool m_returning = false; // run has decided to end
 };

@@ -4,12 +4,25 @@
 
 #include "service/EcDirverControllerHal.h"
 #include "service/EcDirverReader.h"
+#include "service/EcMutex.h"
+#include "service/ZunoAccessoryManager.h"
 
 #include "ecmap/EcRegisterMap.h"
 #include "support/EventWaits.h"
+#include "timing/Timing.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace vorn::service::test;
+using vornAccessoryManager::ZunoAccessoryManager;
 using vornDeviceInfos::EcDirverReader;
+namespace ec = vornDeviceInfos::ec;
 
 namespace {
 
@@ -53,6 +66,18 @@ protected:
         reader.start();
         return client.waitForMessages(firstPushes);
     }
+    // Starts the loop with a Zuno attached and gives what arrived once the
+    // last of the Zuno's values of the first detection is there.
+    QList<QByteArray> startWithZuno()
+    {
+        reader.start();
+        vorn::test::waitUntil([&] {
+            return std::any_of(client.messages().cbegin(), client.messages().cend(), [](const QByteArray& message) {
+                return message.startsWith(R"({"cmd":"getZunoBatteryNum")");
+            });
+        });
+        return client.messages();
+    }
     int count(const QByteArray& message) { return client.messages().count(message); }
     QList<QByteArray> waitFor(const QByteArray& message) { return client.waitForMessage(message); }
 
@@ -92,25 +117,31 @@ TEST_F(PollingLoop, GraphicsDockIsPushedAsGraphicsAndEngaged)
     }));
 }
 
-TEST_F(PollingLoop, ZunoAtStartPushesThePcValuesTwice)
+TEST_F(PollingLoop, ZunoAtStartPushesThePcValuesBeforeAndAfterTheZunos)
 {
     run("attach 4");
     run("accessory 4 battery 55");
     const QByteArray pcCharging = push("getVornChargingStatus", "1");
     const QByteArray pcBattery = push("getVornBatteryNum", "80");
-    const QList<QByteArray> first = start(7);
-    ASSERT_EQ(first.size(), 7);
+    const QList<QByteArray> first = startWithZuno();
+    ASSERT_GE(first.size(), 5);
     EXPECT_EQ(first.mid(0, 2), QList<QByteArray>({pcCharging, pcBattery}));
     EXPECT_EQ(first.at(4), push("getZunoBatteryNum", "55"));
-    EXPECT_EQ(first.mid(5, 2), QList<QByteArray>({pcCharging, pcBattery}));
+    // Pushed again after the Zuno's: each one reaches the client a second time
+    // unless its first push still waited, which then took the value.
+    const QList<QByteArray> all = client.messagesAfter(kSomePassesMs);
+    for (const QByteArray& again : all.mid(5))
+        EXPECT_TRUE(again == pcCharging || again == pcBattery) << again.toStdString();
+    EXPECT_LE(all.count(pcCharging), 2);
+    EXPECT_LE(all.count(pcBattery), 2);
     // Unchanged values are not pushed again.
-    EXPECT_EQ(client.messagesAfter(kSomePassesMs).size(), 7);
+    EXPECT_EQ(client.messagesAfter(kSomePassesMs), all);
 }
 
 TEST_F(PollingLoop, ZunoModeKeyIsPushedEveryTimeItIsPressed)
 {
     run("attach 4");
-    start(7);
+    startWithZuno();
     const QByteArray key = push("getzunoModeKey", "3");
     run("mode-key 3");
     waitFor(key);
@@ -119,11 +150,110 @@ TEST_F(PollingLoop, ZunoModeKeyIsPushedEveryTimeItIsPressed)
     EXPECT_EQ(count(key), 2);
 }
 
+// The PC's and the Zuno's battery level and charging state, each flipping at
+// 5 Hz for a minute while the client keeps asking: a reply waits behind one
+// message of each state at most, and the client ends with the last values.
+TEST_F(PollingLoop, FlappingValuesNeverHoldARepliesBack)
+{
+    run("attach 4");
+    startWithZuno();
+    std::atomic<bool> flapping{true};
+    std::thread flapper([&] {
+        for (int i = 0; flapping; ++i) {
+            const bool odd = i % 2;
+            run(odd ? "pc battery 81" : "pc battery 80");
+            run(odd ? "pc charging 0" : "pc charging 1");
+            run(odd ? "accessory 4 battery 56" : "accessory 4 battery 55");
+            run(odd ? "accessory 4 charging 1" : "accessory 4 charging 0");
+            vorn::timing::sleep(200);
+        }
+    });
+    // The states a Zuno pass pushes (four flapping, the LED level), and the message already taken.
+    constexpr int kMostAhead = 5 + 1;
+    const QByteArray reply = R"({"cmd":"getAccessoryType","data":"zuno"})";
+    QElapsedTimer flappingFor;
+    flappingFor.start();
+    int mostAhead = 0;
+    while (flappingFor.elapsed() < vorn::timing::scaled(60000) && mostAhead <= kMostAhead) {
+        const int before = client.messages().size();
+        client.write(PipeServerFixture::request("getAccessoryType"));
+        if (!vorn::test::waitUntil([&] { return client.messages().mid(before).contains(reply); }))
+            break;
+        mostAhead = std::max(mostAhead, int(client.messages().mid(before).indexOf(reply)));
+    }
+    flapping = false;
+    flapper.join();
+    EXPECT_LE(mostAhead, kMostAhead) << "messages that arrived before a reply";
+
+    run("pc battery 30");
+    run("pc charging 1");
+    run("accessory 4 battery 40");
+    run("accessory 4 charging 1");
+    const QList<QByteArray> last = {push("getVornBatteryNum", "30"), push("getVornChargingStatus", "1"),
+                                    push("getZunoBatteryNum", "40"), push("getZunoChargingStatus", "1")};
+    ASSERT_TRUE(vorn::test::waitUntil([&] {
+        for (const QByteArray& value : last) {
+            if (!client.messages().contains(value))
+                return false;
+        }
+        return true;
+    }));
+    client.messagesAfter(kSomePassesMs);
+    for (const QByteArray& value : last) {
+        const QByteArray name = value.left(value.indexOf(R"(","data")"));
+        QByteArray latest;
+        for (const QByteArray& message : client.messages()) {
+            if (message.startsWith(name))
+                latest = message;
+        }
+        EXPECT_EQ(latest, value);
+    }
+}
+
+// The LED level dragged: the pipe's tasks write one level each, side by side,
+// and from the burst's first EC access to its last only its writes reach the EC.
+TEST_F(PollingLoop, NoPassTouchesTheEcDuringABurstOfLedWrites)
+{
+    run("attach 4");
+    startWithZuno();
+    ZunoAccessoryManager& zuno = *ZunoAccessoryManager::instance();
+    constexpr int kWrites = 8;
+    const auto isLedWrite = [](const vorn::ecsim::XdataAccess& access) {
+        return access.write
+            && (access.address == ec::XEC_APP_CMD_DATA0
+                || (access.address == ec::XEC_APP_CMD && access.value == ec::APP_EC_LED_WRITE));
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::thread> writers;
+        {
+            // All of them have begun before the first reaches the EC.
+            const QMutexLocker lock(&vornDeviceInfos::ecMutex);
+            clearObservations();
+            for (int level = 0; level < kWrites; ++level)
+                writers.emplace_back([&zuno, level] { zuno.setZunoLedLight(level); });
+            while (zuno.pendingLedWrites < kWrites)
+                std::this_thread::yield();
+        }
+        for (std::thread& writer : writers)
+            writer.join();
+        const std::vector<vorn::ecsim::XdataAccess> trace = xdataTrace();
+        const auto first = std::find_if(trace.begin(), trace.end(), isLedWrite);
+        const auto last = std::find_if(trace.rbegin(), trace.rend(), isLedWrite).base();
+        ASSERT_EQ(std::count_if(first, last, isLedWrite), 2 * kWrites) << "round " << round;
+        EXPECT_TRUE(std::all_of(first, last, isLedWrite)) << "round " << round;
+        EXPECT_FALSE(reader.pollingPaused);
+        // The loop goes on between bursts.
+        client.messagesAfter(300);
+    }
+    EXPECT_EQ(zuno.pendingLedWrites, 0);
+}
+
 TEST_F(PollingLoop, UnknownCodeAtStartCountsAsAChangeOnceKnown)
 {
     run("attach 9");
     start(2);
-    EXPECT_TRUE(log.hasLine("Unknown accessory: 9"));
+    // Logged after the PC's values are pushed: not necessarily before they arrive.
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return log.hasLine("Unknown accessory: 9"); }));
     vorn::test::waitUntil([&] { return reader.mcuLinkModel == 9; });
     run("attach 1");
     waitFor(kDock);

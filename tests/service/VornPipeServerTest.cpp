@@ -8,6 +8,9 @@
 #include "service/ServiceSendQueue.h"
 
 #include "support/EventWaits.h"
+#include "support/StubProgram.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -139,21 +142,25 @@ TEST_F(PipeServer, PushesWaitForTheNextClientWhichGetsTheLatestOfEach)
     }
     ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
 
-    // Between two clients: the latest value of each command, in the order of
-    // the latest pushes, however many changes there were.
+    // Between two clients: the latest value of each command at the place of
+    // its first push, however many changes there were; every event.
+    const QByteArray key = R"({"cmd":"getzunoModeKey","data":"3"})";
     for (int level = 50; level < 90; ++level)
         push("getVornBatteryNum", QString::number(level));
+    vornPipeServer::pushEventToClient(QStringLiteral("getzunoModeKey"), QStringLiteral("3"));
     push("changeAccessoryType", "dock");
     push("changeAccessoryType", "disconnected");
+    vornPipeServer::pushEventToClient(QStringLiteral("getzunoModeKey"), QStringLiteral("3"));
     push("getVornBatteryNum", "90");
     vorn::test::processEventsFor(1000);
     PipeTestClient second;
     ASSERT_TRUE(second.connectToService());
-    EXPECT_EQ(second.waitForMessages(2), (QList<QByteArray>{R"({"cmd":"changeAccessoryType","data":"disconnected"})",
-                                                            R"({"cmd":"getVornBatteryNum","data":"90"})"}));
+    EXPECT_EQ(second.waitForMessages(4), (QList<QByteArray>{R"({"cmd":"getVornBatteryNum","data":"90"})", key,
+                                                            R"({"cmd":"changeAccessoryType","data":"disconnected"})",
+                                                            key}));
     // Nothing else was waiting: the first request is answered next.
     EXPECT_EQ(exchange(second, request("getAccessoryType")), R"({"cmd":"getAccessoryType","data":"zuno"})");
-    EXPECT_EQ(second.messages().size(), 3);
+    EXPECT_EQ(second.messages().size(), 5);
 }
 
 TEST_F(PipeServer, LatestClientIsCurrentUntilAnotherSpeaks)
@@ -192,4 +199,37 @@ TEST_F(PipeServer, OlderClientThatSpeaksAfterTheCurrentLeftIsAnswered)
     }
     ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
     EXPECT_EQ(exchange(first, request("getVornBatteryNum")), batteryReply);
+}
+
+// An accessory firmware update holds the EC from its start to its end; the
+// commands that need the EC meanwhile wait for it, as many of them as the pool
+// has threads, and still a getter answered from the polling thread's readings
+// comes back at once.
+TEST_F(PipeServer, CommandsWaitingForTheEcDuringAnUpdateLeaveTheGettersAnswered)
+{
+    run("attach 4 1 0 5 2");
+    installation.writeFile(QStringLiteral("images/zuno.bin"), "image");
+    // The flasher takes its time: the update holds the EC all along.
+    const vorn::test::StubProgram flasher(installation.filePath(QStringLiteral("function/MCU/stm32flash")),
+                                          {{"Wrote and verified address 0x08000000 (100.00%) Done.\n", "", 0, 3}});
+    qputenv("VORN_MCU_SERIAL_DEVICE", "/dev/vorn-test-serial");
+    PipeTestClient client;
+    ASSERT_TRUE(client.connectToService());
+    const QByteArray update =
+        request("requestZunoMcuUpdate", installation.filePath(QStringLiteral("images/zuno.bin")).toUtf8());
+    client.write(update);
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return !flasher.runs().isEmpty(); }));
+
+    const int waiting = QThreadPool::globalInstance()->maxThreadCount();
+    for (int i = 0; i < waiting; ++i)
+        client.write(request("getMcuVersion"));
+    const QByteArray updated = R"({"cmd":"requestZunoMcuUpdate","data":"successed","mcuVer":"1.05"})";
+    EXPECT_EQ(exchange(client, request("getVornBatteryNum")), batteryReply);
+    EXPECT_FALSE(client.messages().contains(updated)) << "the getter waited for the update";
+
+    // The EC's commands are answered once the update has given it back.
+    const QByteArray version = R"({"cmd":"getMcuVersion","data":"1.05"})";
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return client.messages().count(version) == waiting; }));
+    EXPECT_TRUE(client.messages().contains(updated));
+    qunsetenv("VORN_MCU_SERIAL_DEVICE");
 }

@@ -186,26 +186,31 @@ TEST_F(SendQueue, ReconnectionAlwaysSendsAgain)
     EXPECT_EQ(recorder.messages(), expected);
 }
 
-TEST_F(SendQueue, LatestValuesReplaceOlderOnesOnlyWhileHeldBackAndOriginsCanBeDropped)
+TEST_F(SendQueue, LatestValuesTakeTheirOlderOnesPlaceEventsStayAndOriginsCanBeDropped)
 {
-    vorn::timing::VirtualClock clock;
-    vorn::timing::setClock(&clock);
-    // Held back before the first start: one of each key, at the place of its latest.
+    vorn::timing::setClock(&gate);
+    // Held back before the first start: one of each key, at the place of its first.
     queue.enqueueLatest("level 1", "level");
     queue.enqueueMessage("reply of 7", 7);
+    queue.enqueueLatest("charge 1", "charge");
     queue.enqueueLatest("level 2", "level");
+    queue.enqueueMessage("key 3");
     queue.enqueueMessage("reply of 8", 8);
     queue.enqueueMessage("another reply of 7", 7);
+    queue.enqueueMessage("key 3");
+    queue.enqueueLatest("charge 2", "charge");
     EXPECT_EQ(queue.countFrom(7), 2);
     queue.dropFrom(7);
     EXPECT_EQ(queue.countFrom(7), 0);
     queue.startSending();
-    ASSERT_TRUE(recorder.waitFor(2));
-    EXPECT_EQ(recorder.messages(), (QStringList{"level 2", "reply of 8"}));
+    ASSERT_TRUE(gate.waitForSleeps(1)); // "level 2" is taken and its pause runs
 
-    // While sending, every value goes out.
+    // While sending too: a value waiting behind the one in flight is replaced,
+    // one taken already is not.
     queue.enqueueLatest("level 3", "level");
+    queue.enqueueLatest("charge 3", "charge");
     queue.enqueueLatest("level 4", "level");
-    ASSERT_TRUE(recorder.waitFor(4));
-    EXPECT_EQ(recorder.messages().mid(2), (QStringList{"level 3", "level 4"}));
+    gate.openForGood();
+    ASSERT_TRUE(recorder.waitFor(6));
+    EXPECT_EQ(recorder.messages(), (QStringList{"level 2", "charge 3", "key 3", "reply of 8", "key 3", "level 4"}));
 }
