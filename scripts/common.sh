@@ -15,3 +15,13 @@ stage_installation() {
   mkdir -p "$stage"
   cmake --install "$build" >/dev/null
 }
+
+# The fuzz targets: a clang build of their own beside the main one, holding
+# only the targets and the libraries they link.
+fuzz_build="$build/fuzz"
+configure_and_build_fuzz() {
+  cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF "$@" >/dev/null
+  cmake --build "$fuzz_build" --parallel "$(nproc)" --target vorn_fuzz_targets
+}

@@ -37,10 +37,12 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
     auto* watcher = new QFutureWatcher<Result>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
                      [watcher, then = std::forward<Then>(then)]() mutable {
-                         if constexpr (std::is_void_v<Result>)
+                         if constexpr (std::is_void_v<Result>) {
+                             Q_UNUSED(watcher)
                              then();
-                         else
+                         } else {
                              then(watcher->result());
+                         }
                      });
     // Connected second, so that it runs after the step above.
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);

@@ -154,14 +154,15 @@ void VornWebClient::startPictureDownload(QString guid, bool automatic)
         this, [this, guid] { return downloadBackground(BackgroundFile::Picture, guid); },
         [this, guid, automatic](int result) {
             const bool saved = result == 0;
-            if (saved)
+            if (saved) {
                 debug() << (automatic ? "User_Background: picture auto download successful for GUID:"
                                       : "User_Background: picture download successful for GUID:")
                                + guid;
-            else
+            } else {
                 warning() << (automatic ? "User_Background: picture auto download failed for GUID:"
                                         : "User_Background: picture download failed for GUID:")
                                  + guid;
+            }
             emit(automatic ? backgroundPictureAutoDownloadStatus(guid, saved)
                            : backgroundPictureDownloadStatus(guid, saved));
         });

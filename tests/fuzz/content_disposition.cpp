@@ -1,0 +1,38 @@
+// Names that the web service hands the updater: a download's
+// Content-Disposition header, whose file name goes into a file path, and a
+// version name, which goes into a download path; either is taken only as a
+// plain name, and a plain name can reach no other folder.
+
+#include "FuzzSupport.h"
+
+#include "flashsettings/ImageFileName.h"
+#include "web/UpdateNames.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool leavesItsFolder(const QString& name)
+{
+    return name.contains(u'/') || name.contains(u'\\') || name == QLatin1String("..")
+        || name == QLatin1String(".");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray header = vorn::fuzz::bytesOf(data, size);
+    const QString fileName = vorn::web::fileNameFromContentDisposition(header);
+    if (vorn::web::isPlainPackageFileName(fileName) && leavesItsFolder(fileName))
+        std::abort();
+    if (vorn::flashsettings::isPlainImageName(fileName) && leavesItsFolder(fileName))
+        std::abort();
+    vorn::flashsettings::imageStem(fileName);
+
+    const QString versionName = QString::fromUtf8(header);
+    if (vorn::web::isPlainVersionName(versionName) && leavesItsFolder(versionName))
+        std::abort();
+    vorn::web::versionNumber(versionName);
+    return 0;
+}
