@@ -26,6 +26,7 @@ TEST(UpdateNamesTest, PlainVersionNames)
         {QString(), false},                      {QStringLiteral("../x"), false},
         {QStringLiteral("a/b"), false},          {QStringLiteral("a\\b"), false},
         {QStringLiteral("v1..2"), false},        {QStringLiteral("v1\t2"), false},
+        {QStringLiteral("."), false},            {QStringLiteral(".v1"), true},
     };
     for (const auto& [name, plain] : cases)
         EXPECT_EQ(vorn::web::isPlainVersionName(name), plain) << name.toStdString();

@@ -50,8 +50,8 @@ QString versionNumber(const QString& versionName)
 
 bool isPlainVersionName(const QString& name)
 {
-    return !name.isEmpty() && !hasFolderSeparator(name) && !name.contains(QLatin1String(".."))
-        && !hasControlCharacter(name);
+    return !name.isEmpty() && name != QLatin1String(".") && !hasFolderSeparator(name)
+        && !name.contains(QLatin1String("..")) && !hasControlCharacter(name);
 }
 
 QString fileNameFromContentDisposition(const QByteArray& header)
