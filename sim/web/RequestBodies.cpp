@@ -72,7 +72,8 @@ QList<MultipartPart> parseMultipart(const QByteArray& contentType, const QByteAr
         at += 2;
         const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
         const qsizetype next = body.indexOf("\r\n" + delimiter, at);
-        if (headEnd < 0 || next < 0 || headEnd > next)
+        // The head's blank line must end before the next delimiter's line end begins.
+        if (headEnd < 0 || next < 0 || headEnd + 4 > next)
             return {};
         MultipartPart part;
         for (const QByteArray& line : body.mid(at, headEnd - at).split('\n')) {

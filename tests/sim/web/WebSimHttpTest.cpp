@@ -138,6 +138,26 @@ TEST_F(WebSimHttpTest, MultipartUploadFromQtIsReadPartByPart)
     EXPECT_EQ(parts[1].data, picture);
 }
 
+// A part whose blank line after its head is the line end of the next
+// delimiter has no data line: the body does not follow the form.
+TEST(WebSimMultipartTest, BodiesThatDoNotFollowTheFormGiveNoParts)
+{
+    const QByteArray contentType = "multipart/form-data; boundary=b";
+    const QByteArray cases[]{
+        "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n--b\r\n"
+        "Content-Disposition: form-data; name=\"c\"\r\n\r\nmore\r\n--b--\r\n",
+        "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n--b--\r\n",
+        "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\ndata",
+        "--bX\r\n",
+    };
+    for (const QByteArray& body : cases)
+        EXPECT_TRUE(parseMultipart(contentType, body).isEmpty()) << body.toStdString();
+    const QList<MultipartPart> empty =
+        parseMultipart(contentType, "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n\r\n--b--\r\n");
+    ASSERT_EQ(empty.size(), 1);
+    EXPECT_EQ(empty[0].data, "");
+}
+
 TEST(WebSimDownloadTest, LargeDownloadCarriesItsLengthAndFileName)
 {
     TempFixture fixture;
