@@ -1,8 +1,5 @@
 #include "network/SystemNetworkState.h"
 
-#include <QNetworkInformation>
-#include <QNetworkInterface>
-
 namespace vorn::network {
 
 namespace {
@@ -21,29 +18,42 @@ QNetworkInformation* information()
 std::optional<bool> SystemNetworkState::isConnected()
 {
     if (QNetworkInformation* info = information()) {
-        switch (info->reachability()) {
-        case QNetworkInformation::Reachability::Disconnected:
-            return false;
-        case QNetworkInformation::Reachability::Local:
-        case QNetworkInformation::Reachability::Site:
-        case QNetworkInformation::Reachability::Online:
-            return true;
-        case QNetworkInformation::Reachability::Unknown:
-            break;
-        }
+        if (const std::optional<bool> connected = connectedFor(info->reachability()))
+            return connected;
     }
     return hasRunningInterface();
 }
 
+std::optional<bool> SystemNetworkState::connectedFor(QNetworkInformation::Reachability reachability)
+{
+    switch (reachability) {
+    case QNetworkInformation::Reachability::Disconnected:
+        return false;
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+    case QNetworkInformation::Reachability::Online:
+        return true;
+    case QNetworkInformation::Reachability::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool SystemNetworkState::hasRunningInterface()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& interface : interfaces) {
-        const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp)
-            || !flags.testFlag(QNetworkInterface::IsRunning))
+    QList<InterfaceState> states;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces())
+        states.append({interface.flags(), !interface.addressEntries().isEmpty()});
+    return anyRunning(states);
+}
+
+bool SystemNetworkState::anyRunning(const QList<InterfaceState>& interfaces)
+{
+    for (const InterfaceState& interface : interfaces) {
+        if (interface.flags.testFlag(QNetworkInterface::IsLoopBack) || !interface.flags.testFlag(QNetworkInterface::IsUp)
+            || !interface.flags.testFlag(QNetworkInterface::IsRunning))
             continue;
-        if (!interface.addressEntries().isEmpty())
+        if (interface.hasAddress)
             return true;
     }
     return false;

@@ -6,6 +6,10 @@
 
 #include "network/NetworkState.h"
 
+#include <QList>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+
 namespace vorn::network {
 
 class SystemNetworkState final : public NetworkState {
@@ -14,6 +18,16 @@ public:
 
     // The interface fallback on its own.
     static bool hasRunningInterface();
+
+    // What the fallback looks at of an interface.
+    struct InterfaceState {
+        QNetworkInterface::InterfaceFlags flags;
+        bool hasAddress = false;
+    };
+    // Disconnected: false; Local, Site and Online: true; Unknown: no answer.
+    static std::optional<bool> connectedFor(QNetworkInformation::Reachability reachability);
+    // Whether an interface other than loopback is up and running with an address.
+    static bool anyRunning(const QList<InterfaceState>& interfaces);
 };
 
 } // namespace vorn::network
