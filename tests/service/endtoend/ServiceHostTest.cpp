@@ -129,18 +129,45 @@ TEST_F(RunningServiceTest, EcThatGoesAndComesBackIsLoggedOnceEachWay)
     EXPECT_EQ(countInOutput(back), 1);
 }
 
-TEST_F(RunningServiceTest, PowerEventsReachTheGraphicsDockAndStopEndsTheProcessWithTheKitsResult)
+// The service with a graphics dock attached and its card in the device tree,
+// started, so that the power events' flows have a card to act on.
+class GraphicsDockServiceTest : public RunningServiceTest {
+protected:
+    GraphicsDockServiceTest()
+    {
+        // scmd's services inherit its environment: set before it starts.
+        QFile tree(peers.root.filePath(QStringLiteral("devices.json")));
+        EXPECT_TRUE(tree.open(QIODevice::WriteOnly));
+        tree.write(R"({"devices": [{"class": "display", "description": "NVIDIA GeForce RTX 4060 Ti",
+                                    "instanceId": "GPU", "started": true}]})");
+        qputenv("VORN_DEVICE_TREE", QFile::encodeName(tree.fileName()));
+    }
+    ~GraphicsDockServiceTest() override { qunsetenv("VORN_DEVICE_TREE"); }
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RunningServiceTest::SetUp());
+        const qsizetype seen = client.messages().size();
+        ASSERT_EQ(peers.ecsim.ctl({QStringLiteral("attach"), QString::number(vornDeviceInfos::ec::ACCESSORY_GRAPHICS)}).exitCode, 0);
+        ASSERT_TRUE(arrivesAfter(client, seen, accessoryChange("graphics"))) << serviceOutput().toStdString();
+    }
+};
+
+TEST_F(GraphicsDockServiceTest, PowerEventsReachTheGraphicsDockAndStopEndsTheProcessWithTheKitsResult)
 {
     struct Event {
         QString type;
-        QString slotLine;
+        QString flowLine;
     };
-    for (const Event& event : {Event{QStringLiteral("suspend"), QStringLiteral("PowerEvent: prepareForSuspend triggered")},
-                               Event{QStringLiteral("resume"), QStringLiteral("PowerEvent: handleResume")}}) {
+    // The lines of the flows themselves, which the skip for another accessory never writes.
+    for (const Event& event : {Event{QStringLiteral("suspend"), QStringLiteral("PowerEvent: GPU disabled for suspend.")},
+                               Event{QStringLiteral("resume"), QStringLiteral("PowerEvent: handleResume result ")}}) {
         EXPECT_EQ(scm.sc({QStringLiteral("control"), serviceName, QStringLiteral("power"), event.type}).exitCode, 0);
-        EXPECT_TRUE(scm.waitFor([&] { return serviceOutput().contains(event.slotLine); })) << event.type.toStdString();
+        EXPECT_TRUE(scm.waitFor([&] { return serviceOutput().contains(event.flowLine); }))
+            << event.type.toStdString() << serviceOutput().toStdString();
         EXPECT_EQ(scm.status(serviceName).currentState, vorn::scm::SERVICE_RUNNING);
     }
+    EXPECT_FALSE(serviceOutput().contains(QLatin1String("skip GPU"))) << serviceOutput().toStdString();
 
     EXPECT_EQ(scm.sc({QStringLiteral("stop"), serviceName}).exitCode, 0);
     ASSERT_TRUE(scm.waitForNoProcess(serviceName));
