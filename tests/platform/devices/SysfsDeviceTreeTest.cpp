@@ -4,7 +4,6 @@
 
 #include "support/TempInstallation.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
@@ -107,19 +106,6 @@ TEST_F(SysfsTree, DriverKeyIsTheBoundDriverAndItsVersionTheModules)
         EXPECT_EQ(tree.driverVersion(unknown), "") << unknown;
     // An unbound function has no driver key.
     EXPECT_EQ(tree.presentDevices(DeviceClass::All)->at(2).driverKey, "");
-}
-
-// A debug run on this machine: lists, never changes.
-TEST(SysfsMachineTree, ListsThisMachinesFunctionsReadOnly)
-{
-    SysfsDeviceTree tree(QStringLiteral("/sys"), false);
-    const auto devices = tree.presentDevices(DeviceClass::All);
-    if (!QDir(QStringLiteral("/sys/bus/pci/devices")).exists())
-        GTEST_SKIP() << "no PCI tree here";
-    ASSERT_TRUE(devices);
-    qInfo() << "PCI display and audio functions:" << devices->size();
-    for (const DeviceInfo& device : *devices)
-        qInfo().noquote() << device.instanceId << device.hardwareId << device.description << device.status << device.problem;
 }
 
 } // namespace

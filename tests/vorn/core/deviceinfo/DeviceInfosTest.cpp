@@ -216,32 +216,11 @@ TEST_F(DeviceInfosTest, WindowsVersionEndsWithTheWordSize)
     EXPECT_TRUE(info.getWindowsVersion().contains(QRegularExpression("-(64|32)$")));
 }
 
-// What the Linux sources of this machine give, printed for a look.
-TEST(DeviceInfosOnThisMachine, PrintsTheRealValues)
+// This machine's own sources: the memory, the operating system and the processor.
+TEST(DeviceInfosOnThisMachine, MemoryOperatingSystemAndProcessorOfThisMachine)
 {
     DeviceInfos& info = *DeviceInfos::instance();
     const QString memory = info.getMemorySize();
-    const QList<QPair<const char*, QString>> values = {
-        {"getProductModel", info.getProductModel()},
-        {"getProductName", info.getProductName()},
-        {"getSerialNumber", info.getSerialNumber()},
-        {"getProcessor", info.getProcessor()},
-        {"getGpuType", info.getGpuType()},
-        {"getGraphicsType", info.getGraphicsType()},
-        {"getGraphicsMemorySize", info.getGraphicsMemorySize()},
-        {"getMemorySize", memory},
-        {"getStorageSize", info.getStorageSize()},
-        {"getPhysicalDrivesSize", info.getPhysicalDrivesSize()},
-        {"getBiosVersion", info.getBiosVersion()},
-        {"getECVersion", info.getECVersion()},
-        {"getOperatingSystemType", info.getOperatingSystemType()},
-        {"getWindowsVersion", info.getWindowsVersion()},
-        {"getCountry", info.getCountry()},
-        {"getDeviceName", info.getDeviceName()},
-    };
-    for (const auto& [name, value] : values)
-        std::printf("%-24s %s\n", name, qPrintable(QString(value).replace('\n', " | ")));
-
     if (QFile::exists("/proc/meminfo")) {
         EXPECT_TRUE(memory.contains(QRegularExpression("^[1-9][0-9]*GB$"))) << qPrintable(memory);
     }
