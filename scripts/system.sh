@@ -164,6 +164,7 @@ wait_for_control_centre() {
   wait "$vorn_pid" || code=$?
   vorn_pid=""
   echo "Vorn ended with exit code $code; its output is in $vorn_log"
+  return "$code"
 }
 
 stop_process() {

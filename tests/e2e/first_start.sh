@@ -26,7 +26,7 @@ kill -0 "$vorn_pid" 2>/dev/null || fail "Vorn ended at the close button"
 (cd "$stage" && exec ./Vorn) >"$rundir/raise.log" 2>&1 &
 raise_pid=$!
 wait_until 1800 raise_ended || fail "the later start did not end"
-wait "$raise_pid" || true
+wait "$raise_pid" || fail "the later start did not end with 0"
 wait_until 1800 window_shown || fail "the later start did not show the window again"
 shot 03-shown-again
 

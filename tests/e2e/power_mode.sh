@@ -92,7 +92,7 @@ step "Vorn quit from the tray hands the limits back to the EC"
 open_tray_menu
 click_tray_menu quit
 wait_until 1800 vorn_ended || fail "Vorn did not end at the tray's quit button"
-wait_for_control_centre
+wait_for_control_centre || fail "Vorn did not end with 0 at the tray's quit button"
 # The service answers the quit's hand-back after Vorn has gone.
 wait_until 1800 manual_control_is 0 || fail "the power limits were not handed back to the EC"
 

@@ -30,7 +30,7 @@ open_tray_menu
 shot_now 02-tray-menu
 click_tray_menu quit
 wait_until 1800 vorn_ended || fail "Vorn did not end at the tray's quit button"
-wait_for_control_centre
+wait_for_control_centre || fail "Vorn did not end with 0 at the tray's quit button"
 [[ "$(service_state)" == *RUNNING* ]] || fail "VornService did not stay running"
 shot 03-quit
 
