@@ -44,8 +44,15 @@ said() {
   grep -qF -- "$1" "$vorn_log"
 }
 
+# Every log of the run and of the installation (the programs' "*.log" and
+# "*.txt" files), as they stand. A file grep cannot read fails the check as a
+# file that holds the password does: grep ends with 2 then, not with 1.
 no_password_in_logs() {
-  ! grep -rlF -- "$password" "$rundir" "$stage"/*.txt 2>/dev/null
+  local logs=() status=0
+  mapfile -d '' logs < <(find "$rundir" "$stage" -type f \( -name '*.log' -o -name '*.txt' \) -print0)
+  [ ${#logs[@]} -gt 0 ] || return 1
+  grep -lF -- "$password" "${logs[@]}" || status=$?
+  [ "$status" -eq 1 ]
 }
 
 start_system
