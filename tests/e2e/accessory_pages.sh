@@ -6,6 +6,12 @@
 #   accessory_pages.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
+# The Zuno page's own mark: the accessory's purple picture beside its cards,
+# where the PC page shows its light background.
+zuno_page_shown() {
+  colour_is 700 250 8A6AA5
+}
+
 # The grab differs from the one before: the page has changed.
 page_changed() {
   cmp -s "$gallery/$1.png" "$gallery/$2.png" && fail "$2 shows what $1 showed"
@@ -56,6 +62,7 @@ shot 05-zuno-attached
 page_changed 04-graphics-page 05-zuno-attached
 # The accessory tab: right of the PC tab on the bottom bar.
 click_in_window 430 "H - 40"
+wait_until 1800 zuno_page_shown || fail "the Zuno tab did not lead to the Zuno page"
 shot 06-zuno-page
 page_changed 05-zuno-attached 06-zuno-page
 

@@ -183,11 +183,18 @@ wait_until 1800 sent_with /terminaluser/resetPassword "newPassword=$new_password
 settle
 shot 10-password-changed
 click_in_window "W / 2" "H / 2 + 78" # the message's OK
+# Signed out: the title bar shows the plain account icon again, white where
+# her picture was.
+wait_until 1800 colour_is "W - 28" 63 FFFFFF || fail "the new password did not sign Ada out"
 
 step "The new password signs her in again, with all her changes"
 signed_in=$(signed_in_count)
 sign_in "$new_password"
 wait_until 1800 signed_in_again "$signed_in" || fail "the new password did not sign in"
+# The account as the service now keeps it, which the details show.
+wait_for_vorn_output "Login success with userName: $new_name" || fail "the new name did not come with the sign-in"
+said "Login success with userCountryAreaCode: 44" || fail "the new calling code did not come with the sign-in"
+said "Login success with userMobileNumber: 7700900123" || fail "the new number did not come with the sign-in"
 settle
 open_details
 shot 11-signed-in-again
