@@ -1,46 +1,36 @@
-// The web service's replies as the control centre reads them: the envelope
-// checks of every request family, the account readers, the product
-// workers' data, the wallpaper list, and an update check's version name and
-// notes, on JSON of any shape.
+// The web service's replies as the control centre reads them, on JSON of any
+// shape: the envelope checks of every request family, the update checks of
+// the four kinds and of a driver, the account readers, the product workers'
+// data and the wallpaper list.
 
 #include "FuzzSupport.h"
 
-#include "web/AccountReplies.h"
-#include "web/BackgroundThumbnails.h"
-#include "web/Envelope.h"
-#include "web/PrefixedEnvelope.h"
-#include "web/UpdateKind.h"
-#include "web/UpdateNames.h"
-#include "web/UpdateNotes.h"
-#include "web/WorkerExchange.h"
+#include "web/account/AccountReplies.h"
+#include "web/drivers/DriverCheckReply.h"
+#include "web/frame/Envelope.h"
+#include "web/frame/PrefixedEnvelope.h"
+#include "web/frame/WorkerExchange.h"
+#include "web/updates/UpdateCheckReply.h"
+#include "web/updates/UpdateNames.h"
+#include "web/wallpapers/BackgroundThumbnails.h"
 
 #include <cstdlib>
-
-namespace {
-
-void readUpdateCheck(const QJsonObject& reply)
-{
-    const QJsonObject data = reply.value(QLatin1String("data")).toObject();
-    vorn::web::notesFrom(data);
-    using vorn::web::UpdateKind;
-    for (const auto kind : {UpdateKind::App, UpdateKind::Bios, UpdateKind::Ec, UpdateKind::Mcu}) {
-        const QString name = data.value(vorn::web::kindWord(kind) + QStringLiteral("VersionName")).toString();
-        // A name that passes becomes one segment of the download path.
-        if (vorn::web::isPlainVersionName(name) && (name.contains(u'/') || name.contains(QLatin1String(".."))))
-            std::abort();
-        vorn::web::versionNumber(name);
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     namespace account = vorn::web::account;
     const QByteArray bytes = vorn::fuzz::bytesOf(data, size);
 
-    if (const std::optional<QJsonObject> reply = vorn::web::checkEnvelope(bytes, {"fuzz"}))
-        readUpdateCheck(*reply);
+    using vorn::web::UpdateKind;
+    for (const UpdateKind kind : {UpdateKind::App, UpdateKind::Bios, UpdateKind::Ec, UpdateKind::Mcu}) {
+        const vorn::web::UpdateCheckReading check = vorn::web::readUpdateCheck(kind, bytes, "none");
+        // A name that passes becomes one segment of the download path.
+        if (check.result == 1 && (check.name.contains(u'/') || check.name.contains(QLatin1String(".."))))
+            std::abort();
+        vorn::web::versionNumber(check.name);
+    }
+    vorn::web::readDriverCheck(QStringLiteral("Intel Graphics"), bytes);
+    vorn::web::checkEnvelope(bytes, {"fuzz"});
     if (const std::optional<QJsonObject> reply = vorn::web::replyObject(bytes, {nullptr, true}))
         vorn::web::replyCode(*reply);
     vorn::web::prefixedEnvelope(bytes, {"User_Login: ", true, false, "User_Login: code: "});

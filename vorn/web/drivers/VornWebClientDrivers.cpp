@@ -5,8 +5,8 @@
 
 #include "web/VornWebClient.h"
 
+#include "web/drivers/DriverCheckReply.h"
 #include "web/drivers/DriverPackages.h"
-#include "web/frame/Envelope.h"
 #include "web/frame/RequestBody.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updates/UpdateCheckPeers.h"
@@ -83,21 +83,10 @@ QByteArray VornWebClient::requestDriverUpdate(const QString& driverName, const Q
 
 int VornWebClient::DriverUpdateCheck_test(const QString& driverName, const QByteArray& bytes)
 {
-    const std::optional<QJsonObject> reply = vorn::web::replyObject(bytes, {nullptr, true});
-    if (!reply)
-        return -1;
-    log() << "DriverUpdateCheck_test: obj is " << compact(*reply);
-    if (!vorn::web::hasSuccessCode(*reply) || !reply->contains(QStringLiteral("data")))
-        return -1;
-    const QString versionCode =
-        reply->value(QStringLiteral("data")).toObject().value(QStringLiteral("versionCode")).toString();
-    if (versionCode.isEmpty()) {
-        log() << " <" << driverName << ">" << " No Driver Version Update";
-        return 2;
-    }
-    log() << " <" << driverName << ">" << " Found:" << versionCode;
-    emit hasNewDeviceDriver(driverName, versionCode);
-    return 1;
+    const vorn::web::DriverCheckReading reading = vorn::web::readDriverCheck(driverName, bytes);
+    if (reading.result == 1)
+        emit hasNewDeviceDriver(driverName, reading.versionCode);
+    return reading.result;
 }
 
 void VornWebClient::driverUpdatePackagesDownLoadThread(QString driverName, QString driverVersion)

@@ -7,10 +7,10 @@
 #include "web/VornWebClient.h"
 
 #include "web/frame/ConnectStatus.h"
-#include "web/frame/Envelope.h"
 #include "web/updates/KeptUpdateNames.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updates/UpdateCheckPeers.h"
+#include "web/updates/UpdateCheckReply.h"
 #include "web/updates/UpdateNames.h"
 
 #include "core/base/ApplicationVersion.h"
@@ -156,29 +156,11 @@ QByteArray VornWebClient::buildCheck(UpdateKind kind, const vorn::web::McuUpdate
 int VornWebClient::readCheck(UpdateKind kind, const QByteArray& bytes)
 {
     const bool bios = kind == UpdateKind::Bios;
-    const std::optional<QJsonObject> reply = vorn::web::replyObject(bytes, {nullptr, bios});
-    if (!reply)
-        return -1;
-    if (bios)
-        qDebug() << "BiosUpdateCheck_test: obj is " << *reply;
-    if (!vorn::web::hasSuccessCode(*reply))
-        return -1;
-    const QJsonValue dataValue = reply->value(QLatin1String("data"));
-    if (!dataValue.isObject())
-        return -1;
-    const QJsonObject data = dataValue.toObject();
-    const QString name = data.value(vorn::web::kindWord(kind) + QStringLiteral("VersionName")).toString();
-    if (name.isEmpty()) {
-        qDebug() << checkSignals(kind).noUpdate;
-        return 2;
-    }
-    // It becomes a segment of the download path.
-    if (!vorn::web::isPlainVersionName(name)) {
-        qWarning() << "Version name refused, not a plain name:" << name;
-        return -1;
-    }
-    qDebug() << "Found:" << name;
-    const vorn::web::UpdateNotes notes = vorn::web::notesFrom(data);
+    const vorn::web::UpdateCheckReading reading = vorn::web::readUpdateCheck(kind, bytes, checkSignals(kind).noUpdate);
+    if (reading.result != 1)
+        return reading.result;
+    const QString& name = reading.name;
+    const vorn::web::UpdateNotes& notes = reading.notes;
     const QString number = vorn::web::versionNumber(name);
     if (kind == UpdateKind::Ec)
         emit ecFileNameShow(name);
