@@ -17,11 +17,14 @@ stage_installation() {
 }
 
 # The fuzz targets: a clang build of their own beside the main one, holding
-# only the targets and the libraries they link.
+# only the targets and the libraries they link; optimised as libFuzzer
+# advises, with line tables for the sanitizers' reports.
 fuzz_build="$build/fuzz"
 configure_and_build_fuzz() {
   cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF "$@" >/dev/null
   cmake --build "$fuzz_build" --parallel "$(nproc)" --target vorn_fuzz_targets
 }

@@ -49,6 +49,17 @@ Split splitFirstLine(const QByteArray& input)
     return {input.left(end), input.mid(end + 1)};
 }
 
+QList<QByteArray> readsOf(const QByteArray& input)
+{
+    QList<QByteArray> reads;
+    if (input.isEmpty())
+        return reads;
+    const qsizetype readSize = 1 + static_cast<std::uint8_t>(input[0]);
+    for (qsizetype at = 1; at < input.size(); at += readSize)
+        reads.append(input.mid(at, readSize));
+    return reads;
+}
+
 } // namespace vorn::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -6,6 +6,7 @@
 // first input.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -32,5 +33,9 @@ struct Split {
     QByteArray rest;
 };
 Split splitFirstLine(const QByteArray& input);
+
+// A stream as a socket delivers it: the input's first byte picks the size of
+// every read (1 to 256), the rest is the stream, cut into reads of that size.
+QList<QByteArray> readsOf(const QByteArray& input);
 
 } // namespace vorn::fuzz

@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "flashsettings/ImageFileName.h"
-#include "web/UpdateNames.h"
+#include "web/updates/UpdateNames.h"
 
 #include <cstdlib>
 

@@ -12,14 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const qsizetype readSize = 1 + data[0];
-    const QByteArray stream = vorn::fuzz::bytesOf(data + 1, size - 1);
+    const QByteArray input = vorn::fuzz::bytesOf(data, size);
     vorn::websim::HttpRequestParser parser;
     qsizetype bodyBytes = 0;
-    for (qsizetype at = 0; at < stream.size() && parser.errorStatus() == 0; at += readSize) {
-        parser.feed(stream.mid(at, readSize));
+    for (const QByteArray& read : vorn::fuzz::readsOf(input)) {
+        if (parser.errorStatus() != 0)
+            break;
+        parser.feed(read);
         parser.takeContinueWanted();
         while (const std::optional<vorn::websim::HttpRequest> request = parser.next()) {
             if (parser.errorStatus() != 0)
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A body is made of the bytes that came; a refusal is answered with one of its statuses.
     const int refusal = parser.errorStatus();
-    if (bodyBytes > stream.size() || (refusal != 0 && !QList<int>{400, 413, 431, 501, 505}.contains(refusal)))
+    if (bodyBytes > input.size() || (refusal != 0 && !QList<int>{400, 413, 431, 501, 505}.contains(refusal)))
         std::abort();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "service/GraphicsAccessoryManager.h"
 #include "service/PowerModeFile.h"
 #include "settings/InstallationSettings.h"
-#include "web/WebServiceAddress.h"
+#include "web/frame/WebServiceAddress.h"
 
 #include <cstdlib>
 

@@ -15,13 +15,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const qsizetype readSize = 1 + data[0];
-    const QByteArray stream = vorn::fuzz::bytesOf(data + 1, size - 1);
     vorn::pipe::MessageFramer framer;
-    for (qsizetype at = 0; at < stream.size(); at += readSize) {
-        framer.append(stream.mid(at, readSize));
+    for (const QByteArray& read : vorn::fuzz::readsOf(vorn::fuzz::bytesOf(data, size))) {
+        framer.append(read);
         while (const std::optional<QByteArray> message = framer.takeMessage()) {
             // A message is one flat object's text: from a "{" to the next "}".
             if (!message->startsWith('{') || !message->endsWith('}') || message->count('}') != 1)
@@ -34,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             vornPipeServer::replyData(object, QStringLiteral("1"));
         }
         // What waits for its "}" is bounded.
-        if (framer.buffer().size() > vorn::pipe::MessageFramer::kMaxMessageBytes + readSize)
+        if (framer.buffer().size() > vorn::pipe::MessageFramer::kMaxMessageBytes + read.size())
             std::abort();
     }
     return 0;
