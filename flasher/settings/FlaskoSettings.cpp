@@ -55,6 +55,15 @@ QByteArray decimalLine(const char* key, int value)
     return QByteArray(key) + '=' + QByteArray::number(value) + "\r\n";
 }
 
+// A value as its line holds it: without the line feed that a line without
+// its carriage return leaves in it, which would end the line early and move
+// every later line.
+QByteArray lineValue(const QByteArray& value)
+{
+    const qsizetype lineFeed = value.indexOf('\n');
+    return lineFeed < 0 ? value : value.left(lineFeed);
+}
+
 } // namespace
 
 QByteArray iniValue(const QByteArray& line)
@@ -121,7 +130,7 @@ bool writeSettingsFile(const QString& path, const FlaskoSettings& s)
         + decimalLine("BRAM BANK", s.bramBank) + decimalLine("Read BYTES", s.readBytes)
         + hexLine("BRAM Start index", s.bramStartIndex) + hexLine("FlashEnd CMD", s.flashEndCmd)
         + decimalLine("AutoFlash", s.autoFlash) + decimalLine("Warring Show", s.warningShow)
-        + decimalLine("SilentRun", s.silentRun) + "BinName=" + s.binName + "\r\n"
+        + decimalLine("SilentRun", s.silentRun) + "BinName=" + lineValue(s.binName) + "\r\n"
         + decimalLine("Shutdown", s.restartAfterFlash) + "END";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -1,5 +1,6 @@
 // Flasko's "uiset.ini" as Flasko reads it at its start: a file that reads
-// whole is written back and read again, and must give the same values.
+// whole is written back and read again, and must give the same values (the
+// name without the line feed that a line without its carriage return leaves).
 
 #include "FuzzSupport.h"
 
@@ -11,13 +12,20 @@
 
 namespace {
 
+QByteArray withoutLineFeed(const QByteArray& name)
+{
+    const qsizetype lineFeed = name.indexOf('\n');
+    return lineFeed < 0 ? name : name.left(lineFeed);
+}
+
+// a read back from what was written of b.
 bool sameValues(const flasko::FlaskoSettings& a, const flasko::FlaskoSettings& b)
 {
     return a.acpiPort == b.acpiPort && a.fwVersionShow == b.fwVersionShow && a.hexDisplay == b.hexDisplay
         && a.readMethod == b.readMethod && a.ioSelect == b.ioSelect && a.bramBank == b.bramBank
         && a.readBytes == b.readBytes && a.bramStartIndex == b.bramStartIndex && a.flashEndCmd == b.flashEndCmd
         && a.autoFlash == b.autoFlash && a.warningShow == b.warningShow && a.silentRun == b.silentRun
-        && a.binName == b.binName && a.restartAfterFlash == b.restartAfterFlash;
+        && a.binName == withoutLineFeed(b.binName) && a.restartAfterFlash == b.restartAfterFlash;
 }
 
 } // namespace

@@ -64,6 +64,22 @@ TEST_F(SettingsFileTest, ReadsTheValuesByPositionAndWritesThemBackByteForByte)
     EXPECT_EQ(written(read(updateFile + "\r\n").values), updateFile);
 }
 
+// A name line ended by a line feed alone keeps the line feed, as the reader
+// takes it; written back, it would end its line early and move "Shutdown"
+// down a line, so that the next start could not read the file.
+TEST_F(SettingsFileTest, ANameThatKeptItsLineFeedIsWrittenBackAsAFileThatReadsWhole)
+{
+    QByteArray file = updateFile;
+    file.replace("BinName=ec_v1.2\r\n", "BinName=ec_v1.2\n");
+    const SettingsRead r = read(file);
+    ASSERT_TRUE(r.complete) << r.error.toStdString();
+    EXPECT_EQ(r.values.binName, QByteArray("ec_v1.2\n"));
+    EXPECT_EQ(written(r.values), updateFile);
+    const SettingsRead again = readSettingsFile(path());
+    EXPECT_TRUE(again.complete) << again.error.toStdString();
+    EXPECT_EQ(again.values.restartAfterFlash, 1);
+}
+
 struct ValueCase {
     const char* name;
     int line;
