@@ -55,6 +55,13 @@ ScmdFixture::ScmdFixture()
     m_scmd.setStandardOutputFile(m_root.filePath(QStringLiteral("scmd.log")), QIODevice::Append);
 }
 
+void ScmdFixture::addEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_scmd.processEnvironment();
+    environment.insert(name, value);
+    m_scmd.setProcessEnvironment(environment);
+}
+
 ScmdFixture::~ScmdFixture()
 {
     stopScmd();

@@ -35,6 +35,8 @@ public:
     ScmdFixture(const ScmdFixture&) = delete;
     ScmdFixture& operator=(const ScmdFixture&) = delete;
 
+    // Adds a variable to the environment that scmd, and so its services, start with.
+    void addEnvironment(const QString& name, const QString& value);
     // Starts scmd and waits until it answers.
     void startScmd();
     // Ends scmd as the system's shutdown does and waits for it.

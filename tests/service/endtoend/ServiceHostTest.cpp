@@ -135,14 +135,13 @@ class GraphicsDockServiceTest : public RunningServiceTest {
 protected:
     GraphicsDockServiceTest()
     {
-        // scmd's services inherit its environment: set before it starts.
         QFile tree(peers.root.filePath(QStringLiteral("devices.json")));
         EXPECT_TRUE(tree.open(QIODevice::WriteOnly));
         tree.write(R"({"devices": [{"class": "display", "description": "NVIDIA GeForce RTX 4060 Ti",
                                     "instanceId": "GPU", "started": true}]})");
-        qputenv("VORN_DEVICE_TREE", QFile::encodeName(tree.fileName()));
+        // scmd's services inherit its environment.
+        scm.addEnvironment(QStringLiteral("VORN_DEVICE_TREE"), tree.fileName());
     }
-    ~GraphicsDockServiceTest() override { qunsetenv("VORN_DEVICE_TREE"); }
 
     void SetUp() override
     {
