@@ -206,7 +206,8 @@ TEST(ServiceGuiRun, WithoutADialogFlagItEndsAtOnceWithFour)
     vorn::programs::setLauncher(nullptr);
 
     ASSERT_EQ(launcher.calls().size(), 2);
-    const vorn::programs::RecordingProcessLauncher::Call& call = launcher.calls().first();
+    // A copy: calls() gives a list of its own, gone at the end of the statement.
+    const vorn::programs::RecordingProcessLauncher::Call call = launcher.calls().first();
     EXPECT_TRUE(call.detached);
     EXPECT_EQ(call.request.program, QCoreApplication::applicationDirPath()
                                         + QStringLiteral("/../VornServiceKeyListener/VornServiceKeyListener.exe"));

@@ -21,7 +21,7 @@ class ZunoHookTest : public ZunoFixture {
 protected:
     // Presses and releases the key with the others held; true when its
     // key-down reached the focused program.
-    bool type(quint32 key, std::initializer_list<quint32> held = {})
+    bool type(quint32 key, const QList<quint32>& held = {})
     {
         for (quint32 k : held)
             keyboard().inject(k, KeyMessage::KeyDown);
@@ -92,7 +92,7 @@ TEST_F(ZunoHookTest, CapturingInTheActiveWindowStoresEachCombination)
 
     struct Case {
         quint32 key;
-        std::initializer_list<quint32> held;
+        QList<quint32> held; // a list of its own: an initializer list would point at gone temporaries
         bool reached;
         QStringList hotkey;
     };
