@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
     qDebug() << "Does main.qml exist? " << QFile::exists(QStringLiteral(":/main.qml"));
     app.setWindowIcon(QIcon(QStringLiteral("./icon.png")));
 
+    // Before the engine, which refers to it, and kept until the worker has ended.
+    AppUpdate updater;
     QQmlApplicationEngine engine;
     const QUrl url(QStringLiteral("qrc:/main.qml"));
     QObject::connect(
@@ -32,11 +34,12 @@ int main(int argc, char* argv[])
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
-    // Lives until the process ends: the worker may still report after the loop.
-    auto* updater = new AppUpdate;
-    engine.rootContext()->setContextProperty(QStringLiteral("appUpdater"), updater);
+    engine.rootContext()->setContextProperty(QStringLiteral("appUpdater"), &updater);
     engine.load(url);
 
-    QThreadPool::globalInstance()->start([updater] { UpdateWorker(updater); });
-    return app.exec();
+    QThreadPool::globalInstance()->start([&updater] { UpdateWorker(&updater); });
+    const int exitCode = app.exec();
+    // The worker may still report after the loop.
+    QThreadPool::globalInstance()->waitForDone();
+    return exitCode;
 }

@@ -4,9 +4,11 @@
 #include "support/StubProgram.h"
 #include "support/TempInstallation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,19 @@ using vorn::test::TempInstallation;
 class ProcessLauncherTest : public ::testing::Test {
 protected:
     TempInstallation install;
+};
+
+// Notes when a process object of the main thread is deleted.
+class ProcessDeletionWatch : public QObject {
+public:
+    ProcessDeletionWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && qobject_cast<QProcess*>(watched))
+            deleted = true;
+        return false;
+    }
+    bool deleted = false;
 };
 
 TEST_F(ProcessLauncherTest, RunsTheMappedProgramWithItsArgumentsFolderAndInput)
@@ -96,12 +111,18 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
 
     LaunchRequest request{"./slow-extract", {}, {}, {}};
     request.leaveRunningAtTimeout = true;
+    ProcessDeletionWatch watch;
     const LaunchResult result = launcher().run(request, 50);
 
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.finished);
     EXPECT_FALSE(QFile::exists(script + ".done"));
     EXPECT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(script + ".done"); }));
+    // Its process object goes once it has ended.
+    EXPECT_TRUE(vorn::test::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watch.deleted;
+    }));
 }
 
 TEST_F(ProcessLauncherTest, MissingProgramIsNotStarted)
