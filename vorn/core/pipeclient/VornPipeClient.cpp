@@ -201,8 +201,29 @@ void VornPipeClient::readData()
     while (const auto message = receiveBuffer.takeMessage()) {
         pipeLog() << "ReadData_Log: Received data from server after divided: "
                            << QString::fromUtf8(*message);
-        dispatchCommand(*message);
+        m_unhandled.append(*message);
     }
+    scheduleDispatch();
+}
+
+void VornPipeClient::scheduleDispatch()
+{
+    if (m_dispatchScheduled || m_unhandled.isEmpty())
+        return;
+    m_dispatchScheduled = true;
+    QMetaObject::invokeMethod(this, &VornPipeClient::dispatchNext, Qt::QueuedConnection);
+}
+
+void VornPipeClient::dispatchNext()
+{
+    m_dispatchScheduled = false;
+    if (m_unhandled.isEmpty())
+        return;
+    const QByteArray message = m_unhandled.takeFirst();
+    // The next message's turn is posted before this handler runs, so that a
+    // handler that waits lets it through.
+    scheduleDispatch();
+    dispatchCommand(message);
 }
 
 void VornPipeClient::dispatchCommand(const QByteArray& message)

@@ -131,6 +131,12 @@ private:
 
     void connectToPipeServer();
     void writeToSocket(const QString& message);
+    // Each message is handled in a turn of the event loop of its own, in
+    // order, not inside the read that cut it: a handler that waits would
+    // otherwise hold the socket's read notification, and nothing the service
+    // sent meanwhile would be read until it returned.
+    void scheduleDispatch();
+    void dispatchNext();
     void dispatchCommand(const QByteArray& message);
     void initCommandHandlers();
     void getInitInfos();
@@ -198,5 +204,8 @@ private:
     bool m_ecAnswerTimedOut = false;
     bool m_powerModeTypeFlag = true;
     vorn::pipe::MessageFramer receiveBuffer;
+    // Cut from the stream, not yet handled.
+    QList<QByteArray> m_unhandled;
+    bool m_dispatchScheduled = false;
     vorn::core::PipeClientPeers m_peers;
 };

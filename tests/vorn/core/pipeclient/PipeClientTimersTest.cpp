@@ -7,10 +7,14 @@
 #include "sendqueue/SendQueueThread.h"
 #include "timing/Timing.h"
 
+#include "support/LogCapture.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QSettings>
+
+#include <functional>
 
 using namespace vorn::test;
 namespace timing = vorn::core::timing;
@@ -143,4 +147,54 @@ TEST_F(PipeClientTimers, AnAnsweredEcHandOverStopsTheAnswerWait)
               (QStringList{"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}));
     pass(timing::pipeEcUpdateAnswerWaitMs * 3 / 2);
     EXPECT_EQ(events, (QStringList{"power.getNoPowerModeFromLocal()", "ecUpdateRefused()"}));
+}
+
+// A handler that waits keeps the client reading: what the service sends
+// meanwhile (an accessory change, a battery level) reaches the page while the
+// wait still runs, in each of the three waits.
+TEST_F(PipeClientTimers, WhatTheServiceSendsDuringAHandlersWaitIsHandledAtOnce)
+{
+    startConnectedClient();
+    LogCapture log;
+    struct Case {
+        const char* what;
+        QByteArray before; // handled ahead of the wait
+        QByteArray waiting; // its handler waits
+        int waitMs;
+        std::function<bool()> waitOver;
+    };
+    const Case cases[] = {
+        {"EC hand-over", {}, R"({"cmd":"requestStartEcUpdate","data":"successed"})", timing::pipeEcUpdateRestartWaitMs,
+         [&] { return events.contains("ecWriteIniFailed()"); }},
+        {"start-up power mode retry", {}, R"({"cmd":"powerModeControl","data":"first","result":"failed"})",
+         timing::pipeFirstPowerModeRetryWaitMs,
+         [&] { return log.hasLine("retry to set ec power mode for first when app restart to run."); }},
+        {"graphics dock's firmware update left", R"({"cmd":"changeAccessoryType","data":"graphics"})",
+         R"({"cmd":"requestLeaveMcuUpdateMode","data":"3.02"})", timing::pipeMcuLeaveRestartWaitMs,
+         [&] { return events.contains("system.restart(3)"); }},
+    };
+    const Case* running = nullptr;
+    bool inTime = false;
+    // The battery level comes last: by then the accessory change must be
+    // through too, and the wait still running.
+    const QObject watch;
+    QObject::connect(client.get(), &VornPipeClient::vornBatteryNumSignal, &watch, [&] {
+        inTime = events.contains("changeAccessoryType(dock)") && events.contains("popUpShow(1)")
+            && !running->waitOver();
+    });
+    for (const Case& c : cases) {
+        if (!c.before.isEmpty())
+            eventsAfter(c.before, 2);
+        events.clear();
+        log.clear();
+        running = &c;
+        inTime = false;
+        // Each wait lasts about a second and a half here.
+        vorn::timing::setScale(1500.0 / c.waitMs);
+        serviceSends(c.waiting);
+        serviceSends(R"({"cmd":"changeAccessoryType","data":"dock"})");
+        serviceSends(R"({"cmd":"getVornBatteryNum","data":"87"})");
+        ASSERT_TRUE(waitUntil(c.waitOver)) << c.what;
+        EXPECT_TRUE(inTime) << c.what << ": " << events.join(' ').toStdString();
+    }
 }
