@@ -75,7 +75,13 @@ TEST_F(OtaUpdaterBios, OneResultPerFlashAndEveryQuestionAnsweredOnce)
                               + "printf 'Process completed.\\n'\n",
          1, "e\ne\n"},
         {"success split across batches", "printf 'Process comp'; sleep 0.2; printf 'leted.\\n'\n", 1, ""},
+        // The verdict comes from the whole output once the utility has ended.
         {"both texts in one batch", "printf 'Error: retried\\nProcess completed.\\n'\n", 1, ""},
+        {"both texts in one batch, success first", "printf 'Process completed.\\nError: late\\n'\n", 1, ""},
+        {"error, then success in a later batch", "printf 'Error: retried\\n'; sleep 0.2; printf 'Process completed.\\n'\n",
+         1, ""},
+        {"success, then error in a later batch", "printf 'Process completed.\\n'; sleep 0.2; printf 'Error: late\\n'\n",
+         1, ""},
         {"error, then a question", "printf 'Error: Secure Flash check failed\\n" + question + "'\n" + answerRead, 0, "e\n"},
         {"nothing printed", "exit 0\n", 0, ""},
     };
@@ -97,7 +103,7 @@ TEST_F(OtaUpdaterBios, GoodFlashRestartsTheMachineAfterTheResult)
     LogCapture log;
     flash();
     EXPECT_EQ(restarts.requests(), QList<int>{3});
-    EXPECT_TRUE(log.inOrder({"Bios Update is sucessful", "restart windows.", "biosUpdate Leave |"}));
+    EXPECT_TRUE(log.inOrder({"Bios Update is sucessfully", "restart windows.", "biosUpdate Leave |"}));
 
     utility("printf 'Error: no\\n'\n");
     flash();

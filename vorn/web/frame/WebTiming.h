@@ -36,10 +36,8 @@ inline constexpr int signInSuccessWaitMs = 200;
 // has been deleted, before the update tool starts.
 inline constexpr int appHandOffFirstWaitMs = 2000;
 inline constexpr int appHandOffUpdaterWaitMs = 1000;
-// BIOS flash: with the sleep button parked before the utility starts, and
-// between a success seen in its output and the restart.
+// BIOS flash: with the sleep button parked before the utility starts.
 inline constexpr int biosPrepareWaitMs = 2000;
-inline constexpr int biosRestartWaitMs = 1000;
 // 7-Zip's run (a listing or an unpacking), and once more after a kill.
 inline constexpr int sevenZipWaitMs = 30000;
 // A driver install script is waited for in turns of this length, without end.

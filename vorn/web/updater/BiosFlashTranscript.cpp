@@ -11,13 +11,14 @@ int BiosFlashTranscript::add(const QByteArray& batch)
     return unanswered;
 }
 
-std::optional<int> BiosFlashTranscript::decided() const
+int BiosFlashTranscript::verdict() const
 {
-    if (m_text.contains(QStringLiteral("Process completed.")))
-        return 1;
-    if (m_text.contains(QStringLiteral("Error:")))
-        return 0;
-    return std::nullopt;
+    return m_text.contains(QStringLiteral("Process completed.")) ? 1 : 0;
+}
+
+bool BiosFlashTranscript::printedError() const
+{
+    return m_text.contains(QStringLiteral("Error:"));
 }
 
 } // namespace vorn::web

@@ -84,7 +84,6 @@ private:
     void startAppUpdater();
     static void ecUpdateProcess();
     void mcuResultHandler(int result);
-    void biosResult(int result, bool afterPause);
 
     vorn::web::UpdaterPeers* m_peers;
     std::unique_ptr<Steps> m_steps;

@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QProcess>
 
-#include <optional>
-
 namespace {
 
 QStringList biosArguments(const QString& image, const QString& productModel)
@@ -25,6 +23,38 @@ QStringList biosArguments(const QString& image, const QString& productModel)
     if (productModel == QLatin1String("P6201") || productModel == QLatin1String("P6202"))
         return {image, QStringLiteral("/p"), QStringLiteral("/b"), QStringLiteral("/n")};
     return {image, QStringLiteral("/b"), QStringLiteral("/p"), QStringLiteral("/n"), QStringLiteral("/k0")};
+}
+
+// Runs the utility until it ends, answering each of its questions; the
+// result comes from all it printed.
+int flashBios(const QString& image, const QString& productModel)
+{
+    QProcess process;
+    vorn::web::BiosFlashTranscript transcript;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&] {
+        const QByteArray batch = process.readAllStandardOutput();
+        qDebug() << "Output: " << batch;
+        // Every question is answered, so that the utility can end.
+        for (int questions = transcript.add(batch); questions > 0; --questions)
+            process.write("e\n");
+    });
+    vorn::programs::prepareProcess(process, {QStringLiteral("./AFUWINx64.exe"), biosArguments(image, productModel), {}, {}});
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(-1)) {
+        qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
+        return 0;
+    }
+    process.waitForFinished(-1);
+    const QByteArray rest = process.readAllStandardOutput();
+    qDebug() << "Output: " << rest;
+    transcript.add(rest);
+    if (transcript.verdict() == 1)
+        qDebug() << "Bios Update is sucessfully";
+    else if (transcript.printedError())
+        qWarning() << "Process error.";
+    else
+        qWarning() << "Process did not complete.";
+    return transcript.verdict();
 }
 
 } // namespace
@@ -36,60 +66,14 @@ void OtaUpdater::biosUpdate()
     vorn::core::waitProcessingEvents(vorn::web::timing::biosPrepareWaitMs);
 
     const QString image = vorn::web::packageFileName(vorn::web::UpdateKind::Bios);
-    std::optional<int> result;
-    // A success seen while the utility still runs restarts after a pause, so
-    // that the page can show it; one seen at its end restarts at once.
-    bool successWhileRunning = false;
-    const auto report = [&](int value) {
-        if (result)
-            return;
-        result = value;
-        emit biosUpdateResultNotify(value);
-    };
-
-    if (vorn::web::isUsableImage(QDir::currentPath(), image)) {
-        QProcess process;
-        vorn::web::BiosFlashTranscript transcript;
-        connect(&process, &QProcess::readyReadStandardOutput, &process, [&] {
-            const QByteArray batch = process.readAllStandardOutput();
-            qDebug() << "Output: " << batch;
-            // Every question is answered, whatever the result, so that the utility can end.
-            const int questions = transcript.add(batch);
-            for (int i = 0; i < questions; ++i)
-                process.write("e\n");
-            if (result)
-                return;
-            const std::optional<int> decided = transcript.decided();
-            if (decided == 1) {
-                qDebug() << "Bios Update is sucessful";
-                successWhileRunning = true;
-                report(1);
-            } else if (decided == 0) {
-                qWarning() << "Process error.";
-                report(0);
-            } else if (questions == 0) {
-                qWarning() << "Process did not complete.";
-            }
-        });
-        vorn::programs::prepareProcess(
-            process, {QStringLiteral("./AFUWINx64.exe"), biosArguments(image, m_peers->productModel()), {}, {}});
-        process.start(QIODevice::ReadWrite);
-        if (!process.waitForStarted(-1)) {
-            qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
-            report(0);
-        } else {
-            process.waitForFinished(-1);
-            const QByteArray rest = process.readAllStandardOutput();
-            qDebug() << "Output: " << rest;
-            transcript.add(rest);
-            if (!result && transcript.atExit() == 1)
-                qDebug() << "Bios Update is sucessfully";
-            report(transcript.atExit());
-        }
+    const int result = vorn::web::isUsableImage(QDir::currentPath(), image) ? flashBios(image, m_peers->productModel()) : 0;
+    emit biosUpdateResultNotify(result);
+    if (result == 1) {
+        restartWindows();
     } else {
-        report(0);
+        // Nothing was flashed, or the flash failed: the sleep button comes back now.
+        m_peers->restoreSleepButton();
     }
-    biosResult(*result, successWhileRunning);
     qDebug() << "biosUpdate Leave |";
 }
 
@@ -106,16 +90,4 @@ void OtaUpdater::biosDownLoadAndUpdate()
         emit biosUpdateResultNotify(2);
     });
     qDebug() << "biosDownLoadAndUpdate Leave |";
-}
-
-void OtaUpdater::biosResult(int result, bool afterPause)
-{
-    if (result != 1) {
-        // Nothing was flashed, or the flash failed: the sleep button comes back now.
-        m_peers->restoreSleepButton();
-        return;
-    }
-    if (afterPause && !vorn::core::waitProcessingEvents(vorn::web::timing::biosRestartWaitMs))
-        return;
-    restartWindows();
 }
