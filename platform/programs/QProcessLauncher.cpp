@@ -1,16 +1,32 @@
 #include "programs/QProcessLauncher.h"
 #include "programs/ProgramProcess.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <memory>
 
 namespace vorn::programs {
 
+namespace {
+
+// Released once it has ended; until then it is left alone. Its end is
+// watched on the application's thread, whose events go on (those of a pool
+// thread that ran it do not).
+void releaseWhenEnded(std::unique_ptr<QProcess> process)
+{
+    QProcess* left = process.release();
+    QObject::connect(left, &QProcess::finished, left, &QObject::deleteLater);
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        left->moveToThread(application->thread());
+}
+
+} // namespace
+
 LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
 {
     LaunchResult result;
-    // Owned here unless it is left running at the time-out.
+    // Owned here unless it is left running.
     auto owned = std::make_unique<QProcess>();
     QProcess& process = *owned;
     prepareProcess(process, request);
@@ -28,13 +44,17 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
     if (!result.finished) {
         result.errorText = QStringLiteral("timed out");
         if (request.leaveRunningAtTimeout) {
-            // Released once it ends; until then it is left alone.
-            QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
-            owned.release();
+            releaseWhenEnded(std::move(owned));
             return result;
         }
         process.kill();
-        process.waitForFinished(-1);
+        // A killed program ends at once unless it is stuck in the kernel: its
+        // end is waited for as long as its run was, no longer.
+        if (!process.waitForFinished(timeoutMs)) {
+            result.errorText = QStringLiteral("timed out, and did not end when killed");
+            releaseWhenEnded(std::move(owned));
+            return result;
+        }
     } else {
         result.crashed = process.exitStatus() == QProcess::CrashExit;
         result.exitCode = process.exitCode();

@@ -12,6 +12,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace vorn::programs;
 using vorn::test::StubBehaviour;
 using vorn::test::StubProgram;
@@ -123,6 +126,72 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return watch.deleted;
     }));
+}
+
+// A group of the freezer hierarchy: a program in it that is frozen stays,
+// killed or not, until the group is thawed, as one stuck in the kernel does.
+class FreezerGroup {
+public:
+    FreezerGroup()
+        : m_path(QStringLiteral("/sys/fs/cgroup/freezer/vorn-launcher-test-%1").arg(QCoreApplication::applicationPid()))
+        , m_made(QDir().mkdir(m_path))
+    {
+    }
+    ~FreezerGroup()
+    {
+        if (!m_made)
+            return;
+        thaw();
+        vorn::test::waitUntil([&] { return members().isEmpty(); }, 10000);
+        QDir().rmdir(m_path);
+    }
+    bool made() const { return m_made; }
+    QString path() const { return m_path; }
+    QByteArray members() const
+    {
+        QFile procs(m_path + "/cgroup.procs");
+        return procs.open(QIODevice::ReadOnly) ? procs.readAll().trimmed() : QByteArray();
+    }
+    void thaw() const
+    {
+        QFile state(m_path + "/freezer.state");
+        if (state.open(QIODevice::WriteOnly))
+            state.write("THAWED");
+    }
+
+private:
+    QString m_path;
+    bool m_made;
+};
+
+// A killed program that does not end (one stuck in the kernel) is waited for
+// no longer than its run was, then left to end by itself.
+TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanItsRun)
+{
+    FreezerGroup group;
+    if (!group.made())
+        GTEST_SKIP() << "no freezer hierarchy to make a group in";
+    // Freezes itself as soon as it runs.
+    const QString script = install.filePath("stuck");
+    install.writeFile("stuck", "#!/bin/sh\necho $$ > \"$1/cgroup.procs\"\necho FROZEN > \"$1/freezer.state\"\nexec sleep 30\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Were the run to wait for the killed program's end, this would end it
+    // after a while.
+    std::atomic<bool> returned{false};
+    std::thread guard([&] {
+        for (int waited = 0; waited < 15000 && !returned; waited += 50)
+            QThread::msleep(50);
+        group.thaw();
+    });
+
+    const LaunchResult result = launcher().run({script, {group.path()}, install.path(), {}}, 500);
+    const QByteArray left = group.members();
+    returned = true;
+    guard.join();
+
+    EXPECT_TRUE(result.started);
+    EXPECT_FALSE(result.finished);
+    EXPECT_FALSE(left.isEmpty()) << "the run waited until the killed program ended";
 }
 
 TEST_F(ProcessLauncherTest, MissingProgramIsNotStarted)
