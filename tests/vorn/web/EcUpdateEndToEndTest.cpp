@@ -93,8 +93,9 @@ TEST_F(EcUpdateEndToEnd, ServiceLetsGoFlaskoFlashesAndTheFallbackWaitsForIt)
     controlCentre.writeFile("function/EC/uiset.ini",
                             "[Info]\r\nACPI PORT=0x62\r\nAutoFlash=0\r\nSilentRun=0\r\nBinName=OLD\r\nShutdown=0\r\nEND");
     controlCentre.writeFile("function/EC/EC_V1.2.bin", "image");
-    // Flasko takes far longer than the shortened fallback wait.
-    controlCentre.writeFile("function/EC/Flasko", "#!/bin/sh\npwd > started\nsleep 1\n: > ended\n");
+    // Flasko takes twice the shortened fallback wait, and well within its
+    // own shortened bound.
+    controlCentre.writeFile("function/EC/Flasko", "#!/bin/sh\npwd > started\nsleep 0.6\n: > ended\n");
     QFile::setPermissions(controlCentre.filePath("function/EC/Flasko"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     vorn::web::setPackageFileName(vorn::web::UpdateKind::Ec, "EC_V1.2.bin");

@@ -1,6 +1,7 @@
 // The EC update in the installation folder with a stand-in Flasko: the
 // request, the settings rewritten for the unattended flash of the image,
-// Flasko run in its own folder, and the fallback held back until it ends.
+// Flasko run in its own folder, and the fallback held back until it ends or
+// has outlasted its bound.
 #include "UpdaterFixture.h"
 
 #include "web/updates/KeptUpdateNames.h"
@@ -9,7 +10,12 @@
 #include "support/QtPrinters.h"
 #include "support/StubProgram.h"
 
+#include "timing/Timing.h"
+#include "web/frame/WebTiming.h"
+
 #include <QFile>
+
+#include <signal.h>
 
 namespace vorn::test {
 
@@ -32,17 +38,25 @@ protected:
     // A Flasko that takes a while and leaves "ended" behind when it is done.
     void flasko(double seconds)
     {
-        install.writeFile("function/EC/Flasko",
-                          "#!/bin/sh\npwd > started; printf '%s' \"$#\" >> started; sleep " + QByteArray::number(seconds)
-                              + "; : > ended\n");
+        standIn("#!/bin/sh\npwd > started; printf '%s' \"$#\" >> started; sleep " + QByteArray::number(seconds)
+                + "; : > ended\n");
+    }
+
+    void standIn(const QByteArray& script)
+    {
+        install.writeFile("function/EC/Flasko", script);
         QFile::setPermissions(install.filePath("function/EC/Flasko"), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
     }
 
-    // The fallback as the pipe client gives it, recording whether Flasko had ended.
+    // The fallback as the pipe client gives it, recording whether Flasko had
+    // ended, and whether the updater takes its run for ended.
     void fallback()
     {
-        updater->afterEcUpdate([this] {
-            events.append(QFile::exists(install.filePath("function/EC/ended")) ? "fallback after Flasko" : "fallback");
+        updater->afterEcUpdate([this](bool toolEnded) {
+            if (!toolEnded)
+                events.append("fallback, Flasko left running");
+            else
+                events.append(QFile::exists(install.filePath("function/EC/ended")) ? "fallback after Flasko" : "fallback");
         });
     }
 };
@@ -93,6 +107,26 @@ TEST_F(OtaUpdaterEc, WithoutAUsableImageOrSettingsFlaskoIsNotStarted)
         EXPECT_EQ(takeEvents(), QStringList({"fallback"})) << c.what;
         EXPECT_FALSE(QFile::exists(install.filePath("function/EC/started"))) << c.what;
     }
+}
+
+TEST_F(OtaUpdaterEc, AFlaskoThatHangsIsLeftRunningPastItsBoundAndNoFallbackRestartFollows)
+{
+    // Its bound of half an hour passes in about two seconds here.
+    vorn::timing::setScale(2000.0 / vorn::web::timing::ecFlashToolRunBoundMs);
+    standIn("#!/bin/sh\necho $$ > pid\nexec sleep 40\n");
+    updater->ecUpdate();
+    fallback();
+    const bool fallbackCame = waitUntil([&] { return !events.isEmpty(); }, 20000);
+    const pid_t flasko = install.readFile("function/EC/pid").trimmed().toInt();
+    const bool stillRunning = flasko > 0 && ::kill(flasko, 0) == 0;
+    if (flasko > 0)
+        ::kill(flasko, SIGKILL);
+    ASSERT_TRUE(fallbackCame);
+    EXPECT_TRUE(stillRunning) << "Flasko was not left running";
+    EXPECT_EQ(takeEvents(), QStringList({"fallback, Flasko left running"}));
+    // It may still be flashing for all this program knows: later fallbacks restart nothing either.
+    fallback();
+    EXPECT_EQ(takeEvents(), QStringList({"fallback, Flasko left running"}));
 }
 
 } // namespace

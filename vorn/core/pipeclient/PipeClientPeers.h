@@ -16,9 +16,10 @@ public:
     virtual ~FirmwareUpdateSteps() = default;
     // Runs the EC flash tool (the service has left the EC to it).
     virtual void ecUpdate() = 0;
-    // Calls then on this thread once the flash tool's run has ended, at once
+    // Calls then on this thread once the flash tool's run is over, at once
     // when none runs: the fallback restart must not cut a flash short.
-    virtual void afterEcUpdate(std::function<void()> then) = 0;
+    // toolEnded is false when the tool outlasted its bound and still runs.
+    virtual void afterEcUpdate(std::function<void(bool toolEnded)> then) = 0;
     // Runs the accessory firmware flash (the accessory is in update mode).
     virtual void mcuUpdate() = 0;
     // The updater's result signals: 1 success, 0 failure; then the progress ends.

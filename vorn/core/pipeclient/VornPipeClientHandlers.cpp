@@ -306,16 +306,19 @@ void VornPipeClient::handleRequestStartEcUpdate(const QJsonObject& message)
     if (!vorn::core::waitProcessingEvents(timing::pipeEcUpdateRestartWaitMs))
         return;
     const QPointer<VornPipeClient> self(this);
-    const auto fallback = [self] {
+    const auto fallback = [self](bool toolEnded) {
         if (!self)
             return;
         emit self->ecWriteIniFailed();
-        self->restartSystem();
+        if (toolEnded)
+            self->restartSystem();
+        else
+            pipeWarning() << "requestStartEcUpdate: the flash tool still runs; no restart in the middle of a flash.";
     };
     if (m_peers.updates)
         m_peers.updates->afterEcUpdate(fallback);
     else
-        fallback();
+        fallback(true);
 }
 
 void VornPipeClient::handleRequestEcUpdate(const QJsonObject& message)

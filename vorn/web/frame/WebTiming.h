@@ -38,6 +38,10 @@ inline constexpr int appHandOffFirstWaitMs = 2000;
 inline constexpr int appHandOffUpdaterWaitMs = 1000;
 // BIOS flash: with the sleep button parked before the utility starts.
 inline constexpr int biosPrepareWaitMs = 2000;
+// Flasko's whole run in the EC update: each of its waits on the EC and on
+// the flash chip gives up within 15 s and ends the flash, so a run this long
+// is stuck.
+inline constexpr int ecFlashToolRunBoundMs = 1800000;
 // 7-Zip's run (a listing or an unpacking), and once more after a kill.
 inline constexpr int sevenZipWaitMs = 30000;
 // A driver install script is waited for in turns of this length, without end.

@@ -17,7 +17,10 @@ public:
     {
     }
     void ecUpdate() override { m_updater.ecUpdate(); }
-    void afterEcUpdate(std::function<void()> then) override { m_updater.afterEcUpdate(std::move(then)); }
+    void afterEcUpdate(std::function<void(bool toolEnded)> then) override
+    {
+        m_updater.afterEcUpdate(std::move(then));
+    }
     void mcuUpdate() override { m_updater.mcuUpdate(); }
     void mcuUpdateResultNotify(int result) override { emit m_updater.mcuUpdateResultNotify(result); }
     void stopProgressBar() override { emit m_updater.stopProgressBar(); }

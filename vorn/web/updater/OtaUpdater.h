@@ -40,9 +40,10 @@ public:
     static int driverUpdateProcess(int driverType);
     static void driverPatchUpdateProcess(int driverType);
 
-    // Runs then on this thread once the EC flash tool's run has ended (at once
-    // when none runs), so that the fallback restart never cuts a flash short.
-    void afterEcUpdate(std::function<void()> then);
+    // Runs then on this thread once the EC flash tool's run is over (at once
+    // when none runs), so that the fallback restart never cuts a flash short;
+    // toolEnded is false when a run outlasted its bound and was left running.
+    void afterEcUpdate(std::function<void(bool toolEnded)> then);
 
 public slots:
     void appUpdateThread();
@@ -82,11 +83,13 @@ private:
     class Steps;
 
     void startAppUpdater();
-    static void ecUpdateProcess();
+    // False when Flasko was left running at the end of its time.
+    static bool ecUpdateProcess();
     void mcuResultHandler(int result);
 
     vorn::web::UpdaterPeers* m_peers;
     std::unique_ptr<Steps> m_steps;
     int m_ecUpdatesRunning = 0;
-    QList<std::function<void()>> m_afterEcUpdate;
+    bool m_ecFlashToolLeftRunning = false;
+    QList<std::function<void(bool)>> m_afterEcUpdate;
 };

@@ -151,6 +151,14 @@ TEST_F(PipeClientReplies, EachReplyLeadsToItsSignalsStepsAndFiles)
     }
 }
 
+TEST_F(PipeClientReplies, AFlashToolStillRunningPastItsBoundGetsTheFailureShownButNoRestart)
+{
+    startConnectedClient();
+    recorder.ecToolEnded = false;
+    EXPECT_EQ(eventsAfter(R"({"cmd":"requestStartEcUpdate","data":"successed"})", 3),
+              (QStringList{"updater.ecUpdate()", "updater.afterEcUpdate()", "ecWriteIniFailed()"}));
+}
+
 TEST_F(PipeClientReplies, RequestsGoOutAsTheServiceReadsThem)
 {
     startConnectedClient();

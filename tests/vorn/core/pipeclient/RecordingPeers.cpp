@@ -25,10 +25,10 @@ void RecordingPeers::ecUpdate()
     m_events->append(QStringLiteral("updater.ecUpdate()"));
 }
 
-void RecordingPeers::afterEcUpdate(std::function<void()> then)
+void RecordingPeers::afterEcUpdate(std::function<void(bool toolEnded)> then)
 {
     m_events->append(QStringLiteral("updater.afterEcUpdate()"));
-    then();
+    then(ecToolEnded);
 }
 
 void RecordingPeers::mcuUpdate()

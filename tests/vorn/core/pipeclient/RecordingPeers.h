@@ -21,7 +21,7 @@ public:
     vorn::core::PipeClientPeers peers();
 
     void ecUpdate() override;
-    void afterEcUpdate(std::function<void()> then) override;
+    void afterEcUpdate(std::function<void(bool toolEnded)> then) override;
     void mcuUpdate() override;
     void mcuUpdateResultNotify(int result) override;
     void stopProgressBar() override;
@@ -33,6 +33,9 @@ public:
     bool startDetached(const vorn::programs::LaunchRequest& request) override;
 
     int accessoryCode() const { return m_accessoryCode; }
+
+    // Whether the EC flash tool's run has ended by the time it is asked.
+    bool ecToolEnded = true;
 
 private:
     QStringList* m_events;
