@@ -1,9 +1,10 @@
 #pragma once
 // The device-setup layer: the present devices (display adapters, or every
 // class) with what the graphics-card code and the driver list read of them,
-// the version of a device's driver, and the three ways it changes a device:
-// enabling or disabling its node, or a property-change request. A list that
-// cannot be obtained is no list (std::nullopt).
+// the version of a device's driver, the three ways it changes a device:
+// enabling or disabling its node, or a property-change request, and a fresh
+// enumeration of the devices. A list that cannot be obtained is no list
+// (std::nullopt).
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,9 @@ public:
     virtual bool changeProperty(const QString& instanceId, const PropertyChange& change) = 0;
     // The "DriverVersion" recorded under a driver key; empty when there is none.
     virtual QString driverVersion(const QString& driverKey) = 0;
+    // Has the devices enumerated afresh and returns once that is done; true
+    // when it was.
+    virtual bool reenumerateDevices() = 0;
 };
 
 // "VORN_DEVICES" picks the back end: "sysfs" the machine's PCI tree (its

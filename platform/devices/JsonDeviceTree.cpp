@@ -125,6 +125,13 @@ QString JsonDeviceTree::driverVersion(const QString& driverKey)
     return {};
 }
 
+bool JsonDeviceTree::reenumerateDevices()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_calls.append(QStringLiteral("reenumerate"));
+    return true;
+}
+
 QStringList JsonDeviceTree::calls() const
 {
     const QMutexLocker lock(&m_mutex);

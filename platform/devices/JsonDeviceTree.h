@@ -29,9 +29,11 @@ public:
     bool disableNode(const QString& instanceId) override;
     bool changeProperty(const QString& instanceId, const PropertyChange& change) override;
     QString driverVersion(const QString& driverKey) override;
+    bool reenumerateDevices() override;
 
     // "list display", "list all", "enable ID", "disable ID",
-    // "property ID function/state/scope/profile", "version KEY", in call order.
+    // "property ID function/state/scope/profile", "version KEY",
+    // "reenumerate", in call order.
     QStringList calls() const;
     // The device's current state, for assertions.
     std::optional<DeviceInfo> device(const QString& instanceId) const;

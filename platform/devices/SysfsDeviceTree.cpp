@@ -134,6 +134,14 @@ bool SysfsDeviceTree::disableNode(const QString& instanceId)
     return writeControl(devicesFolder() + QLatin1Char('/') + slot + QStringLiteral("/driver/unbind"), slot);
 }
 
+bool SysfsDeviceTree::reenumerateDevices()
+{
+    if (!m_changesAllowed)
+        return false;
+    QFile rescan(m_root + QStringLiteral("/bus/pci/rescan"));
+    return rescan.open(QIODevice::WriteOnly) && rescan.write("1") == 1;
+}
+
 bool SysfsDeviceTree::changeProperty(const QString& instanceId, const PropertyChange& change)
 {
     if (change.installFunction != DIF_PROPERTYCHANGE || change.scope != DICS_FLAG_GLOBAL)

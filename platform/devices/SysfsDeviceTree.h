@@ -4,6 +4,8 @@
 // a driver is bound to it; one without a driver shows problem 28 (no driver).
 // Disabling unbinds its driver, enabling asks the kernel to probe it again;
 // both only where changes are allowed, otherwise they are logged and fail.
+// The re-enumeration is a rescan of the bus, also only where changes are
+// allowed; it fails quietly, as its callers go on whatever it answers.
 // A function's driver key is the name of its bound driver; the driver's
 // version is that of its kernel module, or the kernel's own for a driver
 // built into the kernel or a module that carries no version.
@@ -21,6 +23,7 @@ public:
     bool disableNode(const QString& instanceId) override;
     bool changeProperty(const QString& instanceId, const PropertyChange& change) override;
     QString driverVersion(const QString& driverKey) override;
+    bool reenumerateDevices() override;
 
 private:
     QString devicesFolder() const;

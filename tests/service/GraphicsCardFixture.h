@@ -52,6 +52,7 @@ public:
     bool disableNode(const QString& instanceId) override;
     bool changeProperty(const QString& instanceId, const vorn::devices::PropertyChange& change) override;
     QString driverVersion(const QString& driverKey) override { return tree.driverVersion(driverKey); }
+    bool reenumerateDevices() override { return tree.reenumerateDevices(); }
     void record(const QString& call);
 
     vorn::devices::JsonDeviceTree tree;

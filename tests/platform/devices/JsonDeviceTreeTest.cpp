@@ -41,10 +41,12 @@ TEST(JsonDeviceTree, KnobsAndRecord)
     EXPECT_FALSE(tree.changeProperty("AUDIO", PropertyChange{DIF_PROPERTYCHANGE, DICS_ENABLE, 2, 0}));
     EXPECT_FALSE(tree.enableNode("NONE"));
 
+    EXPECT_TRUE(tree.reenumerateDevices());
+
     tree.setListUnavailable(true);
     EXPECT_FALSE(tree.presentDevices(DeviceClass::All));
     EXPECT_EQ(tree.calls(), QStringList({"list display", "version {4d36e968}\\0001", "version ", "disable GPU", "disable GPU", "disable GPU", "property AUDIO 18/1/1/0",
-                                         "property AUDIO 18/1/2/0", "enable NONE", "list all"}));
+                                         "property AUDIO 18/1/2/0", "enable NONE", "reenumerate", "list all"}));
 
     // A file that is not a tree gives an empty one.
     EXPECT_TRUE(JsonDeviceTree(JsonDeviceTree::readFile(folder.filePath("missing.json"))).presentDevices(DeviceClass::All)->isEmpty());

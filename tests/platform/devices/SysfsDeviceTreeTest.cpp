@@ -84,6 +84,17 @@ TEST_F(SysfsTree, ChangesOnlyWhereAllowedAndOnlyItsOwnFunctions)
     EXPECT_FALSE(allowed.changeProperty(card, PropertyChange{DIF_PROPERTYCHANGE, DICS_DISABLE, 2, 0}));
 }
 
+TEST_F(SysfsTree, ReenumerationRescansThePciBusOnlyWhereChangesAreAllowed)
+{
+    write("bus/pci/rescan", "");
+    EXPECT_FALSE(SysfsDeviceTree(root.path(), false).reenumerateDevices());
+    EXPECT_EQ(read("bus/pci/rescan"), "");
+    EXPECT_TRUE(SysfsDeviceTree(root.path(), true).reenumerateDevices());
+    EXPECT_EQ(read("bus/pci/rescan"), "1");
+    // Without a rescan control (or the rights for it) it fails, and nothing else.
+    EXPECT_FALSE(SysfsDeviceTree(root.filePath("absent"), true).reenumerateDevices());
+}
+
 TEST_F(SysfsTree, DriverKeyIsTheBoundDriverAndItsVersionTheModules)
 {
     // As the kernel links them: function -> driver -> module.

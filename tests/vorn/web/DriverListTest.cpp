@@ -122,6 +122,20 @@ TEST_F(DriverListTest, VersionLookups)
     EXPECT_EQ(list.getVornDriverVersion("Intel(R) AI Boost"), "Not found");
 }
 
+TEST_F(DriverListTest, VersionLookupsAskForAFreshDeviceListFirst)
+{
+    JsonDeviceTree& devices = useTree({other("Intel(R) AI Boost", "{k}\\0001", "1.5.0.7")});
+    EXPECT_EQ(list.getDriverVersion("Intel(R) AI Boost"), "1.5.0.7");
+    EXPECT_EQ(list.getVornDriverVersion("AI Boost"), "1.5.0.7");
+    EXPECT_EQ(list.getVornDriverVersion("Missing"), "Not found");
+    EXPECT_EQ(devices.calls(), QStringList({"reenumerate", "list all", "list all", "version {k}\\0001",
+                                            "reenumerate", "list all", "list all", "version {k}\\0001",
+                                            "reenumerate", "list all"}));
+    // The adapter tests list the adapters as they are.
+    list.checkForIntelAndBasicDisplayAdapter();
+    EXPECT_EQ(devices.calls().last(), "list display");
+}
+
 TEST_F(DriverListTest, ThreadVariantsAnswerWithTheAskedText)
 {
     useTree({other("Intel(R) AI Boost", "{k}\\0001", "1.5.0.7"),

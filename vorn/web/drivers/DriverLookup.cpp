@@ -29,6 +29,13 @@ std::optional<QList<DeviceInfo>> presentDevices(DeviceClass deviceClass)
     return vorn::devices::deviceManager().presentDevices(deviceClass);
 }
 
+// The devices enumerated afresh before a lookup, so that one installed or
+// changed just now is found; whatever the answer, the lookup goes on.
+void reenumerate()
+{
+    vorn::devices::deviceManager().reenumerateDevices();
+}
+
 // A device whose description cannot be read counts as no device.
 bool readableDescription(const DeviceInfo& device)
 {
@@ -141,6 +148,7 @@ bool hasMultipleBasicDisplayAdapters()
 
 QString driverVersionOf(const QString& driverNameToFind)
 {
+    reenumerate();
     const QString instanceId = findDeviceInstanceId([&](const QString& description) {
         return description.compare(driverNameToFind, Qt::CaseInsensitive) == 0;
     }).value_or(QString());
@@ -162,6 +170,7 @@ QString driverVersionOf(const QString& driverNameToFind)
 
 QString vornDriverVersionOf(const QString& driverNameToFind)
 {
+    reenumerate();
     const std::optional<QString> instanceId = findDeviceInstanceId([&](const QString& description) {
         return description.contains(driverNameToFind, Qt::CaseInsensitive);
     });
