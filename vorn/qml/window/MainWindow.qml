@@ -225,6 +225,13 @@ Item {
         }
     }
 
+    // A package that did not come, or one the updater refused to hand over.
+    function showAppUpdateFailure() {
+        appPopup.close()
+        downLoadPackageFailed.open()
+        appUpdateDownloadFlag = false
+    }
+
     function showGraphicsMcuUpdatePopup() {
         if (graphicsBtn.visible)
             graphicsMcuUpdatePopup.open()
@@ -309,9 +316,7 @@ Item {
                 appUpdateDownloadFlag = false
                 appPopup.open()
             } else {
-                appPopup.close()
-                downLoadPackageFailed.open()
-                appUpdateDownloadFlag = false
+                showAppUpdateFailure()
             }
         }
         function onEnableDriverUpdateButton() {
@@ -327,6 +332,12 @@ Item {
             mainWindow.show()
             appUpdatePage.visible = true
             appUpdatePage.timerRunning = true
+        }
+        // Nothing was handed over and the program goes on: the window is the user's again.
+        function onAppUpdateFailed() {
+            appUpdatePage.visible = false
+            appUpdatePage.timerRunning = false
+            showAppUpdateFailure()
         }
         function onStopProgressBar() {
             graphicsMcuUpdatePopup.close()

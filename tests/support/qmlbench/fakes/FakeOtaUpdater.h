@@ -26,6 +26,7 @@ public slots:
 
 signals:
     void appUpdatingBegin();
+    void appUpdateFailed();
     void biosUpdateResultNotify(int result);
     void mcuUpdateResultNotify(int result);
     void stopProgressBar();

@@ -77,6 +77,36 @@ MainWindowCase {
         shoot(host, "UpdatePopups-app-updating-english", 0)
     }
 
+    // The updater refuses the package (it does not unpack): the overlay goes,
+    // the failure shows as for a failed download, and clicks reach the window.
+    function test_refused_update_gives_the_window_back() {
+        const host = createHost()
+        const popup = offer(host)
+        popup.downLoadClicked()
+        vornWebClient.appDownLoadResult(0)
+        tryCompare(popup, "opened", true)
+        popup.updateClicked()
+        tryCompare(popup, "visible", false)
+        otaUpdater.appUpdatingBegin()
+        const overlay = part(host, "appUpdatePage")
+        verify(overlay.visible)
+
+        otaUpdater.appUpdateFailed()
+        verify(!overlay.visible && !overlay.timerRunning)
+        const failed = part(host, "downLoadPackageFailed")
+        tryCompare(failed, "opened", true)
+        verify(!host.main.appUpdateDownloadFlag)
+        shoot(host, "UpdatePopups-app-update-refused-english", 0)
+        failed.close()
+        tryCompare(failed, "visible", false)
+        host.userOpened = true
+        const bar = part(host, "bottomBar")
+        // Beside the tabs, on the bar itself.
+        mouseClick(bar, bar.width - 4, 3)
+        compare(host.userOpened, false, "the click reached the window")
+        offer(host)
+    }
+
     function test_progress_maths_data() {
         return [
             { tag: "61 s", fraction: 0.42, seconds: 61, width: 186, minutes: "2" },
