@@ -121,12 +121,13 @@ TEST_F(OtaUpdaterMcu, GraphicsDockUpdateIsResumedOnceAfterTheRestart)
     EXPECT_EQ(takeEvents(), QStringList({"checkAppUpdateBegin()"}));
 }
 
-TEST_F(OtaUpdaterMcu, AnEmptyPendingValueIsDroppedSilently)
+TEST_F(OtaUpdaterMcu, AnEmptyPendingValueEndsTheUpdatePopUpAndNoApplicationCheckFollows)
 {
     QSettings("graphicsMcuUpdate.ini", QSettings::IniFormat).setValue("graphicsMcuUpdateFlag", "");
+    updater->checkFlagForGraphicsMcuUpdateBegin();
     updater->checkFlagForGraphicsMcuUpdate();
     EXPECT_FALSE(QFile::exists("graphicsMcuUpdate.ini"));
-    EXPECT_TRUE(takeEvents().isEmpty());
+    EXPECT_EQ(takeEvents(), QStringList({"showGraphicsMcuUpdatePopupBegin()", "stopProgressBar()"}));
 }
 
 TEST_F(OtaUpdaterMcu, TheDownloadedFirmwareIsTheOneTheZunoUpdateNames)

@@ -344,6 +344,10 @@ Item {
         }
         function onShowGraphicsMcuUpdatePopupBegin() {
             showGraphicsMcuUpdatePopup()
+            // Without the network no product request ends to resume the
+            // update, which needs none: it is resumed now.
+            if (isConnect !== 1)
+                otaUpdater.checkFlagForGraphicsMcuUpdate()
         }
         function onCheckAppUpdateBegin() {
             vornWebClient.checkAppUpdateBegin()
@@ -726,6 +730,21 @@ Item {
             onRunningChanged: {
                 if (!running)
                     graphicsMcuUpdateBar.width = 0
+            }
+        }
+
+        // The pop-up has no button: should the flash (three runs of the
+        // flasher at most, minutes) not end, it gives the window back.
+        Timer {
+            id: graphicsMcuUpdateBound
+
+            objectName: "graphicsMcuUpdateBound"
+            interval: 900000
+            running: graphicsMcuUpdatePopup.opened
+            onTriggered: {
+                console.log("graphics dock firmware update did not end in time.")
+                graphicsMcuUpdatePopup.close()
+                mcuUpdateEorrorPopup.open()
             }
         }
     }

@@ -144,8 +144,12 @@ void OtaUpdater::checkFlagForGraphicsMcuUpdate()
     const QString image = pendingImage();
     log() << image << " :graphicsMcuUpdateFlag value";
     qDebug() << (QFile::remove(pendingFile) ? "graphicsMcuUpdate.ini deleted!" : "graphicsMcuUpdate.ini deleted failed!");
-    if (image.isEmpty())
+    if (image.isEmpty()) {
+        // Nothing to resume: the pop-up that announced the update goes now.
+        qDebug() << "graphicsMcuUpdate.ini named no image, nothing to resume.";
+        emit stopProgressBar();
         return;
+    }
     // The sleep button was left alone for this update; it stays so.
     vorn::web::setPackageFileName(vorn::web::UpdateKind::Mcu, image);
     m_peers->send(ServiceRequest::EnterMcuUpdateMode);

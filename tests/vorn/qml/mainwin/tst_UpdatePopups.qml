@@ -243,6 +243,37 @@ MainWindowCase {
         compare(bar.width, 0)
     }
 
+    // The pop-up has no button: past its bound it closes and says the update failed.
+    function test_graphics_dock_update_popup_has_an_end() {
+        bench.publish("FIRSTMODELLINK", "graphics")
+        const host = createHost()
+        const popup = part(host, "graphicsMcuUpdatePopup")
+        const bound = part(host, "graphicsMcuUpdateBound")
+        compare(bound.interval, 900000)
+        bound.interval = 50
+        otaUpdater.showGraphicsMcuUpdatePopupBegin()
+        tryCompare(popup, "opened", true)
+        tryCompare(popup, "visible", false)
+        tryCompare(part(host, "mcuUpdateEorrorPopup"), "opened", true)
+        shoot(host, "UpdatePopups-graphics-dock-update-ended-english", 0)
+    }
+
+    function test_pending_graphics_dock_update_resumes_offline_data() {
+        return [
+            { tag: "offline", isConnect: 0, resumed: 1 },
+            { tag: "online: after the product request", isConnect: 1, resumed: 0 },
+        ]
+    }
+
+    function test_pending_graphics_dock_update_resumes_offline(data) {
+        bench.publish("FIRSTMODELLINK", "graphics")
+        const host = createHost()
+        host.isConnect = data.isConnect
+        otaUpdater.showGraphicsMcuUpdatePopupBegin()
+        tryCompare(part(host, "graphicsMcuUpdatePopup"), "opened", true)
+        compare(bench.count("otaUpdater.checkFlagForGraphicsMcuUpdate"), data.resumed)
+    }
+
     function test_start_up_chain() {
         const host = createHost()
         vornWebClient.enableDriverUpdateButton()
