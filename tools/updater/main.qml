@@ -124,8 +124,12 @@ Window {
         }
     }
 
+    // In the middle of the primary screen (the first of the screens). Only
+    // the whole desktop's available size is known here, which on one screen
+    // is that screen's available area.
     Component.onCompleted: {
-        x = (Screen.desktopAvailableWidth - width) / 2
-        y = (Screen.desktopAvailableHeight - height) / 2
+        const primary = Qt.application.screens[0]
+        x = primary.virtualX + (Math.min(primary.width, primary.desktopAvailableWidth) - width) / 2
+        y = primary.virtualY + (Math.min(primary.height, primary.desktopAvailableHeight) - height) / 2
     }
 }
