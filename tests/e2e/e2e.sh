@@ -111,6 +111,13 @@ colour_is() {
   [ "$(colour_in_window "$1" "$2")" = "$3" ]
 }
 
+# The account picture (36 x 36, 24 from the window's right and 45 from its
+# top) opens the user menu.
+open_user_menu() {
+  click_in_window "W - 42" 63
+  wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
+}
+
 # What the stand-in web service's control interface answers at a path.
 websim_control() {
   local port

@@ -22,13 +22,6 @@ sign_in_button_shown() {
   colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
 }
 
-# The account picture (36 x 36, 24 from the window's right and 45 from its
-# top) opens the user menu.
-open_user_menu() {
-  click_in_window "W - 42" 63
-  wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
-}
-
 # The user menu's first row (the sign-in entry while nobody is signed in)
 # opens the sign-in choice, whose e-mail icon opens the sign-in pop-up in
 # e-mail mode, its e-mail field focused.
