@@ -332,12 +332,7 @@ private:
                         const AccountAnswer& otherwise);
     void checkPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,
                         const QString& verificationCode, const AccountAnswer& passed, const AccountAnswer& otherwise);
-    int readSignIn(const QByteArray& bytes);
-    void answerSignIn(int result);
-
-    // The signed-in account, under dataMutex: written by the sign-in's
-    // reader, read by its result handler; never cleared.
-    vorn::web::account::AccountRecord accountRecord;
+    void answerSignIn(int result, const vorn::web::account::AccountRecord& record);
 
 private slots:
     // updateInfoTimer: the product data fetched again while connected.

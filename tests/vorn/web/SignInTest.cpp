@@ -5,7 +5,11 @@
 
 #include "web/ScriptedReply.h"
 
+#include "support/EventWaits.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include "timing/Timing.h"
 
@@ -82,6 +86,31 @@ TEST_F(SignInTest, SuccessHandsOnTheAccountThenSignalsTheSuccessLater)
     EXPECT_EQ(sent.value("password").toString(), QStringLiteral("s3cret+&="));
     EXPECT_EQ(sent.value("snCode").toString(), QStringLiteral("SN-0001"));
     secret(QStringLiteral("s3cret+&="));
+}
+
+// Two sign-ins in flight whose replies are both read before either answer
+// is handled (the user-interface thread busy meanwhile): each answers with
+// its own account, not with the one read last.
+TEST_F(SignInTest, TwoSignInsInFlightAnswerWithTheirOwnAccounts)
+{
+    QStringList accounts;
+    int successes = 0;
+    QObject::connect(client.get(), &VornWebClient::userLoginEmail, [&](const QString& email) { accounts << email; });
+    QObject::connect(client.get(), &VornWebClient::userLoginSuccess, [&] { ++successes; });
+    client->userLoginRequestThread("ada@example.com", "sample+Pass&1");
+    client->userLoginRequestThread("li@example.com", "sample-pass-2");
+    // Both exchanges end, their hand-over to the readings is delivered, and
+    // both readings end, before any answer runs.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return successes == 2; }));
+    accounts.sort();
+    EXPECT_EQ(accounts, (QStringList{"ada@example.com", "li@example.com"}));
+    EXPECT_EQ(takeSignals(), (QStringList{"userLoginUserName", "userLoginEmail", "userLoginCountryAreaCode",
+                                          "userLoginMobileNumber", "userLoginSuccess"}));
+    secret(QStringLiteral("sample+Pass&1"));
+    secret(QStringLiteral("sample-pass-2"));
 }
 
 TEST_F(SignInTest, ExistenceFlagsAreReadAsText)

@@ -34,12 +34,31 @@ void VornWebClient::checkPhoneForLoginRequestThread(const QString& countryAreaCo
                          &VornWebClient::userEmailOrPhoneCheckFailedForLogin, true});
 }
 
+namespace {
+
+// A sign-in's reading: its result and, when signed in, its account. Each
+// sign-in hands its own to its answer, so that two in flight never answer
+// with each other's account.
+struct SignInReading {
+    int result = -1;
+    account::AccountRecord record;
+};
+
+SignInReading readSignIn(const QByteArray& bytes)
+{
+    SignInReading reading;
+    reading.result = account::signInResult(bytes, &reading.record);
+    return reading;
+}
+
+} // namespace
+
 void VornWebClient::userLoginRequestThread(const QString& email, const QString& password)
 {
     debug() << "User_Login: Begin to request login.|";
     vorn::web::runRequest(
         this, [this, email, password] { return account::requestEmailSignIn(email, password, updatePeers.serialNumber()); },
-        [this](const QByteArray& bytes) { return readSignIn(bytes); }, [this](int result) { answerSignIn(result); });
+        readSignIn, [this](const SignInReading& reading) { answerSignIn(reading.result, reading.record); });
 }
 
 void VornWebClient::userPhoneLoginRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
@@ -51,21 +70,10 @@ void VornWebClient::userPhoneLoginRequestThread(const QString& countryAreaCode, 
         [this, countryAreaCode, mobileNumber, password] {
             return account::requestPhoneSignIn(countryAreaCode, mobileNumber, password, updatePeers.serialNumber());
         },
-        [this](const QByteArray& bytes) { return readSignIn(bytes); }, [this](int result) { answerSignIn(result); });
+        readSignIn, [this](const SignInReading& reading) { answerSignIn(reading.result, reading.record); });
 }
 
-int VornWebClient::readSignIn(const QByteArray& bytes)
-{
-    account::AccountRecord record;
-    const int result = account::signInResult(bytes, &record);
-    if (result == account::signedIn) {
-        const QMutexLocker lock(&dataMutex);
-        accountRecord = record;
-    }
-    return result;
-}
-
-void VornWebClient::answerSignIn(int result)
+void VornWebClient::answerSignIn(int result, const account::AccountRecord& record)
 {
     if (result != account::signedIn) {
         answerAccountRequest(result,
@@ -75,11 +83,6 @@ void VornWebClient::answerSignIn(int result)
                                {"User_Login: account locked.", &VornWebClient::userLoginAccountLocked}}},
                              {"User_Login: login failed.", &VornWebClient::userLoginFailed});
         return;
-    }
-    account::AccountRecord record;
-    {
-        const QMutexLocker lock(&dataMutex);
-        record = accountRecord;
     }
     emit userLoginUserName(record.userName);
     emit userLoginEmail(record.email);
