@@ -18,6 +18,9 @@ void raiseClick(Form* form, const std::function<void()>& handler)
 Label::Label(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
+    // Its texts come from the settings file too: shown as they stand, never
+    // as markup.
+    setTextFormat(Qt::PlainText);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)

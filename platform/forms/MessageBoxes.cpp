@@ -13,19 +13,28 @@ namespace vorn::forms {
 
 namespace {
 
+// A modal box with an OK button whose text is shown as it stands, never as
+// markup: the texts come from the settings file and from the flash.
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 class WidgetMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(const QString& text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+        showBox(QMessageBox::Information, QApplication::applicationDisplayName(), text);
     }
     void warning(const QString& text, const QString& caption) override
     {
-        QMessageBox::warning(QApplication::activeWindow(), caption, text);
+        showBox(QMessageBox::Warning, caption, text);
     }
     void error(const QString& text) override
     {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+        showBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
     }
 };
 
