@@ -5,7 +5,8 @@ import "../register"
 
 // The account pop-ups' host with what the main window adds for the account
 // details: the signed-in account (Ada, with a bound phone), the message box
-// of a changed password, and one instance of the details pop-up.
+// of a changed password, the sign-out (noted) and one instance of the
+// details pop-up.
 RegisterHost {
     property bool userLoginSuccess: true
     property string loginUserName: "Ada"
@@ -20,6 +21,11 @@ RegisterHost {
 
     property alias detailPop: detailPop
     property alias updatePassPopup: updatePassPopup
+
+    function signOut() {
+        heard.push("signOut")
+        userLoginSuccess = false
+    }
 
     Popup { id: updatePassPopup }
     CustomAccountDetailPopup { id: detailPop }

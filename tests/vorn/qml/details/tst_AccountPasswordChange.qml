@@ -123,7 +123,7 @@ DetailsCase {
         compare(host.userLoginSuccess, false)
         tryCompare(popup, "visible", false)
         verify(host.updatePassPopup.visible)
-        compare(bench.calls("CredentialManager."), [], "the remembered sign-in stays as it was")
+        compare(host.heard, ["signOut"], "the main window's one sign-out")
     }
 
     function test_closing_empties_the_passwords() {

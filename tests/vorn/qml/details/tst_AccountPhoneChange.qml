@@ -122,6 +122,43 @@ DetailsCase {
         compare(find(part("phoneDetailRex"), "phoneDetailText").text, "+44 770***0123")
     }
 
+    function test_late_code_answer_records_the_phone_sent_data() {
+        return [
+            { tag: "after closing", after: () => closePopup() },
+            { tag: "after going back and editing", after: () => {
+                back()
+                compare(popup.pageState, 5)
+                retype(part("inputPhoneNum"), "7700900999")
+            } },
+        ]
+    }
+
+    function test_late_code_answer_records_the_phone_sent(data) {
+        toCode("+44", "7700900123")
+        typeInto(boxes().verify1, "1234")
+        clickExit()
+        data.after()
+        vornWebClient.userChangePhoneVerifyCodeCorrect()
+        compare([host.loginCountryAreaCode, host.loginMobileNumber], ["+44", "7700900123"])
+        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
+    }
+
+    // The SMS code goes to the number that passed the check, and its check
+    // and resend carry that number, whatever the field held meanwhile.
+    function test_code_goes_to_the_number_checked() {
+        startChange()
+        enterPhone("+44", "7700900123")
+        retype(part("inputPhoneNum"), "7700900999")
+        vornWebClient.userChangePhoneNotRegistered()
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["ada@example.com", "+44", "7700900123", 3])
+        typeInto(boxes().verify1, "1234")
+        clickExit()
+        compare(bench.args("vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread"),
+                ["ada@example.com", "+44", "7700900123", "1234"])
+        mouseClick(find(part("resendRec"), "repeatText"))
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["ada@example.com", "+44", "7700900123", 3])
+    }
+
     function test_bind_from_view_mode() {
         host.loginMobileNumber = ""
         host.loginCountryAreaCode = ""

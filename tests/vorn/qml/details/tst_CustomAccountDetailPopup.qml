@@ -108,6 +108,34 @@ DetailsCase {
         compare(errorOf(part("accountChangeErrorRec")), "", "the next opening hides the error")
     }
 
+    // The answer takes the name that was sent, not the field's text of the
+    // moment: here a second edit, not sent yet.
+    function test_rename_answer_takes_the_name_sent() {
+        edit()
+        retype(nameField(), "Grace")
+        clickExit()
+        edit()
+        retype(nameField(), "Hopper")
+        vornWebClient.userChangeNameSuccess()
+        compare(host.loginUserName, "Grace")
+        compare(bench.count("vornWebClient.resetUsernameRequestThread"), 1)
+    }
+
+    // A stored name with blanks shows without them, and the field still
+    // follows the account when another one signs in.
+    function test_name_with_blanks_keeps_following_the_account() {
+        host.loginUserName = "Ada Lovelace"
+        compare(nameField().text, "AdaLovelace")
+        host.loginUserName = "Bob"
+        compare(nameField().text, "Bob")
+        edit()
+        back()
+        host.loginUserName = "Grace Hopper"
+        compare(nameField().text, "GraceHopper")
+        host.loginUserName = "Ada"
+        compare(nameField().text, "Ada")
+    }
+
     function test_rename_answer_after_closing_still_lands() {
         edit()
         retype(nameField(), "Grace")
@@ -158,15 +186,15 @@ DetailsCase {
         compare(picture.fileDialog.nameFilters, ["Image files (*.png *.jpg *.jpeg *.svg)"])
     }
 
-    function test_sign_out_keeps_the_account_values() {
+    function test_sign_out_is_the_main_windows() {
         mouseMove(exitButton())
         tryCompare(exitButton(), "color", Qt.color("#E60000"))
         clickExit()
+        compare(host.heard, ["signOut"])
         compare(host.userLoginSuccess, false)
         tryCompare(popup, "visible", false)
         compare([host.loginUserName, host.loginEmail], ["Ada", "ada@example.com"])
         compare(bench.calls("vornWebClient."), [])
-        compare(bench.calls("CredentialManager."), [])
     }
 
     function test_enter_in_the_name_field_in_view_mode_signs_out() {
@@ -206,6 +234,8 @@ DetailsCase {
                 mouseClick(part("unlockPhoneRec"))
                 typeInto(find(part("codePage"), "verifyRec").verify1, "12")
             } else if (step === "right") {
+                typeInto(find(part("codePage"), "verifyRec").verify3, "34")
+                clickExit()
                 vornWebClient.userChangePhoneVerifyCodeCorrect()
             }
         }

@@ -52,6 +52,7 @@ Item {
         function displayEmailLogininf() { mainItem.heard.push("displayEmailLogininf") }
         function displayPhoneLoginInfo() { mainItem.heard.push("displayPhoneLoginInfo") }
         function setDefaultAreaCode() { mainItem.heard.push("setDefaultAreaCode") }
+        function signInByEmail(email, password) { vornWebClient.userLoginRequestThread(email, password) }
         onLoginMethodChanged: mainItem.heard.push("loginMethod:" + loginMethod)
     }
     property alias loginPopup: loginPopup

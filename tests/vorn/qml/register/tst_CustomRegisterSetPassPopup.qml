@@ -106,6 +106,19 @@ RegisterCase {
         compare(bench.count("vornWebClient.addUserRequestThread"), 2)
     }
 
+    // The registration values move on before the answer (another
+    // registration has started): the sign-in is the created account's.
+    function test_success_signs_in_the_account_sent() {
+        bench.secret("abcd1234")
+        enter("abcd1234", "abcd1234")
+        host.userEmail = "next@example.com"
+        host.userPassword = ""
+        vornWebClient.userRegisterSuccess()
+        compare(bench.args("vornWebClient.userLoginRequestThread"), ["a@b.c", "abcd1234"])
+        vornWebClient.userRegisterSuccess()
+        compare(bench.count("vornWebClient.userLoginRequestThread"), 1, "one sign-in per account created")
+    }
+
     function test_late_success_only_signs_in() {
         bench.secret("abcd1234")
         enter("abcd1234", "abcd1234")

@@ -144,6 +144,84 @@ SignInCase {
         compare(bench.calls("vornWebClient.recover"), [])
     }
 
+    function openCodes(host, email) {
+        const codes = popup(host, "loginVerficationCodePopup")
+        codes.emailNum = email
+        codes.open()
+        tryCompare(codes, "opened", true)
+        return codes
+    }
+
+    function checkCode(codes, code) {
+        typeCode(codes, code)
+        clickButton(codes, "continueRec")
+    }
+
+    // A new password after the reset pop-up has opened, if it has.
+    function tryReset(host) {
+        const reset = popup(host, "resetPasswordPopup")
+        if (!reset.opened)
+            return
+        setPasswords(reset, "New-pass-77", "New-pass-77")
+        clickButton(reset, "resetPassRec")
+    }
+
+    function test_late_answer_for_an_earlier_account_data() {
+        return [
+            { tag: "before the new check", newCheck: false },
+            { tag: "with the new check in flight", newCheck: true },
+        ]
+    }
+
+    // A check for Ada's code is out; the user closes and starts again for
+    // Bob; Ada's "correct" arrives: it sets no new password for Bob. Bob's
+    // own check, sent once nothing else is in flight, does.
+    function test_late_answer_for_an_earlier_account(data) {
+        const host = createHost()
+        let codes = openCodes(host, "ada@example.com")
+        checkCode(codes, "1234")
+        codes.close()
+        tryCompare(codes, "visible", false)
+        codes = openCodes(host, "bob@example.com")
+        if (data.newCheck)
+            checkCode(codes, "5678")
+        vornWebClient.userEmailOrPhoneVerifyCodeCorrectForFindPass()
+        tryReset(host)
+        compare(bench.calls("vornWebClient.recover"), [])
+        verify(codes.opened, "Bob's code is still to be checked")
+        if (data.newCheck) {
+            vornWebClient.userEmailOrPhoneVerifyCodeCorrectForFindPass()
+            compare(bench.calls("vornWebClient.recover"), [])
+            verify(codes.opened, "whose this answer is is not known either")
+        }
+        verify(!fieldOf(codes, "continueRec").waiting)
+        if (data.newCheck)
+            clickButton(codes, "continueRec")
+        else
+            checkCode(codes, "5678")
+        vornWebClient.userEmailOrPhoneVerifyCodeCorrectForFindPass()
+        tryCompare(popup(host, "resetPasswordPopup"), "opened", true)
+        tryReset(host)
+        compare(bench.args("vornWebClient.recoverTerminalUserPasswordRequestThread"), ["bob@example.com", "New-pass-77"])
+    }
+
+    function test_code_boxes_take_digits_only_data() {
+        return [
+            { tag: "plus signs", keys: "++++" },
+            { tag: "minus signs", keys: "----" },
+            { tag: "letters", keys: "abcd" },
+        ]
+    }
+
+    function test_code_boxes_take_digits_only(data) {
+        const host = createHost()
+        const codes = openCodes(host, "ada@example.com")
+        checkCode(codes, data.keys)
+        compare(fieldOf(codes, "verifyRec").code, "")
+        compare(errorShown(codes, "verifyErrorRec"), "Enter a valid verification code.")
+        compare(bench.calls("vornWebClient.check"), [])
+    }
+
     function test_password_rules_data() {
         return [
             { tag: "one empty", first: "abc12345", second: "", error: "Enter a valid password." },

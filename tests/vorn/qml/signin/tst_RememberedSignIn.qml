@@ -80,10 +80,25 @@ SignInCase {
         }
     }
 
+    // The registration's password pop-up creates its account: step 3 with
+    // the registration's values, the password typed twice, sent.
+    function createAccount(host, email, password) {
+        host.main.userEmail = email
+        host.main.userAccountName = "neo"
+        const step3 = popup(host, "setPasswrdPpup")
+        step3.open()
+        tryCompare(step3, "opened", true)
+        fieldOf(step3, "passRec").field.text = password
+        fieldOf(step3, "confirmPassRec").field.text = password
+        clickButton(step3, "sendPassRec")
+        compare(bench.count("vornWebClient.addUserRequestThread"), 1)
+        return step3
+    }
+
     function test_sign_in_after_registration_data() {
         return [
-            { tag: "the registered account", registered: "new@example.com", saved: true },
-            { tag: "another account", registered: "other@example.com", saved: false },
+            { tag: "the registered account", signedIn: "new@example.com", saved: true },
+            { tag: "another account", signedIn: "other@example.com", saved: false },
         ]
     }
 
@@ -93,13 +108,128 @@ SignInCase {
     function test_sign_in_after_registration(data) {
         bench.secret("reg-Pass22")
         const host = createHost()
-        host.main.userEmail = data.registered
-        host.main.userPassword = "reg-Pass22"
-        succeed({ email: "new@example.com" })
+        createAccount(host, "new@example.com", "reg-Pass22")
+        vornWebClient.userRegisterSuccess()
+        compare(bench.args("vornWebClient.userLoginRequestThread"), ["new@example.com", "reg-Pass22"])
+        succeed({ email: data.signedIn })
         verify(host.main.userLoginSuccess)
         compare(bench.count("CredentialManager.saveCredentials"), data.saved ? 1 : 0)
         if (data.saved)
             compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "new@example.com", "reg-Pass22"])
+    }
+
+    // The registration's sign-in answers while the user types another
+    // account's password into the sign-in pop-up, and after the
+    // registration's values moved on: the new account is signed in with
+    // its own address, and stored with its own password.
+    function test_sign_in_after_registration_while_another_is_typed() {
+        bench.secret("reg-Pass22")
+        bench.secret("typed-Pass1")
+        const host = createHost()
+        createAccount(host, "new@example.com", "reg-Pass22")
+        host.main.userEmail = "next@example.com"
+        host.main.userPassword = ""
+        vornWebClient.userRegisterSuccess()
+        compare(bench.args("vornWebClient.userLoginRequestThread"), ["new@example.com", "reg-Pass22"])
+        const login = openLogin(host, 1)
+        typeInto(fieldOf(login, "inputAccoount"), "ada@example.com")
+        typeInto(fieldOf(login, "inputPassword"), "typed-Pass1")
+        succeed({ email: "new@example.com" })
+        compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "new@example.com", "reg-Pass22"])
+        compare(login.logininfPassword, "reg-Pass22")
+    }
+
+    // Two sign-ins in flight, the typed one refused: the stored sign-in's
+    // success is stored with the stored password.
+    function test_each_success_stores_its_own_password() {
+        bench.secret("kept-pass-9")
+        bench.secret("typed-Pass1")
+        const host = createHost()
+        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
+        const login = openLogin(host, 1)
+        typeInto(fieldOf(login, "inputAccoount"), "bob@example.com")
+        typeInto(fieldOf(login, "inputPassword"), "typed-Pass1")
+        clickButton(login, "loginRec")
+        vornWebClient.userEmailIsRegisteredForLogin()
+        compare(bench.count("vornWebClient.userLoginRequestThread"), 2)
+        succeed({ email: "ada@example.com" })
+        compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "ada@example.com", "kept-pass-9"])
+    }
+
+    // The remembered password stays masked whatever is typed or deleted in
+    // its field; only an emptied field shows what is typed next.
+    function test_remembered_password_never_shown_data() {
+        return [
+            { tag: "a character typed and deleted", keys: ["x", Qt.Key_Backspace] },
+            { tag: "the last character deleted", keys: [Qt.Key_End, Qt.Key_Backspace] },
+            { tag: "a character typed", keys: ["x"] },
+        ]
+    }
+
+    function test_remembered_password_never_shown(data) {
+        bench.secret("kept-pass-9")
+        const host = createHost()
+        const login = openLogin(host, 1)
+        login.logininfEmail = "ada@example.com"
+        login.logininfPassword = "kept-pass-9"
+        login.displayEmailLogininf()
+        const password = fieldOf(login, "inputPassword")
+        mouseClick(password)
+        for (const key of data.keys)
+            keyClick(key)
+        verify(password.text !== "")
+        mouseClick(fieldOf(login, "eye"))
+        verify(login.passwordVisible)
+        verify(password.echoMode !== TextInput.Normal || password.text === "",
+               "nothing of the remembered password in clear")
+        password.selectAll()
+        keyClick(Qt.Key_Backspace)
+        typeInto(password, "own1")
+        compare([password.text, password.echoMode], ["own1", TextInput.Normal], "a password of the user's own")
+    }
+
+    function test_sign_out_data() {
+        return [
+            { tag: "from the user menu", signOut: host => host.main.signOut() },
+            { tag: "from the account details", signOut: host => {
+                const details = popup(host, "detailPop")
+                details.open()
+                tryCompare(details, "opened", true)
+                clickButton(details, "exitRec")
+            } },
+            { tag: "by a changed password", signOut: host => vornWebClient.userChangeNewPasswordSuccess() },
+        ]
+    }
+
+    // Every way out of the account forgets its password and what the
+    // sign-in pop-up would prefill, and the stored sign-in.
+    function test_sign_out(data) {
+        bench.secret("kept-pass-9")
+        bench.answer("CredentialManager.credentialExists", true)
+        const host = createHost()
+        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
+        succeed({ email: "ada@example.com" })
+        const login = popup(host, "loginPopup")
+        verify(login.logininfRememberFlag)
+        data.signOut(host)
+        verify(!host.main.userLoginSuccess)
+        compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
+        verify(!login.logininfRememberFlag)
+        compare([login.logininfEmail, login.logininfPassword, host.main.loginPassword], ["", "", ""])
+        openLogin(host, 1).displayEmailLogininf()
+        compare(fieldOf(login, "inputPassword").text, "")
+    }
+
+    function test_picture_of_another_account_is_not_applied() {
+        const host = createHost()
+        succeed({ email: "ada@example.com" })
+        bench.answer("vornWebClient.findImageFile", "vornUserAccountImg.png")
+        verify(bench.makePicture(installationFolder() + "/function/Image/vornUserAccountImg.png", 8, 8, "#1E95D4"))
+        vornWebClient.userLoginGetAccountImgStatus("bob@example.com", true)
+        verify(!host.main.loginAccountImgFlag)
+        compare(host.main.loginAccountImgPath, "")
+        vornWebClient.userLoginGetAccountImgStatus("ada@example.com", true)
+        verify(host.main.loginAccountImgFlag)
     }
 
     function test_phone_prefill_and_default_code_data() {
@@ -126,21 +256,5 @@ SignInCase {
             login.setDefaultAreaCode()
         compare(findChild(fieldOf(login, "areaCodeRec"), "contentText").text, data.field)
         compare(fieldOf(login, "inputPhoneNum").text, data.number)
-    }
-
-    function test_sign_out_forgets_the_remembered_account() {
-        bench.answer("CredentialManager.credentialExists", true)
-        const host = createHost()
-        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
-        succeed({ email: "ada@example.com" })
-        const login = popup(host, "loginPopup")
-        verify(login.logininfRememberFlag)
-        host.main.signOut()
-        verify(!host.main.userLoginSuccess)
-        compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
-        verify(!login.logininfRememberFlag)
-        compare([login.logininfEmail, login.logininfPassword], ["", ""])
-        openLogin(host, 1).displayEmailLogininf()
-        compare(fieldOf(login, "inputPassword").text, "")
     }
 }

@@ -14,6 +14,14 @@ Item {
     property string fontFamily: ""
     property alias inputUsernameText: inputUsernameText
     property alias accountChangeErrorRec: accountChangeErrorRec
+    // The account's name as the name field shows it, without the blanks the
+    // field never holds. The field follows it through a binding that no
+    // filtering assignment may replace.
+    readonly property string accountName: loginUserName.replace(/\s/g, "")
+
+    function followAccount() {
+        inputUsernameText.text = Qt.binding(() => rows.accountName)
+    }
 
     signal entered()
     signal bindClicked()
@@ -78,17 +86,12 @@ Item {
                 width: 220
                 height: 30
                 fontFamily: rows.fontFamily
-                text: loginUserName
+                text: rows.accountName
                 readOnly: !rows.editMode
                 maximumLength: 20
+                // Typing and pasting can bring no blank either.
                 validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z]*$/ }
                 background: Item {}
-                onTextChanged: {
-                    if (/\s/.test(text)) {
-                        text = text.replace(/\s/g, "")
-                        cursorPosition = text.length
-                    }
-                }
                 Keys.onReturnPressed: rows.entered()
                 Keys.onEnterPressed: rows.entered()
             }

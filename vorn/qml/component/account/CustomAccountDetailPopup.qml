@@ -38,6 +38,15 @@ AccountPopupFrame {
     readonly property var phoneRec: phonePage.phoneRec
     readonly property var phoneChangeErrorRec: phonePage.phoneChangeErrorRec
 
+    // What each request that awaits its answer was sent with, oldest first:
+    // an answer applies what its request sent, not what the fields hold
+    // when it comes, also after a closing.
+    property var sentNames: []
+    property var checkedPhones: []
+    property var sentPhoneCodes: []
+    // The new phone the SMS code went to, as its number check passed.
+    property var codePhone: ({ areaCode: "", number: "" })
+
     function maskMobileNumber(mobileNumber) {
         return PhoneMask.maskMobileNumber(mobileNumber)
     }
@@ -59,8 +68,8 @@ AccountPopupFrame {
 
     // The name field follows the account again whenever it shows its name.
     function showName(name) {
-        if (name === loginUserName)
-            inputUsernameText.text = Qt.binding(() => loginUserName)
+        if (name === detailRows.accountName)
+            detailRows.followAccount()
         else
             inputUsernameText.text = name
     }
@@ -143,12 +152,22 @@ AccountPopupFrame {
             showName(lastUserName)
         } else if (name !== lastUserName) {
             exitRec.isEnabled = false
+            sentNames = sentNames.concat([name])
             vornWebClient.resetUsernameRequestThread(loginEmail, name)
         }
     }
 
-    function signOut() {
-        userLoginSuccess = false
+    // The oldest entry of a list of sent requests, taken off it.
+    function takeSent(listName) {
+        const list = popup[listName]
+        popup[listName] = list.slice(1)
+        return list[0]
+    }
+
+    // The main window's one sign-out (signOut()): nothing of the account's
+    // password stays behind.
+    function leaveAccount() {
+        signOut()
         popup.close()
     }
 
@@ -178,6 +197,7 @@ AccountPopupFrame {
             phoneChangeErrorRec.show(langSetting.phoneNumberFilled)
         } else {
             phoneChangeErrorRec.visible = false
+            checkedPhones = checkedPhones.concat([{ areaCode: phoneAreaCode, number: number }])
             vornWebClient.checkPhoneForResetPhoneRequestThread(phoneAreaCode, number)
         }
     }
@@ -189,17 +209,18 @@ AccountPopupFrame {
         }
         exitRec.isEnabled = false
         verificationCodePhone = codePage.verifyRec.code
-        if (changeOrBangdingPhone)
-            vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread(loginEmail, phoneAreaCode, phoneNumber(),
-                                                                               verificationCodePhone)
-        else
+        if (changeOrBangdingPhone) {
+            sentPhoneCodes = sentPhoneCodes.concat([codePhone])
+            vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread(loginEmail, codePhone.areaCode,
+                                                                               codePhone.number, verificationCodePhone)
+        } else
             vornWebClient.checkPhoneVerificationCodeForUnbindRequestThread(loginEmail, loginCountryAreaCode,
                                                                            loginMobileNumber, verificationCodePhone)
     }
 
     function resendCode() {
         if (changeOrBangdingPhone)
-            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, phoneAreaCode, phoneNumber(), 3)
+            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, codePhone.areaCode, codePhone.number, 3)
         else
             vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, loginCountryAreaCode, loginMobileNumber, 4)
     }
@@ -212,7 +233,7 @@ AccountPopupFrame {
         if (pageState === 1 && editMode)
             completeEdit()
         else if (pageState === 1)
-            signOut()
+            leaveAccount()
         else if (pageState === 2)
             changePassword()
         else if (pageState === 3)
@@ -252,13 +273,17 @@ AccountPopupFrame {
 
         function onUserChangeNameSuccess() {
             popup.answered()
-            loginUserName = inputUsernameText.text
-            popup.lastUserName = inputUsernameText.text
+            const name = popup.takeSent("sentNames")
+            if (name === undefined)
+                return
+            loginUserName = name
+            popup.lastUserName = name
             popup.showName(loginUserName)
         }
 
         function onUserChangeNameFailed() {
             popup.answered()
+            popup.takeSent("sentNames")
             popup.showName(popup.lastUserName)
             accountChangeErrorRec.show(langSetting.updateUsernameFailed)
         }
@@ -280,7 +305,7 @@ AccountPopupFrame {
 
         function onUserChangeNewPasswordSuccess() {
             popup.answered()
-            userLoginSuccess = false
+            signOut()
             passwordRows.ensurePassText.text = ""
             passerrorRec.visible = false
             updatePassPopup.open()
@@ -289,23 +314,31 @@ AccountPopupFrame {
 
         function onUserChangePhoneIsRegistered() {
             popup.answered()
+            popup.takeSent("checkedPhones")
             phoneChangeErrorRec.show(langSetting.phoneNumberRegistered)
         }
 
         function onUserChangePhoneNotRegistered() {
             popup.answered()
+            const checked = popup.takeSent("checkedPhones")
+            if (checked === undefined)
+                return
+            popup.codePhone = checked
             popup.pageState = 3
             codePage.verifyRec.focusFirst()
-            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, popup.phoneAreaCode, popup.phoneNumber(), 3)
+            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, checked.areaCode, checked.number, 3)
             phoneChangeErrorRec.visible = false
         }
 
         function onUserChangePhoneVerifyCodeCorrect() {
             popup.answered()
-            loginCountryAreaCode = popup.phoneAreaCode
-            loginMobileNumber = popup.phoneNumber()
-            loginPopup.logininfAreacode = popup.phoneAreaCode
-            loginPopup.logininfPhonenum = popup.phoneNumber()
+            const phone = popup.takeSent("sentPhoneCodes")
+            if (phone === undefined)
+                return
+            loginCountryAreaCode = phone.areaCode
+            loginMobileNumber = phone.number
+            loginPopup.logininfAreacode = phone.areaCode
+            loginPopup.logininfPhonenum = phone.number
             popup.pageState = 4
             codePage.verifyRec.clear()
             codePage.errorVerifyRec.visible = false
@@ -313,6 +346,7 @@ AccountPopupFrame {
 
         function onUserChangePhoneVerifyCodeError() {
             popup.answered()
+            popup.takeSent("sentPhoneCodes")
             codePage.errorVerifyRec.show(langSetting.verifyCodeError)
         }
 

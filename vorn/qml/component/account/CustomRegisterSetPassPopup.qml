@@ -13,6 +13,10 @@ AccountPopupFrame {
     property bool passwordVisible: false
     property int pageState: 1
     property bool sending: false
+    // The account of the creation that awaits its answer: a success signs in
+    // with these, whatever the registration values hold by then.
+    property string sentEmail: ""
+    property string sentPassword: ""
 
     function validatePassword(password) {
         return PasswordRule.breaksRule(password)
@@ -45,6 +49,8 @@ AccountPopupFrame {
             return
         }
         sending = true
+        sentEmail = userEmail
+        sentPassword = password
         userPassword = password
         userAccountImg = localPath(userRegisterImgPath)
         console.log("register inf:-------------------------------")
@@ -57,6 +63,11 @@ AccountPopupFrame {
         console.log("register inf:-------------------------------")
         vornWebClient.addUserRequestThread(userEmail, userAreaCode, userPhone, userPassword, userAccountName,
                                            userAccountImg)
+    }
+
+    function forgetSent() {
+        sentEmail = ""
+        sentPassword = ""
     }
 
     height: 400
@@ -78,11 +89,14 @@ AccountPopupFrame {
             popup.sending = false
             if (popup.opened)
                 popup.pageState = 2
-            vornWebClient.userLoginRequestThread(userEmail, userPassword)
+            if (popup.sentEmail !== "")
+                loginPopup.signInByEmail(popup.sentEmail, popup.sentPassword)
+            popup.forgetSent()
         }
 
         function onUserRegisterFailed() {
             popup.sending = false
+            popup.forgetSent()
             if (popup.opened)
                 errorPassRec.show(langSetting.registerFail)
         }

@@ -31,12 +31,16 @@ AccountPopupFrame {
     // Enter does nothing.
     property bool requestPending: false
     property bool accountLocked: false
-    // The password field holds the remembered password as prefilled: it is
-    // never shown in clear; revealing it empties the field.
+    // The password field holds the remembered password, or what is left of
+    // it after edits: it is never shown in clear, and revealing it empties
+    // the field. Only an emptied field takes a password of its own again.
     property bool rememberedPasswordShown: false
-    // The address the stored password was read for: mainItem.loginPassword
-    // is stored again only for that account.
-    property string storedEmail: ""
+    // The sign-ins sent and not answered yet, whoever sent them (this pop-up,
+    // the remembered sign-in, the registration), each with its account and
+    // the password it carried: a success stores the password of its own
+    // sign-in, never what the field holds by then.
+    property var pendingSignIns: []
+    property int signInsInFlight: 0
 
     readonly property string allowedEmailCharacters:
         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@."
@@ -138,6 +142,49 @@ AccountPopupFrame {
         rememberedPasswordShown = logininfPassword !== ""
     }
 
+    function signInByEmail(email, password) {
+        sendSignIn({ email: email, password: password })
+        vornWebClient.userLoginRequestThread(email, password)
+    }
+
+    function signInByPhone(areaCode, mobileNumber, password) {
+        sendSignIn({ areaCode: areaCode, mobileNumber: mobileNumber, password: password })
+        vornWebClient.userPhoneLoginRequestThread(areaCode, mobileNumber, password)
+    }
+
+    function sendSignIn(signIn) {
+        pendingSignIns = pendingSignIns.concat([signIn])
+        signInsInFlight += 1
+    }
+
+    // Whether a sign-in sent was for the account the service has signed in.
+    function signedInBy(signIn) {
+        if (signIn.email !== undefined)
+            return signIn.email.toLowerCase() === mainItem.loginEmail.toLowerCase()
+        return signIn.areaCode.replace(/\+/g, "") === mainItem.loginCountryAreaCode.replace(/\+/g, "")
+            && signIn.mobileNumber === mainItem.loginMobileNumber
+    }
+
+    // Each sign-in is answered once, and an answer does not say which
+    // sign-in it is for: the sign-ins are kept until none is outstanding.
+    function signInAnswered() {
+        signInsInFlight = Math.max(0, signInsInFlight - 1)
+        if (signInsInFlight === 0)
+            pendingSignIns = []
+    }
+
+    // The password sent with the sign-in that has just succeeded; empty when
+    // no sign-in kept was for that account, or several with different
+    // passwords were.
+    function takeSignInPassword() {
+        const matching = pendingSignIns.filter(signIn => signedInBy(signIn))
+        const password = matching.length > 0 && matching.every(signIn => signIn.password === matching[0].password)
+                         ? matching[0].password : ""
+        pendingSignIns = pendingSignIns.filter(signIn => !signedInBy(signIn))
+        signInAnswered()
+        return password
+    }
+
     function setDefaultAreaCode() {
         if (langSetting.verifyCodeError === "验证码错误")
             accountPhoneRec.areaCodeRec.setAreaCode("+86")
@@ -157,23 +204,9 @@ AccountPopupFrame {
         logininfPassword = ""
     }
 
-    // The password of the account that has just signed in: the one typed,
-    // else the registration's or the stored one, each only for the address
-    // it belongs to; empty when none is known.
-    function passwordOfSignIn() {
-        if (inputPassword.text !== "")
-            return inputPassword.text
-        if (mainItem.userPassword !== "" && mainItem.userEmail === mainItem.loginEmail)
-            return mainItem.userPassword
-        if (mainItem.loginPassword !== "" && storedEmail === mainItem.loginEmail)
-            return mainItem.loginPassword
-        return ""
-    }
-
-    function rememberSignIn() {
+    function rememberSignIn(password) {
         logininfRememberFlag = rememberCheckBox.checked
         if (rememberCheckBox.checked) {
-            const password = passwordOfSignIn()
             if (password !== "") {
                 console.log("Credentials_log: Credential saved when user login success with remember")
                 CredentialManager.saveCredentials("VornCredentials", mainItem.loginEmail, password)
@@ -201,7 +234,6 @@ AccountPopupFrame {
     function forgetAccount() {
         logininfRememberFlag = false
         clearLoginInf()
-        storedEmail = ""
         inputPassword.text = ""
         rememberedPasswordShown = false
     }
@@ -215,7 +247,7 @@ AccountPopupFrame {
         }
         function onUserEmailIsRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
-                vornWebClient.userLoginRequestThread(inputAccoount.text, inputPassword.text)
+                loginPop.signInByEmail(inputAccoount.text, inputPassword.text)
         }
         function onUserPhoneNotRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
@@ -223,8 +255,8 @@ AccountPopupFrame {
         }
         function onUserPhoneIsRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
-                vornWebClient.userPhoneLoginRequestThread(loginPop.phoneAreaCodeForLogin,
-                                                          accountPhoneRec.inputPhoneNum.text, inputPassword.text)
+                loginPop.signInByPhone(loginPop.phoneAreaCodeForLogin, accountPhoneRec.inputPhoneNum.text,
+                                       inputPassword.text)
         }
         function onUserEmailOrPhoneCheckFailedForLogin() {
             if (loginPop.takeCheckAnswer())
@@ -251,23 +283,32 @@ AccountPopupFrame {
         }
         function onUserLoginSuccess() {
             mainItem.userLoginSuccess = true
-            loginPop.rememberSignIn()
+            loginPop.rememberSignIn(loginPop.takeSignInPassword())
             loginPop.requestPending = false
             loginPop.close()
         }
         function onUserLoginPasswordError() {
+            loginPop.signInAnswered()
             loginPop.refuse(langSetting.usernameOrPasswordError)
             loginPop.removeCredential("Credentials_log: Credential deleted when user password error")
         }
         function onUserLoginAccountLocked() {
+            loginPop.signInAnswered()
             loginPop.accountLocked = true
             loginPop.removeCredential("Credentials_log: Credential deleted when user account locked")
         }
         function onUserLoginFailed() {
+            loginPop.signInAnswered()
             loginPop.refuse(langSetting.userLoginFailed)
             loginPop.removeCredential("Credentials_log: Credential deleted when user login failed")
         }
         function onUserLoginGetAccountImgStatus(email, result) {
+            // A picture fetched for an account that is no longer the one
+            // signed in is not that account's.
+            if (email !== mainItem.loginEmail) {
+                console.log("account img answer for another account: " + email)
+                return
+            }
             if (!result) {
                 console.log("Login success with get account img failed: " + email)
                 return
@@ -297,8 +338,7 @@ AccountPopupFrame {
             console.log("Credentials read successfully. try to login auto")
             mainItem.loginEmail = username
             mainItem.loginPassword = password
-            loginPop.storedEmail = username
-            vornWebClient.userLoginRequestThread(username, password)
+            loginPop.signInByEmail(username, password)
         }
     }
 
@@ -423,8 +463,9 @@ AccountPopupFrame {
             echoMode: loginPop.passwordVisible && !loginPop.rememberedPasswordShown ? TextInput.Normal
                                                                                    : TextInput.Password
             background: Rectangle { color: "#F2F3F4"; radius: 5 }
-            onTextEdited: loginPop.rememberedPasswordShown = false
             onTextChanged: {
+                if (text === "")
+                    loginPop.rememberedPasswordShown = false
                 if (/\s/.test(text)) {
                     text = text.replace(/\s+/g, "")
                     cursorPosition = text.length

@@ -11,9 +11,12 @@ AccountPopupFrame {
     property string phoneNum: ""
     property string areaCodeNum: ""
     property string verificationCode: ""
-    // Checks of this pop-up that await their answer; the service answers
-    // each once.
-    property int pendingChecks: 0
+    // The identity of each check that awaits its answer, oldest first; the
+    // service answers each once. They outlive a closing, so that a late
+    // answer is still known for the identity it was sent for.
+    property var pendingIdentities: []
+    readonly property int pendingChecks: pendingIdentities.length
+    property bool mixedChecks: false
     // The identity whose code the service accepted last in this chain; the
     // new password is sent only for it.
     property string acceptedIdentity: ""
@@ -31,13 +34,28 @@ AccountPopupFrame {
         }
         if (sendMethod !== 1 && sendMethod !== 2)
             return
-        pendingChecks += 1
+        pendingIdentities = pendingIdentities.concat([identity()])
         verificationCode = verifyRec.code
         if (sendMethod === 1)
             vornWebClient.checkEmailVerificationCodeForFindPasswordRequestThread(emailNum, verificationCode)
         else
             vornWebClient.checkPhoneVerificationCodeForFindPasswordRequestThread(emailNum, areaCodeNum, phoneNum,
                                                                                  verificationCode)
+    }
+
+    // The identity an answer belongs to, taken off the checks that await
+    // one. Answers need not come in the order of their checks: once checks
+    // for two identities were in flight together, no answer is known to be
+    // whose ("") until all of them have come.
+    function takeAnswer() {
+        const pending = pendingIdentities
+        if (pending.some(id => id !== pending[0]))
+            mixedChecks = true
+        pendingIdentities = pending.slice(1)
+        const checked = mixedChecks ? "" : pending[0]
+        if (pendingIdentities.length === 0)
+            mixedChecks = false
+        return checked
     }
 
     objectName: "loginVerficationCodePopup"
@@ -63,19 +81,23 @@ AccountPopupFrame {
     Connections {
         target: vornWebClient
 
+        // An answer for an identity the chain has left behind only ends its
+        // check.
         function onUserEmailOrPhoneVerifyCodeCorrectForFindPass() {
             if (verficationCodee.pendingChecks === 0)
                 return
-            verficationCodee.pendingChecks -= 1
-            verficationCodee.acceptedIdentity = verficationCodee.identity()
+            const checked = verficationCodee.takeAnswer()
+            if (checked !== verficationCodee.identity())
+                return
+            verficationCodee.acceptedIdentity = checked
             verficationCodee.close()
             resetPasswordPopup.open()
         }
         function onUserEmailOrPhoneVerifyCodeErrorForFindPass() {
             if (verficationCodee.pendingChecks === 0)
                 return
-            verficationCodee.pendingChecks -= 1
-            verifyErrorRec.show(langSetting.verifyCodeError)
+            if (verficationCodee.takeAnswer() === verficationCodee.identity())
+                verifyErrorRec.show(langSetting.verifyCodeError)
         }
     }
 

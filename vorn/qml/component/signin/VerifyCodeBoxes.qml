@@ -57,7 +57,9 @@ Row {
             anchors.margins: 1
             leftPadding: 5
             maximumLength: 1
-            validator: IntValidator { bottom: 0; top: 9 }
+            // One digit or nothing: a number validator would take "+" and
+            // "-" as the start of a number.
+            validator: RegularExpressionValidator { regularExpression: /^[0-9]?$/ }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 14
