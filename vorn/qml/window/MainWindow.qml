@@ -199,10 +199,22 @@ Item {
         return PhoneNumbers.validatePhoneNumber(countryCode, phoneNumber)
     }
 
+    function phoneCodeEntries() {
+        return PhoneNumbers.phoneCodeEntries(source, langSetting.checkUpdate === "检查更新")
+    }
+
     function buildPhoneCodeList() {
         phoneCodeList.clear()
-        for (const entry of PhoneNumbers.phoneCodeEntries(source, langSetting.checkUpdate === "检查更新"))
+        for (const entry of phoneCodeEntries())
             phoneCodeList.append(entry)
+    }
+
+    // Only the names change with the language, not the rows and their order:
+    // the list keeps its rows, so that every drop-down keeps its chosen code.
+    function renamePhoneCodeList() {
+        const entries = phoneCodeEntries()
+        for (let row = 0; row < entries.length; ++row)
+            phoneCodeList.setProperty(row, "modelData", entries[row].modelData)
     }
 
     function closeUserMenu() {
@@ -358,7 +370,7 @@ Item {
         target: appInfo
 
         function onChangeLanguageToQml() {
-            buildPhoneCodeList()
+            renamePhoneCodeList()
         }
     }
 

@@ -78,6 +78,24 @@ MainWindowCase {
         compare([china.modelData, china.numberIndex], [data.china, "C"])
     }
 
+    // A language switch renames the rows in place: the code chosen in a
+    // drop-down stays chosen, and is still the one sent.
+    function test_language_switch_keeps_the_chosen_code() {
+        const host = createHost()
+        const login = findChild(host, "loginPopup")
+        login.open()
+        login.loginMethod = 2
+        tryCompare(login, "opened", true)
+        const picker = findChild(login.contentItem, "areaCodeRec")
+        picker.setAreaCode("+57")
+        const row = picker.currentIndex
+        bench.useLanguage("Chinese")
+        appInfo.changeLanguageToQml()
+        compare(picker.currentIndex, row)
+        compare(login.phoneAreaCodeForLogin, "+57")
+        compare(findList(host.main).get(row).modelData, "+57 哥伦比亚")
+    }
+
     function test_no_table_gives_an_empty_list() {
         bench.publish("countryCodeJson", undefined)
         const host = createHost()

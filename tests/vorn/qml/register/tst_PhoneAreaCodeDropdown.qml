@@ -41,6 +41,26 @@ RegisterCase {
         compare(picker.displayText, field.text)
     }
 
+    function test_up_and_down_move_the_field_with_the_row_data() {
+        return [
+            { tag: "down", key: Qt.Key_Down, step: 1 },
+            { tag: "up", key: Qt.Key_Up, step: -1 },
+        ]
+    }
+
+    // The code the field shows is the one its users send.
+    function test_up_and_down_move_the_field_with_the_row(data) {
+        picker.setAreaCode("+86")
+        const china = picker.currentIndex
+        field.forceActiveFocus()
+        keyClick(data.key)
+        compare(picker.currentIndex, china + data.step)
+        const code = host.phoneCodeList.get(picker.currentIndex).value
+        compare(host.selectedAreaCode, code)
+        compare(field.text, code.substring(0, 5))
+        compare(picker.displayText, field.text)
+    }
+
     function test_set_area_code_data() {
         return [
             { tag: "without plus", code: "86", shown: "+86", row: "+86 China" },

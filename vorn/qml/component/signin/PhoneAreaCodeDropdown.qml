@@ -40,6 +40,16 @@ ComboBox {
         contentText.text = "+"
     }
 
+    // The field shows the code of the current row.
+    function showCurrentRow() {
+        contentText.text = currentValue
+        displayText = contentText.text
+    }
+
+    // Up and Down in the field step through the rows: the field follows, so
+    // that it never shows another code than the one its users send.
+    onActivated: showCurrentRow()
+
     // The field lies over an empty content item rather than being it: the
     // toolkit's completion of an editable box's text would otherwise refill
     // the field after every change, also the reset to "+" that deleting the
@@ -130,8 +140,7 @@ ComboBox {
 
         onClicked: {
             picker.currentIndex = index
-            contentText.text = picker.currentValue
-            picker.displayText = contentText.text
+            picker.showCurrentRow()
             picker.popup.close()
         }
     }
