@@ -58,12 +58,14 @@ TabButton {
         }
 
         Text {
+            objectName: "tabText"
             // 22 right of the picture.
             x: 17 + 70 + 22
             y: 16
             width: 62
             height: 16
             text: tab.label
+            textFormat: Text.PlainText
             color: "#333333"
             font.pixelSize: 12
             font.weight: Font.Normal

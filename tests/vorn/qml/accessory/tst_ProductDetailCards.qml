@@ -42,6 +42,8 @@ BenchCase {
             { tag: "graphics, code 5 while graphics", kind: "graphics", link: "graphics", reports: [[2, "5", "shop.example/cirra"]], opened: family },
             { tag: "graphics, nothing attached", kind: "graphics", link: "disconnected", reports: [[2, "2", "shop.example/ardo"]], opened: family },
             { tag: "zuno at start-up", kind: "zuno", reports: [[2, "4", "shop.example/zuno"]], opened: "https://shop.example/zuno/" },
+            { tag: "dock, a link to another host", kind: "dock", reports: [[2, "1", "shop.example@evil.example/dock"]], opened: family },
+            { tag: "dock, a link with a blank", kind: "dock", reports: [[2, "1", "shop.example /dock"]], opened: family },
         ]
     }
 

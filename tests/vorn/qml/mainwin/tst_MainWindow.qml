@@ -71,6 +71,20 @@ MainWindowCase {
         compare(part(host, "vornBtn").label, "Vorn One", "the stored text stays")
     }
 
+    // A stored address with a stray "%" names no picture: the built-in one
+    // takes its place and the completion goes on to its end.
+    function test_stored_picture_with_a_stray_percent() {
+        const file = settingsFile("VornData")
+        file.setValue("vornTabText", "Vorn One")
+        file.setValue("vornTabImagePath", "file:///data/100%.webp")
+        file.sync()
+        bench.answer("vornWebClient.isImageValid", false)
+        const host = createHost()
+        compare(bench.args("vornWebClient.isImageValid"), [""])
+        compare(part(host, "vornBtn").picture, "../Resources/Vorn.webp")
+        compare(serviceRequests(), ["pipeClient.getVornBatteryNum", "pipeClient.getVornChargingStatus"])
+    }
+
     function test_accessory_word_at_start_data() {
         return [
             { tag: "none", word: "", tabs: ["vornBtn"], serviceBattery: false },
@@ -252,6 +266,61 @@ MainWindowCase {
         }
         compare(part(host, data.tab).label, data.label)
         compare(part(host, data.tab).picture, data.picture)
+    }
+
+    // Every text of the service on the host page, the tabs, the dock page
+    // and the recommendations carries markup: each shows it as text.
+    function test_service_texts_show_as_text() {
+        bench.publish("FIRSTMODELLINK", "dock")
+        const markup = name => "<b>" + name + "</b><img src=\"file:///etc/hostname\">"
+        const host = createHost()
+        bench.answer("deviceInfos.getProductModel", "VN-1")
+        bench.answer("hostUpdateData.hostModel", "VN-1")
+        bench.answer("hostUpdateData.hostAbbreviation", markup("Vorn"))
+        bench.answer("hostUpdateData.hostImagePath", "")
+        vornWebClient.productInfoUpdateResult(3)
+        bench.answer("productUpdateData.accessoryCode", "1")
+        bench.answer("productUpdateData.accessoryAbbreviation", markup("Dock"))
+        bench.answer("productUpdateData.accessoryImagePath", "")
+        bench.answer("productUpdateData.accessoryName", "Dock")
+        vornWebClient.productInfoUpdateResult(2)
+        bench.answer("deviceInfos.getAccessoryCodeForQml", "255")
+        bench.answer("recommendUpdateData.getModel", "R1")
+        bench.answer("recommendUpdateData.getName", markup("Recommended"))
+        bench.answer("recommendUpdateData.getDescription", markup("About it"))
+        bench.answer("recommendUpdateData.getPrice", 99)
+        bench.answer("recommendUpdateData.getMoney", "<u>USD</u>")
+        bench.answer("recommendUpdateData.getPurchaseLink", "")
+        bench.answer("recommendUpdateData.getImagePath", "")
+        bench.answer("recommendUpdateData.getSortNo", 1)
+        bench.answer("recommendUpdateData.getVisibleFlag", 1)
+        bench.answer("recommendUpdateData.getCode", "")
+        vornWebClient.recommandInfoUpdateResult(2)
+
+        const plain = (item, text) => {
+            verify(item !== null)
+            compare([item.text, item.textFormat], [text, Text.PlainText])
+        }
+        plain(findChild(part(host, "vornBtn"), "tabText"), markup("Vorn"))
+        plain(findChild(part(host, "dockBtn"), "tabText"), markup("Dock"))
+        plain(findChild(part(host, "vornComponent"), "vornText"), markup("Vorn"))
+        plain(findChild(part(host, "vornDockComponent"), "pageTitle"), markup("Dock"))
+        const strip = findChild(part(host, "vornComponent"), "recommandRow")
+        waitForItemPolished(strip)
+        const circle = strip.children[0]
+        plain(findChild(circle, "toolTip").contentItem, markup("Recommended"))
+        mouseMove(circle)
+        tryVerify(() => findChild(circle, "toolTip").opened, 2000)
+        shoot(host, "MainWindow-service-markup", 0)
+        mouseClick(circle)
+        const details = findChild(part(host, "vornComponent"), "recommandPopup")
+        tryCompare(details, "opened", true)
+        plain(findChild(details.contentItem, "popupTitle"), markup("Recommended"))
+        plain(findChild(details.contentItem, "popupPrice"), "99 <u>USD</u>")
+        shoot(host, "MainWindow-service-markup-details", 0)
+        details.close()
+        mouseClick(part(host, "dockBtn"))
+        shoot(host, "MainWindow-service-markup-dock", 0)
     }
 
     // The gallery: the frame with each tab shown, in English and Chinese.

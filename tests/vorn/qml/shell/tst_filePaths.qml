@@ -20,6 +20,19 @@ BenchCase {
         compare(FilePaths.toLocalPath(data.url), data.path)
     }
 
+    // A stray "%" in a stored address: no path, and nothing thrown.
+    function test_malformed_escapes_name_no_path_data() {
+        return [
+            { tag: "percent alone", url: "file:///tmp/100%.png" },
+            { tag: "percent and letters", url: "file:///tmp/a%zz.png" },
+            { tag: "half a character", url: "file:///tmp/%E5%9B.png" },
+        ]
+    }
+
+    function test_malformed_escapes_name_no_path(data) {
+        compare(FilePaths.toLocalPath(data.url), "")
+    }
+
     function test_only_file_urls_become_paths() {
         compare(FilePaths.toLocalPath("https://example.invalid/a.png"), "")
         compare(FilePaths.toLocalPath("qrc:/Vorn/Resources/close.svg"), "")

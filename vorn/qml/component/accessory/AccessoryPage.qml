@@ -110,6 +110,7 @@ Item {
         width: page.titleWidth > 0 ? page.titleWidth : implicitWidth
         height: 49
         text: page.storedTitle
+        textFormat: Text.PlainText
         color: page.titleColor
         font.pixelSize: 32
         font.weight: Font.Normal

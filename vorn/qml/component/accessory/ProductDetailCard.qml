@@ -1,5 +1,6 @@
 import QtQuick
 import "fontRule.js" as FontRule
+import "webAddress.js" as WebAddress
 
 // The "Product Details" row of an accessory page: a click on its link icon
 // opens the product's web page, the built-in one until the start-up product
@@ -115,7 +116,7 @@ Item {
                     onClicked: {
                         console.log(card.clickLine())
                         userOpened = false
-                        Qt.openUrlExternally("https://" + card.detailLink + "/")
+                        WebAddress.open(card.detailLink, card.builtInLink)
                     }
                 }
             }

@@ -9,9 +9,15 @@ function toUrl(localPath) {
     return "file://" + encodeURI(localPath).replace(/#/g, "%23").replace(/\?/g, "%3F")
 }
 
+// A URL that is no file URL, or whose escapes do not decode (a stray "%"
+// in a stored address), names no path: "".
 function toLocalPath(url) {
     const text = String(url)
     if (!text.startsWith("file://"))
         return ""
-    return decodeURIComponent(text.substring("file://".length))
+    try {
+        return decodeURIComponent(text.substring("file://".length))
+    } catch (error) {
+        return ""
+    }
 }

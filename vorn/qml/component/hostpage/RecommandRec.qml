@@ -306,6 +306,7 @@ Rectangle {
                 background: null
                 contentItem: Text {
                     text: circle.toolTipText
+                    textFormat: Text.PlainText
                     color: "#7E7E7E"
                     font.pixelSize: 12
                     font.weight: 400
@@ -370,6 +371,7 @@ Rectangle {
                 id: popupTitle
 
                 objectName: "popupTitle"
+                textFormat: Text.PlainText
                 color: "#333333"
                 font.pixelSize: 14
                 font.family: FontRule.family(langSetting.loadDate)
@@ -410,6 +412,7 @@ Rectangle {
 
                 objectName: "popupPrice"
                 anchors.fill: parent
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
                 color: "#333333"
                 font.pixelSize: 14

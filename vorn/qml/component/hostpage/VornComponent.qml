@@ -95,6 +95,7 @@ Item {
         y: 65
         height: 49
         text: settings.vornText
+        textFormat: Text.PlainText
         font.pixelSize: 32
         font.family: FontRule.family(langSetting.loadDate)
         color: driverUpdateVisable ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.5) : "#333333"
