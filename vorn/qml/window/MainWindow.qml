@@ -582,7 +582,7 @@ Item {
 
             objectName: "userLoginPop"
             x: accountPicture.width - width
-            y: accountPicture.height + 6
+            y: accountPicture.height + 5
         }
     }
 

@@ -15,21 +15,22 @@ Popup {
     // Shown by the auto-start switch; read again at every opening.
     property alias autoRunState: autoRunSwitch.selected
 
-    width: 241 + 2 * padding
-    padding: 6
+    width: 256
+    height: 460
+    padding: 0
     // A press on the account picture is its toggle's, not a press outside.
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
     background: Rectangle {
         color: "#FFFFFF"
         radius: 10
-        border.color: "#E8E6E2"
         layer.enabled: true
         layer.effect: DropShadow {
+            objectName: "menuShadow"
             horizontalOffset: 1
             verticalOffset: 1
             radius: 8
-            color: "#40000000"
+            color: "#80000000"
         }
     }
 
@@ -44,6 +45,11 @@ Popup {
     }
 
     Column {
+        objectName: "menuRows"
+        x: 7
+        y: 12
+        spacing: 13
+
         CustomBaseArea {
             id: accountRow
 
@@ -157,7 +163,7 @@ Popup {
 
             UserLoginDropdown {
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: 13
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -171,7 +177,7 @@ Popup {
 
                 objectName: "autoRunSwitch"
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: 13
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: {
                     if (selected) {
@@ -192,11 +198,12 @@ Popup {
             Text {
                 objectName: "versionText"
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: 15
                 anchors.verticalCenter: parent.verticalCenter
                 text: APPVER
                 color: "#7E7E7E"
-                font.pixelSize: 14
+                font.pixelSize: 12
+                font.family: FontRule.family(langSetting.loadDate)
             }
         }
 

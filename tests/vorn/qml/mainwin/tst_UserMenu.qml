@@ -65,6 +65,30 @@ MainWindowCase {
         tryCompare(menu, "visible", false)
     }
 
+    // The menu's frame and rows as the menu's design gives them.
+    function test_menu_look() {
+        bench.useLanguage("Korean")
+        const host = createHost()
+        const menu = openMenu(host)
+        const picture = part(host, "accountPicture")
+        compare([menu.width, menu.height], [256, 460])
+        compare([menu.background.color, menu.background.radius], [Qt.color("#FFFFFF"), 10])
+        const shadow = findChild(menu.background.parent, "menuShadow")
+        verify(shadow !== null, "the shadow")
+        compare([shadow.color, shadow.radius, shadow.horizontalOffset, shadow.verticalOffset],
+                [Qt.color("#80000000"), 8, 1, 1])
+        const place = menu.background.mapToItem(picture, 0, 0)
+        compare([place.x + menu.width, place.y], [picture.width, picture.height + 5],
+                "5 below the picture, right-aligned with it")
+        const rows = part(menu.contentItem, "menuRows")
+        compare(rows.mapToItem(menu.background, 0, 0), Qt.point(7, 12))
+        compare(rows.spacing, 13)
+        compare(rows.children.length, 7)
+        const version = part(menu.contentItem, "versionText")
+        compare([version.color, version.font.pixelSize, version.font.family], [Qt.color("#7E7E7E"), 12, "Malgun Gothic"])
+        compare(version.parent.width - version.x - version.width, 15)
+    }
+
     function test_account_row_data() {
         return [
             { tag: "signed out", signedIn: false, opens: "loginChoosePopup",
