@@ -2,7 +2,9 @@
 # Sign-in with a fixture account and "Remember me" through the account
 # picture, the user menu, the sign-in choice and the sign-in pop-up; then a
 # restart of Vorn, which signs the remembered account in by itself from the
-# session's credential store. No password reaches a log.
+# session's credential store; then a sign-out from the account details,
+# after which the sign-in pop-up shows no remembered password, whatever is
+# typed and deleted and whether the eye is open. No password reaches a log.
 #   sign_in.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
@@ -20,6 +22,39 @@ account_popup_shown() {
 # The sign-in pop-up's button, 246 px from its top, left of its text.
 sign_in_button_shown() {
   colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
+}
+
+# The sign-in pop-up's password field (77 px from the pop-up's left, 151
+# from its top, 200 x 30) and the eye at its right.
+password_field_end() { click_in_window "W / 2 + 60" "H / 2 - 9"; xdotool key End; }
+eye() { click_in_window "W / 2 + 113" "H / 2 - 9"; }
+
+# Grabs the band of the password field's text into the file named, from
+# 10 px in (the text cursor of an empty field stands left of it), once two
+# grabs agree.
+grab_password_field() {
+  local x y
+  xdotool mousemove 0 0
+  read -r x y <<<"$(window_point "W / 2 - 88" "H / 2 - 17")" && [ -n "$y" ] || exit 1
+  for _ in $(seq 50); do
+    import -window root -crop "186x16+$x+$y" +repage "$work/$1.png"
+    [ -e "$work/$1-before.png" ] && same_grab "$1" "$1-before" && break
+    mv "$work/$1.png" "$work/$1-before.png"
+    sleep 0.2
+  done
+  rm -f "$work/$1-before.png"
+}
+
+# Whether two grabs show the same, but for a few pixels of the smoothing of
+# a text drawn again.
+same_grab() {
+  local differing
+  differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 >/dev/null)
+  [ "${differing%%.*}" -lt 20 ]
+}
+
+account_picture_signed_out() {
+  ! colour_is "W - 32" 53 "$accent"
 }
 
 # The user menu's first row (the sign-in entry while nobody is signed in)
@@ -85,6 +120,36 @@ cancel_app_offer
 shot 06-remembered-sign-in
 open_user_menu
 shot 07-user-menu-remembered
+
+step "Sign-out from the account details: the sign-in pop-up reveals no remembered password"
+# The open menu's account row opens the account details; their bottom
+# button signs out.
+click_in_window "W - 202" 117
+screenshot_when_still "$work/settle.png"
+shot 08-account-details
+click_in_window "W / 2" "H / 2 + 223"
+wait_until 1800 account_picture_signed_out || fail "the account details did not sign out"
+open_sign_in
+shot 09-sign-in-after-sign-out
+grab_password_field opened
+# A character typed and deleted again, then the eye: what the field shows
+# in clear.
+password_field_end
+xdotool type --delay 40 x
+xdotool key BackSpace
+eye
+grab_password_field revealed
+shot 10-password-revealed
+password_field_end
+xdotool key ctrl+a BackSpace
+grab_password_field empty
+same_grab opened empty || fail "the sign-in pop-up kept a password after the sign-out"
+same_grab revealed empty || fail "the eye revealed a password after an edit"
+# The band shows what is typed, so that the checks above see text.
+xdotool type --delay 40 xxxx
+grab_password_field typed
+! same_grab typed empty || fail "the password field's band shows no typed text"
+xdotool key --repeat 4 BackSpace
 
 step "No password in any log"
 no_password_in_logs || fail "the password reached a log"
