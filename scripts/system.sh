@@ -3,14 +3,38 @@
 # installation folder) and "rundir" (sockets, logs, registry, screenshots).
 # Nothing touches real ports or devices.
 
-# The simulated EC, served to every program through the port library.
+# The simulated PC: its EC, served to every program through the port
+# library; its system root, where the programs read the machine's facts and
+# the EC publishes the BIOS and EC versions as the PC's BIOS would; and the
+# file in which the programs ask for its restart (restart_machine).
 start_simulated_ec() {
   mkdir -p "$rundir"
-  export VORN_ECSIM_SOCKET="$rundir/ecsim.sock"
+  export VORN_ECSIM_SOCKET="$rundir/ecsim.sock" VORN_SYSTEM_ROOT="$rundir/system-root"
+  export VORN_MACHINE_RESTART_REQUESTS="$rundir/restart-requests"
+  make_system_root "$VORN_SYSTEM_ROOT"
+  : >"$VORN_MACHINE_RESTART_REQUESTS"
   "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$stage/sim/default.ecsim" \
-    >"$rundir/ecsimd.log" 2>&1 &
+    --dmi "$VORN_SYSTEM_ROOT/sys/class/dmi/id" >"$rundir/ecsimd.log" 2>&1 &
   ecsimd_pid=$!
   wait_for_start "The simulated EC" "$ecsimd_pid" ecsimd.log ecsimctl counters
+}
+
+# The machine's own folders, linked, but for its hardware description
+# (/sys/class/dmi/id), which is the simulated PC's.
+make_system_root() {
+  rm -rf "$1"
+  link_entries_but / "$1" sys
+  link_entries_but /sys "$1/sys" class
+  link_entries_but /sys/class "$1/sys/class" dmi
+  mkdir -p "$1/sys/class/dmi/id"
+}
+
+link_entries_but() {
+  local entry
+  mkdir -p "$2"
+  for entry in "${1%/}"/*; do
+    [ "${entry##*/}" = "$3" ] || ln -s "$entry" "$2/${entry##*/}"
+  done
 }
 
 # Runs the check until it succeeds, while the process it waits for lives.
@@ -59,15 +83,24 @@ start_service_manager() {
   export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock" VORN_SCM_STATE_DIR="$rundir/scm/state" \
     VORN_SCM_SYSTEM_DIR="$rundir/scm/system"
   export VORN_PIPE_DIR="$rundir/pipe"
+  : >"$rundir/scmd.log"
+  boot_service_manager
+}
+
+# The manager on the state it has, starting its automatic services.
+boot_service_manager() {
   "$stage/bin/scmd" --state-dir "$VORN_SCM_STATE_DIR" --socket "$VORN_SCM_SOCKET" \
-    --system-dir "$VORN_SCM_SYSTEM_DIR" >"$rundir/scmd.log" 2>&1 &
+    --system-dir "$VORN_SCM_SYSTEM_DIR" >>"$rundir/scmd.log" 2>&1 &
   scmd_pid=$!
   wait_for_start "The service manager" "$scmd_pid" scmd.log manager_answers
 }
 
-# An answer, even "no such service", means the manager serves.
+# An answer, even "no such service", means the manager serves; only an
+# unreachable manager fails to open.
 manager_answers() {
-  [[ "$("$stage/bin/sc" query VornService 2>&1)" == *"FAILED 1060"* ]]
+  local answer
+  answer=$("$stage/bin/sc" query VornService 2>&1) || true
+  [ -n "$answer" ] && [[ "$answer" != *"OpenSCManager FAILED"* ]]
 }
 
 # Vorn, which at its start creates VornService when it is missing (automatic
@@ -165,6 +198,116 @@ wait_for_control_centre() {
   vorn_pid=""
   echo "Vorn ended with exit code $code; its output is in $vorn_log"
   return "$code"
+}
+
+# Vorn runs until it is quit from its tray. A machine restart that a program
+# asks for meanwhile is carried out, and the run goes on with the system that
+# it starts again.
+run_until_quit() {
+  while [ -n "${vorn_pid:-}" ] && kill -0 "$vorn_pid" 2>/dev/null; do
+    if restart_requested; then
+      restart_machine
+      echo "The simulated machine restarted (see $rundir/machine.log); Vorn's output is now in $vorn_log"
+    fi
+    sleep 0.2
+  done
+  [ -z "${vorn_pid:-}" ] || wait_for_control_centre
+}
+
+restart_requested() {
+  [ -s "$VORN_MACHINE_RESTART_REQUESTS" ]
+}
+
+# Waits until a program asks for a restart and carries it out; false when
+# none is asked within the bound (tenths of a second).
+restart_when_asked() {
+  wait_until "$1" restart_requested && restart_machine
+}
+
+# The simulated machine's restart, as Windows makes one, the first request's
+# delay (scaled as the programs' waits are) after it was asked: the
+# session's programs end, the service manager stops the services as at
+# shutdown and ends, the EC is power-cycled and runs the firmware last
+# flashed into its chip. Then the system starts as after a boot: the service
+# manager with its automatic services, and Vorn at logon, its output in a log
+# of its own (vorn-restart-1.log, ...). Requests made while the machine goes
+# down are dropped, as Windows refuses them. The steps go to machine.log.
+restart_machine() {
+  local delay
+  delay=$(awk 'NR == 1 { print $2 + 0 }' "$VORN_MACHINE_RESTART_REQUESTS")
+  machine_says "restart asked, in $delay s"
+  sleep "$(awk -v delay="$delay" -v scale="${VORN_TIME_SCALE:-1}" 'BEGIN { print delay * scale }')"
+  end_session
+  machine_says "the session has ended; the services stop"
+  stop_process "${scmd_pid:-}"
+  scmd_pid=""
+  machine_says "the EC $(ecsimctl power-cycle)"
+  : >"$VORN_MACHINE_RESTART_REQUESTS"
+  restarts=$((${restarts:-0} + 1))
+  boot_service_manager
+  machine_says "the service manager has started"
+  log_on "vorn-restart-$restarts.log"
+}
+
+machine_says() {
+  echo "[$(date +%T.%N | cut -c1-12)] $*" >>"$rundir/machine.log"
+}
+
+# Vorn first, ending through its own quit path as at the session's end; then
+# whatever else of the installation still runs outside the service's folder
+# (Flasko, the tools), as Windows ends the programs left at a restart.
+end_session() {
+  local pid left
+  stop_control_centre
+  for pid in $(session_programs); do
+    machine_says "ends $(readlink "/proc/$pid/exe") ($pid)"
+    kill "$pid" 2>/dev/null || true
+  done
+  for _ in $(seq 100); do
+    left=$(session_programs)
+    [ -z "$left" ] && return 0
+    sleep 0.1
+  done
+  kill -KILL $left 2>/dev/null || true
+}
+
+# The processes of programs of the installation but for the service's folder
+# and the stand-ins beside it.
+session_programs() {
+  local exe program
+  for exe in /proc/[0-9]*/exe; do
+    program=$(readlink "$exe" 2>/dev/null) || continue
+    case $program in
+      "$stage/VornService/"* | "$stage/bin/"* | "$stage/sim/"*) ;;
+      "$stage/"*) exe=${exe#/proc/}; echo "${exe%/exe}" ;;
+    esac
+  done
+}
+
+# Vorn's run-at-logon entry runs as the session's start runs it; without one
+# the user starts Vorn, as from its shortcut.
+log_on() {
+  local entry="$VORN_REGISTRY_ROOT/autostart/Vorn.desktop" command=()
+  [ ! -f "$entry" ] || mapfile -t command < <(run_at_logon_command "$entry")
+  if [ ${#command[@]} -eq 0 ]; then
+    machine_says "logon: no run-at-logon entry of Vorn's; the user starts Vorn"
+    start_control_centre "$1"
+    return 0
+  fi
+  machine_says "logon: ${command[*]}"
+  vorn_log="$rundir/$1"
+  "${command[@]}" >"$vorn_log" 2>&1 &
+  vorn_pid=$!
+}
+
+# The program and arguments of an XDG autostart entry, a line each; nothing
+# when it is hidden.
+run_at_logon_command() {
+  python3 -c '
+import shlex, sys
+entry = dict(line.rstrip("\n").split("=", 1) for line in open(sys.argv[1]) if "=" in line)
+if entry.get("Hidden") != "true" and "Exec" in entry:
+    print("\n".join(shlex.split(entry["Exec"].replace("%%", "%"))))' "$1"
 }
 
 stop_process() {

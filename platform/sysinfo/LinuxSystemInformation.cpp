@@ -57,6 +57,24 @@ QString osReleaseValue(const QByteArray& content, const QByteArray& key)
 
 constexpr qint64 sectorBytes = 512;
 
+// A field of /proc/mounts, whose space, tab, line feed and backslash stand
+// as three octal digits behind a backslash.
+QString mountsField(const QByteArray& field)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        bool octal = false;
+        const int code = field.mid(i + 1, 3).toInt(&octal, 8);
+        if (field[i] == '\\' && i + 3 < field.size() && octal) {
+            text += static_cast<char>(code);
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 } // namespace
 
 LinuxSystemInformation::LinuxSystemInformation(const QString& root)
@@ -189,22 +207,25 @@ quint64 LinuxSystemInformation::totalPhysicalMemory()
 }
 
 // The volumes of real block devices, each device once (bind mounts repeat
-// it); below a fixture root, those mounted inside it. Named by their mount
-// point.
+// it), in the order of the root's /proc/mounts: none below a fixture root
+// without that file, the machine's own below a simulated system root that
+// links the machine's /proc. Named by their mount point.
 QList<DriveSize> LinuxSystemInformation::drives()
 {
-    const QString root = QDir(m_root).canonicalPath();
+    QFile mounts(path("/proc/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return {};
     QList<DriveSize> drives;
     QList<QByteArray> seen;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.device().startsWith("/dev/") || seen.contains(volume.device()))
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2 || !fields[0].startsWith("/dev/") || seen.contains(fields[0]))
             continue;
-        const QString mountPoint = volume.rootPath();
-        if (root != QLatin1String("/") && mountPoint != root
-            && !mountPoint.startsWith(root + QLatin1Char('/')))
-            continue;
-        seen.append(volume.device());
-        const qint64 total = volume.isValid() && volume.isReady() ? volume.bytesTotal() : -1;
+        seen.append(fields[0]);
+        const QString mountPoint = mountsField(fields[1]);
+        const QStorageInfo volume(mountPoint);
+        const bool mounted = volume.isValid() && volume.isReady() && volume.rootPath() == mountPoint;
+        const qint64 total = mounted ? volume.bytesTotal() : -1;
         drives.append({mountPoint, total > 0 ? total : -1});
     }
     return drives;

@@ -3,8 +3,10 @@
 
 #include "programs/ProcessLauncher.h"
 #include "replaceable/Replaceable.h"
+#include "settings/InstallationSettings.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <memory>
@@ -19,6 +21,9 @@ std::unique_ptr<MachineRestart> realMachineRestart()
 {
     if (systemPowerAllowed() && !QStandardPaths::findExecutable(ShutdownMachineRestart::program).isEmpty())
         return std::make_unique<ShutdownMachineRestart>();
+    const QString requests = vorn::settings::value(QStringLiteral("machine_restart_requests"));
+    if (!requests.isEmpty())
+        return std::make_unique<SimulatedMachineRestart>(requests);
     return std::make_unique<RecordingMachineRestart>();
 }
 
@@ -36,6 +41,16 @@ QList<int> RecordingMachineRestart::requests() const
 {
     const QMutexLocker lock(&m_mutex);
     return m_requests;
+}
+
+bool SimulatedMachineRestart::restart(int delaySeconds)
+{
+    m_record.restart(delaySeconds);
+    // One write of a whole line in append mode: requests of several programs never mix.
+    QFile file(m_requestFile);
+    const QByteArray line = QByteArrayLiteral("restart ") + QByteArray::number(delaySeconds) + '\n';
+    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        && file.write(line) == line.size();
 }
 
 bool ShutdownMachineRestart::restart(int delaySeconds)

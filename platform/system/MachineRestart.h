@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QString>
 
 namespace vorn::system {
 
@@ -25,6 +26,21 @@ private:
     QList<int> m_requests;
 };
 
+// The simulated system's restart: recorded as above, and asked of the
+// simulated system by a line "restart DELAY" appended to its request file,
+// the installation setting "machine_restart_requests"
+// (VORN_MACHINE_RESTART_REQUESTS). The simulated system ends the programs,
+// power-cycles the simulated EC and starts them again (scripts/system.sh).
+class SimulatedMachineRestart final : public MachineRestart {
+public:
+    explicit SimulatedMachineRestart(QString requestFile) : m_requestFile(std::move(requestFile)) {}
+    bool restart(int delaySeconds) override;
+
+private:
+    RecordingMachineRestart m_record;
+    QString m_requestFile;
+};
+
 // "shutdown -r +MINUTES": the delay rounded to whole minutes, as Linux's
 // shutdown counts them (a few seconds restart at once).
 class ShutdownMachineRestart final : public MachineRestart {
@@ -34,7 +50,8 @@ public:
 };
 
 // shutdown where the installation's power switch is on and the program is
-// present; otherwise recorded. A test may install another (nullptr restores
+// present; else the simulated system's where it takes requests; otherwise
+// recorded. A test may install another (nullptr restores
 // it; not owned).
 MachineRestart& machineRestart();
 void setMachineRestart(MachineRestart* restart);

@@ -1,5 +1,7 @@
 #include "ec/EcModel.h"
 
+#include "ec/FirmwareImage.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -93,6 +95,22 @@ void EcModel::reset()
     m_flashChip.reset();
     m_flashCommands.reset();
     m_superIo.reset();
+    m_state.pc = PcState{};
+}
+
+void EcModel::powerCycle()
+{
+    const FirmwareVersion ran = runningVersion(m_state.flashMode.ram);
+    const HostState& host = m_host.state();
+    const std::uint16_t secondCommandPort = host.secondCommandPort;
+    const std::uint16_t secondDataPort = host.secondDataPort;
+    m_host.reset();
+    m_host.setSecondPorts(secondCommandPort, secondDataPort);
+    m_xdataCommands.reset();
+    m_flashCommands.reset();
+    m_flashChip.powerCycle();
+    m_superIo.powerCycle();
+    setRunningVersion(m_state.flashMode.ram, imageVersion(m_flashChip).value_or(ran));
 }
 
 } // namespace vorn::ecsim

@@ -41,12 +41,19 @@ public:
     const FlashModeState& flashMode() const { return m_state.flashMode; }
     SuperIo& superIo() { return m_superIo; }
     const SuperIo& superIo() const { return m_superIo; }
+    PcState& pc() { return m_state.pc; }
+    const PcState& pc() const { return m_state.pc; }
 
     // Further host commands join the built-in ones here, in this process only.
     void addCommandProtocol(std::unique_ptr<EcCommandProtocol> protocol);
 
     // Power-on: registers, EEPROM, accessories, knobs and observations.
     void reset();
+    // The PC's restart: the EC loses what it was doing (a command under way,
+    // flash mode, its RAM, the Super I/O's configuration mode) and starts the
+    // firmware in its chip (FirmwareImage.h). Its registers, the chip's
+    // contents and the PC's configuration stay, as do knobs and observations.
+    void powerCycle();
 
     // A state at power-on in memory that the caller provides (sizeof(EcState) bytes).
     static EcState* createState(void* memory);

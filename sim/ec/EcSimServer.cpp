@@ -134,6 +134,8 @@ std::string EcSimServer::answerVerb(const std::string& line)
     {
         const SharedEc::Lock lock(m_ec);
         answer = runVerb(m_ec.model(), line);
+        if (m_afterVerb)
+            m_afterVerb(m_ec.model());
     }
     std::string text;
     if (answer.ok) {

@@ -7,6 +7,7 @@
 #include "ec/SharedEc.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,12 +27,15 @@ public:
     void run();
     // Callable from another thread.
     void stop();
+    // Runs after every verb, still under the EC's lock (before run()).
+    void afterEachVerb(std::function<void(const EcModel&)> step) { m_afterVerb = std::move(step); }
 
 private:
     void serve(int fd);
     std::string answerVerb(const std::string& line);
 
     SharedEc& m_ec;
+    std::function<void(const EcModel&)> m_afterVerb;
     std::string m_path;
     int m_listenFd = -1;
     std::mutex m_clientsMutex;

@@ -7,6 +7,7 @@
 #include "ec/EcObservation.h"
 #include "ec/FlashMode.h"
 #include "ec/HostInterface.h"
+#include "ec/PcState.h"
 #include "ec/SpiFlashChip.h"
 #include "ec/SuperIo.h"
 #include "ec/XdataCommands.h"
@@ -24,6 +25,7 @@ struct EcState {
     XdataCommandState xdataCommands;
     FlashModeState flashMode;
     SuperIoState superIo;
+    PcState pc;
     SpiFlashState flashChip; // last: the largest, mostly untouched
 };
 

@@ -88,6 +88,7 @@ std::vector<std::string> stateAsVerbs(const EcModel& model)
         lines.push_back("set " + hex(ec::XEC_APP_CMD, 4) + " " + std::to_string(command));
     addEvents(xdata, lines);
     verbs::addFlashState(model, lines);
+    verbs::addPcState(model, lines);
     return lines;
 }
 

@@ -143,6 +143,7 @@ const std::vector<Verb>& allVerbs()
         list.insert(list.end(), faultVerbs().begin(), faultVerbs().end());
         list.insert(list.end(), observationVerbs().begin(), observationVerbs().end());
         list.insert(list.end(), flashVerbs().begin(), flashVerbs().end());
+        list.insert(list.end(), pcVerbs().begin(), pcVerbs().end());
         return list;
     }();
     return verbs;

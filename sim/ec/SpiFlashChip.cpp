@@ -45,6 +45,11 @@ void SpiFlashChip::reset()
     m_state.legacyId = {0xEF, 0x13, 0xEF, 0x13};
     m_state.protectBits = 0;
     m_state.status2 = 0;
+    powerCycle();
+}
+
+void SpiFlashChip::powerCycle()
+{
     m_state.writeEnabled = m_state.statusWriteEnabled = false;
     m_state.busyPollsLeft = 0;
     m_state.selected = m_state.hasOpcode = false;

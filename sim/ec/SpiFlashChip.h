@@ -63,6 +63,8 @@ public:
 
     // Erased, unprotected, idle, with the identity of a 1 MiB Winbond part.
     void reset();
+    // Idle, without a transaction or latch, its contents and protection kept.
+    void powerCycle();
     // Erased to the end of the given size (a power of two up to 16 MiB).
     bool setSize(std::uint32_t size);
 

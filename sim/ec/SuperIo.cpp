@@ -22,9 +22,7 @@ bool usableBase(std::uint16_t base)
 void SuperIo::reset()
 {
     m_state.indexPort = 0x2E;
-    m_state.keyMatched = 0;
-    m_state.configMode = false;
-    m_state.selected = 0;
+    powerCycle();
     m_state.device = 0;
     m_state.global.fill(0);
     for (auto& device : m_state.devices)
@@ -35,6 +33,13 @@ void SuperIo::reset()
     setChipId(0x5570);
     setBramBase(0, 0x0280);
     setBramBase(1, 0x0282);
+}
+
+void SuperIo::powerCycle()
+{
+    m_state.keyMatched = 0;
+    m_state.configMode = false;
+    m_state.selected = 0;
 }
 
 std::uint16_t SuperIo::bramBase(int bank) const

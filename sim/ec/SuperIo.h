@@ -43,6 +43,8 @@ public:
 
     // Index port 0x2E, not in configuration mode, BRAM banks at 0x0280 and 0x0282.
     void reset();
+    // Out of configuration mode; the port, the registers and the BRAM kept.
+    void powerCycle();
 
 private:
     // The bank whose index (0) or data (1) port this is, or -1.

@@ -64,9 +64,12 @@ const std::vector<Verb>& scenarioVerbs();
 const std::vector<Verb>& faultVerbs();
 const std::vector<Verb>& observationVerbs();
 const std::vector<Verb>& flashVerbs();
+const std::vector<Verb>& pcVerbs();
 
 // The flash interface's part of the saved state: identities, ports, RAM and
 // BRAM (the flash contents are saved on their own).
 void addFlashState(const EcModel& model, std::vector<std::string>& lines);
+// The PC's part: its BIOS version.
+void addPcState(const EcModel& model, std::vector<std::string>& lines);
 
 } // namespace vorn::ecsim::verbs

@@ -1,8 +1,11 @@
 // ecsimd: serves one simulated embedded controller on a Unix socket, so that
 // every program sees one EC whose state outlives their restarts. The EC lives
 // in a shared segment that clients map through the socket.
-//   ecsimd [--socket PATH] [--state FILE]
-// The socket defaults to $VORN_ECSIM_SOCKET; FILE is a scenario run at start.
+//   ecsimd [--socket PATH] [--state FILE] [--dmi FOLDER]
+// The socket defaults to $VORN_ECSIM_SOCKET; FILE is a scenario run at start;
+// FOLDER receives the BIOS and EC versions as the simulated PC's BIOS
+// publishes them (DmiPublisher.h), at start and whenever they change.
+#include "ec/DmiPublisher.h"
 #include "ec/EcSimServer.h"
 #include "ec/ScenarioState.h"
 #include "ec/SharedEc.h"
@@ -23,7 +26,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE]\n"
+    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE] [--dmi FOLDER]\n"
                  "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
     return 2;
 }
@@ -35,10 +38,15 @@ int main(int argc, char** argv)
     const char* fromEnvironment = std::getenv(vorn::ecsim::wire::kSocketVariable);
     std::string socketPath = fromEnvironment ? fromEnvironment : "";
     std::string statePath;
+    std::string dmiFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if ((option == "--socket" || option == "--state") && i + 1 < argc)
-            (option == "--socket" ? socketPath : statePath) = argv[++i];
+        if (option == "--socket" && i + 1 < argc)
+            socketPath = argv[++i];
+        else if (option == "--state" && i + 1 < argc)
+            statePath = argv[++i];
+        else if (option == "--dmi" && i + 1 < argc)
+            dmiFolder = argv[++i];
         else
             return usage();
     }
@@ -73,6 +81,18 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     vorn::ecsim::EcSimServer server(*ec);
+    vorn::ecsim::DmiPublisher dmi(dmiFolder);
+    if (!dmiFolder.empty()) {
+        if (!dmi.publish(ec->model(), error)) {
+            std::cerr << "ecsimd: " << error << "\n";
+            return 1;
+        }
+        server.afterEachVerb([&dmi](const vorn::ecsim::EcModel& model) {
+            std::string failure;
+            if (!dmi.publish(model, failure))
+                std::cerr << "ecsimd: " << failure << std::endl;
+        });
+    }
     if (!server.listen(socketPath, error)) {
         std::cerr << "ecsimd: " << error << "\n";
         return 1;

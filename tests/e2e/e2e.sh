@@ -139,6 +139,15 @@ requests_received() {
   websim_control "/received?path=$1" | python3 -c 'import json, sys; print(len(json.load(sys.stdin)))'
 }
 
+# A member of the JSON body of the last request for a path that the service
+# has received, or nothing.
+last_request_member() {
+  websim_control "/received?path=$1" | python3 -c '
+import json, sys
+received = json.load(sys.stdin)
+print(json.loads(received[-1]["body"]).get(sys.argv[1], "") if received else "")' "$2"
+}
+
 # The buttons of an update pop-up (500 x 580, centred in the window), 152 x 31
 # and 28 px above its bottom edge: the left one (download, update now) 91 px
 # and the right one (cancel) 261 px from its left edge.
@@ -289,6 +298,11 @@ click_restore() {
 
 said() {
   grep -qF -- "$1" "$vorn_log"
+}
+
+# A whole line of Vorn's output.
+said_line() {
+  grep -qxF -- "$1" "$vorn_log"
 }
 
 times_said() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The first start through welcome and privacy to the main window, the close
-# button, a later start that raises the window, and a second start.
+# The first start through welcome and privacy to the main window (the
+# installation's backups restored, the simulated PC's versions read), the
+# close button, a later start that raises the window, and a second start.
 #   first_start.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
@@ -16,6 +17,12 @@ first_start 01-privacy
 cancel_app_offer
 shot 02-main-window
 cmp -s "$gallery/01-privacy.png" "$gallery/02-main-window.png" && fail "the privacy page stayed"
+for restored in "Qml backup resource decompress succeeded." "Icon backup resource decompress succeeded."; do
+  said "$restored" || fail "the start-up did not say \"$restored\""
+done
+[ -f "$stage/function/icon.png" ] || fail "the icon backup did not restore the window icon"
+said_line "BiosVersion: 1.07" || fail "the start-up did not read the simulated PC's BIOS version"
+said_line "ECVersion: 2.14" || fail "the start-up did not read the simulated EC's version"
 
 step "The close button hides the window; a later start shows it again and ends"
 # The close button: 50 x 35 px in the title bar's right corner.

@@ -5,6 +5,7 @@
 // objects published after it, dataLoadComplete, the remaining connections,
 // the event loop, and shutdownOnQuit at quit.
 
+#include "QuitAtSessionEnd.h"
 #include "RootDocument.h"
 #include "ShutdownOnQuit.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion + "!";
 
     QApplication app(argc, argv);
+    const QuitAtSessionEnd sessionEnd;
     setWindowIcon();
     QApplication::setOrganizationName(QStringLiteral("Some organization"));
     QApplication::setQuitOnLastWindowClosed(false);

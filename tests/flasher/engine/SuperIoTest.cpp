@@ -4,6 +4,8 @@
 
 #include "engine/FlashEngine.h"
 
+#include <fstream>
+
 using namespace flasko;
 using flasko::test::EngineFixture;
 using vorn::ecsim::PortAccess;
@@ -104,5 +106,22 @@ TEST_F(SuperIoAccess, VersionTextsFromEcMemory)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadEcVersion(c.hex, c.address, c.count), c.text) << int(c.address) << " " << c.count;
+    EXPECT_EQ(protocolErrors(), 0u);
+}
+
+// The simulated PC that scripts/run starts answers what the installed
+// "uiset.ini" reads: the chip through the Super I/O pair 0x4E/0x4F ("IO=1"),
+// the firmware version from EC memory at 0x07, three bytes ("BRAM Start
+// index=0x7", "Read BYTES=3", "Read Method=0").
+TEST_F(SuperIoAccess, TheDefaultSimulatedPcAnswersTheInstalledSettings)
+{
+    std::ifstream scenario(DEFAULT_SCENARIO);
+    ASSERT_TRUE(scenario) << DEFAULT_SCENARIO;
+    for (std::string line; std::getline(scenario, line);)
+        run(line);
+    SetSioIndexPort(0x4E);
+    EXPECT_EQ(ReadChipId(), 0x5570);
+    EXPECT_EQ(ReadEcVersion(false, 0x07, 3), "2.14.1");
+    EXPECT_EQ(counters().superIo.reads, 2u);
     EXPECT_EQ(protocolErrors(), 0u);
 }

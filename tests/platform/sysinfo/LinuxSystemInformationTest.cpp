@@ -160,6 +160,24 @@ TEST_F(FixtureMachine, NoVolumeIsMountedInsideAFixtureRoot)
     EXPECT_TRUE(info.drives().isEmpty());
 }
 
+// A simulated system root shows the volumes its /proc lists: block devices
+// only, each once, in the file's order, with the escaped names read.
+TEST_F(FixtureMachine, ListsTheVolumesOfTheRootsMountTable)
+{
+    const QString missing = root.path() + "/no such volume";
+    write("/proc/mounts", "proc /proc proc rw 0 0\n"
+                          "/dev/vdz / ext4 rw 0 0\n"
+                          "tmpfs /run tmpfs rw 0 0\n"
+                          "/dev/vdz /srv/bound ext4 rw 0 0\n"
+                          "/dev/vdy " + QString(missing).replace(' ', "\\040").toUtf8() + " ext4 rw 0 0\n");
+    const QList<DriveSize> drives = info.drives();
+    ASSERT_EQ(drives.size(), 2);
+    EXPECT_EQ(drives[0].name, "/");
+    EXPECT_EQ(drives[0].totalBytes, QStorageInfo::root().bytesTotal());
+    EXPECT_EQ(drives[1].name, missing);
+    EXPECT_EQ(drives[1].totalBytes, -1) << "not mounted there";
+}
+
 TEST(RealMachine, ListsTheRootVolumeOfABlockDevice)
 {
     const QStorageInfo rootVolume = QStorageInfo::root();

@@ -3,6 +3,8 @@
 #include "system/MachineRestart.h"
 #include "system/ShellPages.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vorn::system;
@@ -80,4 +82,25 @@ TEST_F(WithRecordingLauncher, ShutdownCountsTheDelayInWholeMinutes)
         minutes.append(call.request.arguments.value(1));
     }
     EXPECT_EQ(minutes, (QStringList{"+0", "+0", "+1", "+5", "+0"}));
+}
+
+// Each request is a whole line of the simulated system's request file, after
+// what others asked before; the restart is recorded in the log as before.
+TEST(MachineRestart, TheSimulatedSystemIsAskedThroughItsRequestFile)
+{
+    QTemporaryDir folder;
+    const QString requests = folder.filePath("restart-requests");
+    QFile earlier(requests);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("restart 5\n");
+    earlier.close();
+
+    SimulatedMachineRestart simulated(requests);
+    EXPECT_TRUE(simulated.restart(3));
+    QFile file(requests);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "restart 5\nrestart 3\n");
+
+    SimulatedMachineRestart unwritable(folder.filePath("no such folder/restart-requests"));
+    EXPECT_FALSE(unwritable.restart(3));
 }

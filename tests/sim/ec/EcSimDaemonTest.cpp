@@ -6,6 +6,7 @@
 #include "ec/UnixSocket.h"
 #include "ec/WireProtocol.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -152,4 +153,41 @@ TEST(EcSimDaemon, StopsCleanlyWhileItsClientsAreAtWork)
             client.join();
         EXPECT_FALSE(QFileInfo::exists(daemon.socketPath()));
     }
+}
+
+// The simulated PC's BIOS publishes its version and the EC's release where
+// the Linux layer reads them, at start and whenever a verb changes them, a
+// power cycle with a newly flashed image among them.
+TEST(EcSimDaemon, PublishesTheBiosAndEcVersionsAsDmiFiles)
+{
+    EcSimDaemon daemon;
+    const QString dmi = daemon.folder() + "/dmi";
+    ASSERT_TRUE(QDir().mkpath(dmi));
+    const QString scenario = daemon.folder() + "/pc.ecsim";
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("bios-version 1.07\nec-version 2.14.1\n");
+    file.close();
+    const auto published = [&dmi](const char* name) {
+        QFile value(dmi + "/" + name);
+        return value.open(QIODevice::ReadOnly) ? QString::fromUtf8(value.readAll()) : QStringLiteral("(missing)");
+    };
+
+    ASSERT_TRUE(daemon.start({"--state", scenario, "--dmi", dmi}));
+    EXPECT_EQ(published("bios_version"), "1.07\n");
+    EXPECT_EQ(published("ec_firmware_release"), "2.14\n");
+
+    ASSERT_EQ(daemon.ctl({"bios-version", "1.08"}).exitCode, 0);
+    EXPECT_EQ(published("bios_version"), "1.08\n");
+    const QByteArray image = "VORN-EC-FIRMWARE 2.15.1 2 195\nab";
+    for (int i = 0; i < image.size(); ++i)
+        ASSERT_EQ(daemon.ctl({"flash-byte", QString::number(i), QString::number(uchar(image[i]))}).exitCode, 0);
+    EXPECT_EQ(published("ec_firmware_release"), "2.14\n") << "the EC runs its old firmware until it restarts";
+    EXPECT_EQ(daemon.ctl({"power-cycle"}).output, "runs 2.15.1 from its flash\n");
+    EXPECT_EQ(published("ec_firmware_release"), "2.15\n");
+    EXPECT_FALSE(QFileInfo::exists(dmi + "/ec_firmware_release.new"));
+    EXPECT_TRUE(daemon.stop());
+
+    EcSimDaemon unwritable;
+    EXPECT_FALSE(unwritable.start({"--dmi", unwritable.folder() + "/no such folder"}));
 }

@@ -50,7 +50,7 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_EQ(scripted.headers.value("x-scripted"), "yes");
     client.send(authorizedJson("/app/upgrade/ec/check", token, {{"ecVersion", "2.00"}}));
     EXPECT_EQ(QJsonDocument::fromJson(client.readReply().value_or(RawReply{}).body)["data"]["ecVersionName"].toString(),
-              "EC_v2.05_b1");
+              "EC_v2.15_b1");
 
     const QJsonArray received = m_daemon.received(QStringLiteral("/app/upgrade/ec/check"));
     ASSERT_EQ(received.size(), 2);

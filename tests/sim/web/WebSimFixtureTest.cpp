@@ -48,7 +48,7 @@ TEST_F(WebSimFixtureTest, EveryJsonPathAnswersWhatTheClientReads)
         {"/app/upgrade/app/check", {{"appVersion", "1.60"}}, "data/appVersionName", "Vorn_v1.61_b1"},
         {"/app/upgrade/app/check", {{"appVersion", "1.61"}}, "data/appVersionName", ""},
         {"/app/upgrade/bios/check", {{"biosVersion", "1.07"}}, "data/releaseDescriptionEn", "Faster start-up."},
-        {"/app/upgrade/ec/check", {{"ecVersion", "2.04"}}, "data/ecVersionName", "EC_v2.05_b1"},
+        {"/app/upgrade/ec/check", {{"ecVersion", "2.14"}}, "data/ecVersionName", "EC_v2.15_b1"},
         {"/app/upgrade/mcu/check", {{"accessoryCode", "1"}, {"mcuVersion", "3.01"}}, "data/mcuVersionName", "Dock_v3.02_b1"},
         {"/app/upgrade/mcu/check", {{"accessoryCode", "4"}, {"mcuVersion", "3.01"}}, "data/mcuVersionName", ""},
         {"/app/upgrade/driver/check", {{"versionName", "Sample Graphics Driver"}, {"driverVersion", "31.0.101.4000"}},

@@ -320,10 +320,10 @@ TEST_F(WebSimHttpTest, ScriptOnARoutePatternMatchesEveryPathOfIt)
     sim.script("GET", QStringLiteral("/app/upgrade/ec/upgrade/{versionName}"), gone);
     RawHttpClient client;
     const QByteArray token = connectAndSignIn(client);
-    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.05_b1", {}, {"Authorization: " + token}));
+    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.15_b1", {}, {"Authorization: " + token}));
     EXPECT_EQ(client.readReply().value_or(RawReply{}).status, 503);
     sim.clearScripts();
-    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.05_b1", {}, {"Authorization: " + token}));
+    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.15_b1", {}, {"Authorization: " + token}));
     EXPECT_EQ(client.readReply().value_or(RawReply{}).status, 200);
 }
 
@@ -335,7 +335,7 @@ TEST_F(WebSimHttpTest, ScriptedDownloadCarriesItsHeaderFields)
     sim.script("GET", QStringLiteral("/app/upgrade/ec/upgrade/{versionName}"), package);
     RawHttpClient client;
     const QByteArray token = connectAndSignIn(client);
-    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.05_b1", {}, {"Authorization: " + token}));
+    client.send(RawHttpClient::request("GET", "/app/upgrade/ec/upgrade/EC_v2.15_b1", {}, {"Authorization: " + token}));
     const RawReply reply = client.readReply().value_or(RawReply{});
     EXPECT_EQ(reply.body, QByteArray("PKG"));
     EXPECT_EQ(reply.headers.value("content-disposition"), QByteArray("attachment; filename=\"x y.bin\""));

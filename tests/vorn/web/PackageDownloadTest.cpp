@@ -40,7 +40,7 @@ protected:
         // The names the checks keep from the sample data.
         vorn::web::setVersionName(UpdateKind::App, QStringLiteral("Vorn_v1.61_b1"));
         vorn::web::setVersionName(UpdateKind::Bios, QStringLiteral("BIOS_v1.08_b2"));
-        vorn::web::setVersionName(UpdateKind::Ec, QStringLiteral("EC_v2.05_b1"));
+        vorn::web::setVersionName(UpdateKind::Ec, QStringLiteral("EC_v2.15_b1"));
         vorn::web::setVersionName(UpdateKind::Mcu, QStringLiteral("Dock_v3.02_b1"));
     }
 
@@ -82,8 +82,8 @@ TEST_F(PackageDownloadTest, EachKindLandsInItsFolder)
          QStringLiteral("Vorn_v1.61_b1.zip")},
         {UpdateKind::Bios, &VornWebClient::biosUpdatePackagesDownLoad, "biosDownLoadResult 0", "BIOS_v1.08_b2.bin",
          QStringLiteral("BIOS_v1.08_b2.bin")},
-        {UpdateKind::Ec, &VornWebClient::ecUpdatePackagesDownLoad, "ecDownLoadResult 0", "EC_v2.05_b1.bin",
-         QStringLiteral("function/EC/EC_v2.05_b1.bin")},
+        {UpdateKind::Ec, &VornWebClient::ecUpdatePackagesDownLoad, "ecDownLoadResult 0", "EC_v2.15_b1.bin",
+         QStringLiteral("function/EC/EC_v2.15_b1.bin")},
         {UpdateKind::Mcu, &VornWebClient::mcuUpdatePackagesDownLoad, "mcuDownLoadResult 0", "Dock_v3.02_b1.bin",
          QStringLiteral("function/MCU/Dock_v3.02_b1.bin")},
     };

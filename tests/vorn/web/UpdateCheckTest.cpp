@@ -155,7 +155,7 @@ TEST_F(UpdateCheckTest, FoundUpdateIsKeptWithItsNotesAndNoneKeepsIt)
         ASSERT_TRUE(waitFor(QStringLiteral("stopProgressBar ") + kind));
     for (const char* event : {"appTextShow Vorn_v1.61_b1", "showAppUpdateVersion 1.61",
                               "changeBiosUpdateText 1.08", "showBiosUpdateVersion BIOS_v1.08_b2",
-                              "ecFileNameShow EC_v2.05_b1", "changeEcUpdateText 2.05"})
+                              "ecFileNameShow EC_v2.15_b1", "changeEcUpdateText 2.15"})
         EXPECT_TRUE(recorder->has(QString::fromLatin1(event))) << event;
     EXPECT_EQ(vorn::web::versionName(UpdateKind::App), QStringLiteral("Vorn_v1.61_b1"));
     EXPECT_EQ(client->getAppNoteEn(), QStringLiteral("Vorn 1.61 is available."));

@@ -61,5 +61,7 @@ inline constexpr int serviceStartWaitMs = 30000;
 inline constexpr int quitQueuePauseMs = 500;
 inline constexpr int quitQueueFinishWaitMs = 1500;
 inline constexpr int quitSocketWriteWaitMs = 1000;
+// The session's end: how often the quit is asked again until the event loop ends.
+inline constexpr int sessionEndQuitRepeatMs = 100;
 
 } // namespace vorn::core::timing

@@ -177,6 +177,9 @@ QString windowsVersionText(const QString& prettyProductName, const QString& cpuA
 
 QString ecVersionText(std::optional<int> major, std::optional<int> minor)
 {
+    // Neither part published (a PC without them): no version rather than ".".
+    if (!major && !minor)
+        return {};
     const auto part = [](std::optional<int> value) { return value ? QString::number(*value) : QString(); };
     return part(major) + QLatin1Char('.') + part(minor);
 }

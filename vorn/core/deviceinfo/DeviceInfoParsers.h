@@ -63,7 +63,7 @@ std::optional<vorn::display::WallpaperFit> wallpaperFit(int model);
 // "Windows 11 Version 23H2" on "x86_64" -> "Windows 11-64".
 QString windowsVersionText(const QString& prettyProductName, const QString& cpuArchitecture);
 
-// "major.minor", a missing release giving an empty part.
+// "major.minor", a missing release giving an empty part; empty when both are missing.
 QString ecVersionText(std::optional<int> major, std::optional<int> minor);
 
 } // namespace vorn::core::deviceinfo

@@ -176,5 +176,6 @@ TEST(DeviceInfoParsers, WindowsVersionAndEcVersion)
 
     EXPECT_EQ(ecVersionText(1, 12), "1.12");
     EXPECT_EQ(ecVersionText(std::nullopt, 3), ".3");
-    EXPECT_EQ(ecVersionText(std::nullopt, std::nullopt), ".");
+    // A PC that publishes no EC release (no DMI) has no version, not ".".
+    EXPECT_EQ(ecVersionText(std::nullopt, std::nullopt), "");
 }

@@ -110,7 +110,7 @@ TEST_F(DeviceInfosTest, GettersDegradeToTheirFixedTexts)
     EXPECT_EQ(info.getPhysicalDrivesSize(), "");
     EXPECT_EQ(info.getStorageSize(), "");
     EXPECT_EQ(info.getBiosVersion(), "");
-    EXPECT_EQ(info.getECVersion(), ".");
+    EXPECT_EQ(info.getECVersion(), "");
     EXPECT_EQ(info.getProductModel(), "");
     EXPECT_EQ(info.getAccessoryCodeForQml(), "255");
 }
