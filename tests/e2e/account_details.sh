@@ -200,7 +200,7 @@ open_details
 shot 11-signed-in-again
 
 for secret in "$old_password" "$new_password" "$code"; do
-  grep -qF -- "$secret" "$vorn_log" && fail "a password or the SMS code reached the log"
+  never_said "$secret" || fail "a password or the SMS code reached the log"
 done
 
 step "Done"

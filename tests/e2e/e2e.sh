@@ -305,6 +305,14 @@ said_line() {
   grep -qxF -- "$1" "$vorn_log"
 }
 
+# Whether Vorn's log holds the text nowhere. A log grep cannot read fails as
+# one that holds it: grep ends with 2 then, not with 1.
+never_said() {
+  local status=0
+  grep -qF -- "$1" "$vorn_log" || status=$?
+  [ "$status" -eq 1 ]
+}
+
 times_said() {
   grep -cF -- "$1" "$vorn_log" || true
 }

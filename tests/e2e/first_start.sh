@@ -45,6 +45,6 @@ step "The second start goes straight to the main window"
 start_control_centre second-start.log
 wait_for_vorn_output "Background data loading completed" || fail "the second start did not load its data"
 shot 04-second-start
-grep -qF "PrivacyPage load---" "$vorn_log" && fail "the second start showed the privacy page again"
+never_said "PrivacyPage load---" || fail "the second start showed the privacy page again"
 
 step "Done"

@@ -98,7 +98,7 @@ wait_until 1800 received_once /terminaluser/logon || fail "no sign-in followed t
 wait_for_colour "W / 2 - 100" "H / 2 + 114" "$accent" "no success page"
 shot 06-created
 [ "$(requests_received /terminaluser/add)" = 1 ] || fail "the account was asked for more than once"
-grep -qF -- "$password" "$vorn_log" && fail "the password reached the log"
+never_said "$password" || fail "the password reached the log"
 
 step "Complete closes the registration; the main window is signed in"
 click_in_window "W / 2" "H / 2 + 114"

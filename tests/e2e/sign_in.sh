@@ -68,10 +68,6 @@ open_sign_in() {
   wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
 }
 
-said() {
-  grep -qF -- "$1" "$vorn_log"
-}
-
 # Every log of the run and of the installation (the programs' "*.log" and
 # "*.txt" files), as they stand. A file grep cannot read fails the check as a
 # file that holds the password does: grep ends with 2 then, not with 1.

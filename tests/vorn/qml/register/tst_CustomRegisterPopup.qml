@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "qrc:/Vorn/component/emailRule.js" as EmailRule
 
 RegisterCase {
     id: testCase
@@ -38,7 +39,7 @@ RegisterCase {
     }
 
     function test_email_rule(data) {
-        compare(popup.validateInputEmail(data.address), data.valid)
+        compare(EmailRule.isValidAddress(data.address), data.valid)
         fill("vorn", data.address)
         mouseClick(button)
         compare(errorOf(errorLine), data.valid ? "" : langSetting.emailFormatError)

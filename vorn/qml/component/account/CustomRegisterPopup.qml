@@ -1,4 +1,5 @@
 import QtQuick
+import "emailRule.js" as EmailRule
 
 // Registration step 1: user name, e-mail address and an optional picture.
 // A free address is handed to the main window, a code is mailed to it and
@@ -13,10 +14,6 @@ AccountPopupFrame {
     readonly property bool checking: checkTimeout.running
     property alias checkTimeout: checkTimeout
 
-    function validateInputEmail(address) {
-        return /^[\w.-]+@[\w.-]+\.\w+$/.test(address)
-    }
-
     function send() {
         console.log("test " + inputAccoount.text + inputEmailText.text + ".")
         if (checking)
@@ -25,7 +22,7 @@ AccountPopupFrame {
             registerErrorRec.show(langSetting.usernameorEmailNotNone)
             return
         }
-        if (!validateInputEmail(inputEmailText.text)) {
+        if (!EmailRule.isValidAddress(inputEmailText.text)) {
             registerErrorRec.show(langSetting.emailFormatError)
             return
         }
@@ -180,22 +177,14 @@ AccountPopupFrame {
             validator: RegularExpressionValidator { regularExpression: /^[0-9a-zA-Z@.]*$/ }
             Keys.priority: Keys.BeforeItem
             Keys.onPressed: event => {
-                const passed = [Qt.Key_Backspace, Qt.Key_Delete, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home,
-                                Qt.Key_End, Qt.Key_Tab]
-                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    event.accepted = true
+                const kind = EmailRule.keyKind(event)
+                event.accepted = kind !== "edit" && kind !== "allowed"
+                if (kind === "enter") {
                     popup.send()
-                } else if (passed.indexOf(event.key) >= 0) {
-                    event.accepted = false
-                } else if (event.text === "") {
-                    event.accepted = true
-                } else if (event.text.length === 1
-                           && "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@.".indexOf(event.text) >= 0) {
-                    event.accepted = false
+                } else if (kind === "allowed") {
                     if (registerErrorRec.text === langSetting.emailFormat)
                         registerErrorRec.visible = false
-                } else {
-                    event.accepted = true
+                } else if (kind === "refused") {
                     console.log("illegally input in register popup")
                     registerErrorRec.show(langSetting.emailFormat)
                 }

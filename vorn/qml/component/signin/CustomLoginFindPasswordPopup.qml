@@ -1,4 +1,5 @@
 import QtQuick
+import "emailRule.js" as EmailRule
 import QtQuick.Controls
 
 // The first step of a forgotten password: the way the code comes (e-mail or
@@ -34,17 +35,13 @@ AccountPopupFrame {
         notFoundRec.visible = false
     }
 
-    function validateInputEmail(emailText) {
-        return /^[\w.-]+@[\w.-]+\.\w+$/.test(emailText)
-    }
-
     // The first input test that fails, as its message; "" when all pass.
     function inputError() {
         const areaCode = loginVerficationCodePopup.areaCodeNum
         if (findMethod === 1) {
             if (inputEmail.text === "")
                 return langSetting.emailFilled
-            if (!validateInputEmail(inputEmail.text))
+            if (!EmailRule.isValidAddress(inputEmail.text))
                 return langSetting.emailFormatError
             return ""
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "emailRule.js" as EmailRule
 import "filePaths.js" as FilePaths
 
 // Sign-in by e-mail or by phone: the input is checked here, the service is
@@ -41,12 +42,6 @@ AccountPopupFrame {
     // sign-in, never what the field holds by then.
     property var pendingSignIns: []
     property int signInsInFlight: 0
-
-    readonly property string allowedEmailCharacters:
-        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@."
-    // Keys that keep their own effect in the e-mail field.
-    readonly property var editingKeys: [Qt.Key_Backspace, Qt.Key_Delete, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home,
-                                        Qt.Key_End, Qt.Key_Tab]
 
     objectName: "loginPopup"
     height: 350
@@ -395,21 +390,16 @@ AccountPopupFrame {
                 background: Rectangle { color: "#F2F3F4"; radius: 5 }
                 Keys.priority: Keys.BeforeItem
                 Keys.onPressed: event => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        event.accepted = true
+                    const kind = EmailRule.keyKind(event)
+                    event.accepted = kind !== "edit" && kind !== "allowed"
+                    if (kind === "enter") {
                         inputPassword.forceActiveFocus()
-                    } else if (loginPop.editingKeys.indexOf(event.key) >= 0) {
-                        event.accepted = false
-                    } else if (event.text.length === 1 && loginPop.allowedEmailCharacters.indexOf(event.text) >= 0) {
-                        event.accepted = false
+                    } else if (kind === "allowed") {
                         if (errorLine.visible && errorLine.text === langSetting.emailFormat)
                             errorLine.visible = false
-                    } else {
-                        event.accepted = true
-                        if (event.text !== "") {
-                            console.log("illegally input in login popup")
-                            errorLine.show(langSetting.emailFormat)
-                        }
+                    } else if (kind === "refused") {
+                        console.log("illegally input in login popup")
+                        errorLine.show(langSetting.emailFormat)
                     }
                 }
             }
