@@ -56,7 +56,8 @@ ecsimctl() {
 
 # The stand-in web service with the sample data (or the fixture folder
 # given), on free loopback ports; the programs reach it through the
-# installation settings in their environment.
+# installation settings in their environment. The ports file also holds the
+# secret of its control interface and is readable by its owner only.
 start_web_service() {
   local ports="$rundir/websim-ports.json"
   rm -f "$ports"

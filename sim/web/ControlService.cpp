@@ -55,6 +55,7 @@ ScriptedReply scriptFrom(const QJsonObject& fields)
     for (auto it = headers.begin(); it != headers.end(); ++it)
         reply.headers.append({it.key().toLatin1(), it.value().toString().toUtf8()});
     reply.delayMs = fields.value(QStringLiteral("delayMs")).toInt();
+    reply.sliceDelayMs = fields.value(QStringLiteral("sliceDelayMs")).toInt();
     reply.stallAfterHeaders = fields.value(QStringLiteral("stallAfterHeaders")).toBool();
     reply.drop = fields.value(QStringLiteral("drop")).toBool();
     reply.omitContentLength = fields.value(QStringLiteral("omitContentLength")).toBool();
@@ -62,9 +63,21 @@ ScriptedReply scriptFrom(const QJsonObject& fields)
     return reply;
 }
 
+// Compared in full whatever differs, so that the time taken tells nothing.
+bool carriesSecret(const HttpRequest& request, const QByteArray& secret)
+{
+    const QByteArray carried = request.headers.value("Control-Secret");
+    if (secret.isEmpty() || carried.size() != secret.size())
+        return false;
+    char difference = 0;
+    for (qsizetype i = 0; i < secret.size(); ++i)
+        difference |= char(carried[i] ^ secret[i]);
+    return difference == 0;
+}
+
 } // namespace
 
-ControlService::ControlService(WebSim& sim)
+ControlService::ControlService(WebSim& sim, QByteArray secret) : m_secret(std::move(secret))
 {
     m_routes.add("GET", QStringLiteral("/received"), [&sim](const HttpRequest& request, const QStringList&) {
         const QString path = QUrlQuery(QString::fromLatin1(request.query)).queryItemValue(
@@ -113,7 +126,8 @@ ControlService::ControlService(WebSim& sim)
 ReplyPlan ControlService::respond(const HttpRequest& request)
 {
     ReplyPlan plan;
-    plan.response = m_routes.dispatch(request);
+    plan.response = carriesSecret(request, m_secret) ? m_routes.dispatch(request)
+                                                     : failure(403, QStringLiteral("the control secret is missing or wrong"));
     return plan;
 }
 

@@ -1,5 +1,7 @@
 #include "web/HttpConnection.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -11,6 +13,8 @@ namespace {
 // socket's buffer whole.
 constexpr qint64 kSliceBytes = 64 * 1024;
 constexpr qint64 kBufferedBytes = 256 * 1024;
+// A paced body goes out in slices this small.
+constexpr qint64 kPacedSliceBytes = 4 * 1024;
 
 bool wantsKeepAlive(const HttpRequest& request)
 {
@@ -44,8 +48,8 @@ HttpConnection::HttpConnection(QTcpSocket* socket, int id, Responder responder, 
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readIncoming);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_file)
-            streamFile();
+        if (m_body && m_sliceDelayMs == 0)
+            streamBody();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         emit closed();
@@ -57,7 +61,7 @@ HttpConnection::~HttpConnection() = default;
 
 void HttpConnection::abort()
 {
-    m_file.reset();
+    m_body.reset();
     m_socket->abort();
 }
 
@@ -98,44 +102,55 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
 {
     const HttpResponse& response = plan.response;
     m_keepAlive = keepAlive && !response.closeDelimited;
+    m_sliceDelayMs = plan.sliceDelayMs;
     qint64 length = response.body.size();
     if (!response.bodyFile.isEmpty()) {
-        m_file = std::make_unique<QFile>(response.bodyFile);
-        if (!m_file->open(QIODevice::ReadOnly)) {
-            m_file.reset();
+        auto file = std::make_unique<QFile>(response.bodyFile);
+        if (!file->open(QIODevice::ReadOnly)) {
             sendErrorAndClose(500);
             return;
         }
-        length = m_file->size();
+        length = file->size();
+        m_body = std::move(file);
+    } else if (m_sliceDelayMs > 0) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(response.body);
+        buffer->open(QIODevice::ReadOnly);
+        m_body = std::move(buffer);
     }
     const QByteArray headBytes = head(response, length, m_keepAlive);
     // A stalled reply keeps the connection open and sends nothing more, as a
     // server that hangs mid-reply does; the client's time-out ends it.
     if (plan.stallAfterHeaders) {
-        m_file.reset();
+        m_body.reset();
         m_socket->write(headBytes);
         return;
     }
-    if (m_file) {
+    if (m_body) {
         m_socket->write(headBytes);
-        streamFile();
+        streamBody();
         return;
     }
     m_socket->write(headBytes + response.body);
     finishReply();
 }
 
-void HttpConnection::streamFile()
+void HttpConnection::streamBody()
 {
-    while (m_socket->bytesToWrite() < kBufferedBytes) {
-        const QByteArray slice = m_file->read(kSliceBytes);
+    do {
+        const QByteArray slice = m_body->read(m_sliceDelayMs > 0 ? kPacedSliceBytes : kSliceBytes);
         if (slice.isEmpty()) {
-            m_file.reset();
+            m_body.reset();
             finishReply();
             return;
         }
         m_socket->write(slice);
-    }
+    } while (m_sliceDelayMs == 0 && m_socket->bytesToWrite() < kBufferedBytes);
+    if (m_sliceDelayMs > 0)
+        QTimer::singleShot(m_sliceDelayMs, this, [this] {
+            if (m_body)
+                streamBody();
+        });
 }
 
 void HttpConnection::finishReply()

@@ -7,7 +7,7 @@
 #include "web/HttpMessage.h"
 #include "web/HttpRequestParser.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -34,7 +34,9 @@ private:
     void readIncoming();
     void serveNext();
     void send(const ReplyPlan& plan, bool keepAlive);
-    void streamFile();
+    // The body from m_body: as fast as the socket takes it, or one slice per
+    // pause when the reply is paced.
+    void streamBody();
     void finishReply();
     void sendErrorAndClose(int status);
 
@@ -44,7 +46,8 @@ private:
     HttpRequestParser m_parser;
     bool m_busy = false;        // a reply is on its way; later requests wait
     bool m_keepAlive = true;
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QIODevice> m_body;  // a body streamed rather than written at once
+    int m_sliceDelayMs = 0;
 };
 
 } // namespace vorn::websim

@@ -45,11 +45,13 @@ struct HttpResponse {
     bool closeDelimited = false;
 };
 
-// How one reply goes out: at once, after a delay, cut off after its headers,
-// or not at all (the connection is closed instead).
+// How one reply goes out: at once, after a delay, slowly, cut off after its
+// headers, or not at all (the connection is closed instead).
 struct ReplyPlan {
     HttpResponse response;
     int delayMs = 0;
+    // The body goes out in small slices with this pause between them.
+    int sliceDelayMs = 0;
     bool stallAfterHeaders = false;
     bool drop = false;
 };

@@ -22,6 +22,7 @@ struct ScriptedReply {
     // scripted download body, ...).
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;              // before the reply goes out
+    int sliceDelayMs = 0;         // between small slices of the body: a large body trickles in
     bool stallAfterHeaders = false;  // headers, then silence until the client gives up
     bool drop = false;            // the connection closes without a reply
     bool omitContentLength = false;  // the body ends with the connection instead

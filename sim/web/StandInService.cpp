@@ -56,6 +56,7 @@ ReplyPlan StandInService::respond(const HttpRequest& request)
             plan.response.headers.add(name, value);
         plan.response.closeDelimited = script->omitContentLength;
         plan.delayMs = script->delayMs;
+        plan.sliceDelayMs = script->sliceDelayMs;
         plan.stallAfterHeaders = script->stallAfterHeaders;
         plan.drop = script->drop;
     }

@@ -1,10 +1,11 @@
 // websimd: the stand-in web service as a program, for scripts/run and for
 // tests that run it as a process.
-//   websimd --fixture DIR [--port N] [--control-port N] [--ports-file FILE]
-// Port 0 (the default) takes a free port; FILE then receives
-// {"port": N, "controlPort": M} once both listen. The control interface is
-// described in ControlService.h. Each request is logged by method, path and
-// status only.
+//   websimd --fixture DIR --ports-file FILE [--port N] [--control-port N]
+// Port 0 (the default) takes a free port. FILE receives {"port": N,
+// "controlPort": M, "controlSecret": S} once both listen, readable by its
+// owner only: the control interface (ControlService.h) answers only requests
+// that carry S, which is new at every start. Each request is logged by
+// method, path and status only.
 #include "web/ControlService.h"
 #include "web/HttpServer.h"
 #include "web/WebSim.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringList>
 #include <csignal>
@@ -24,15 +26,26 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: websimd --fixture DIR [--port N] [--control-port N] [--ports-file FILE]\n");
+    std::fprintf(stderr, "usage: websimd --fixture DIR --ports-file FILE [--port N] [--control-port N]\n");
     return 2;
 }
 
-bool writePortsFile(const QString& path, quint16 port, quint16 controlPort)
+QByteArray newSecret()
+{
+    QByteArray secret(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(secret.data()), secret.size() / 4);
+    return secret.toHex();
+}
+
+// Owner-only before the secret is written into it.
+bool writePortsFile(const QString& path, quint16 port, quint16 controlPort, const QByteArray& secret)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(QJsonObject{{"port", port}, {"controlPort", controlPort}}).toJson())
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(QJsonDocument(QJsonObject{{"port", port},
+                                                {"controlPort", controlPort},
+                                                {"controlSecret", QString::fromLatin1(secret)}})
+                          .toJson())
         && file.commit();
 }
 
@@ -80,7 +93,7 @@ int main(int argc, char** argv)
         if (!ok)
             return usage();
     }
-    if (fixture.isEmpty())
+    if (fixture.isEmpty() || portsFile.isEmpty())
         return usage();
 
     vorn::websim::WebSim sim(fixture);
@@ -92,14 +105,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "websimd: %s\n", qPrintable(sim.errorString()));
         return 1;
     }
-    vorn::websim::ControlService control(sim);
+    const QByteArray secret = newSecret();
+    vorn::websim::ControlService control(sim, secret);
     vorn::websim::HttpServer controlServer(
         [&control](const vorn::websim::HttpRequest& request) { return control.respond(request); });
     if (!controlServer.listen(controlPort)) {
         std::fprintf(stderr, "websimd: control port: %s\n", qPrintable(controlServer.errorString()));
         return 1;
     }
-    if (!portsFile.isEmpty() && !writePortsFile(portsFile, sim.port(), controlServer.port())) {
+    if (!writePortsFile(portsFile, sim.port(), controlServer.port(), secret)) {
         std::fprintf(stderr, "websimd: cannot write %s\n", qPrintable(portsFile));
         return 1;
     }

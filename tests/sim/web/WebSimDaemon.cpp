@@ -20,7 +20,7 @@ WebSimDaemon::~WebSimDaemon()
 
 bool WebSimDaemon::start(const QString& fixture)
 {
-    const QString portsFile = m_dir.filePath(QStringLiteral("ports.json"));
+    const QString portsFile = this->portsFile();
     m_process.setProgram(QStringLiteral(WEBSIMD_PATH));
     m_process.setArguments({QStringLiteral("--fixture"), fixture, QStringLiteral("--ports-file"), portsFile});
     m_process.start();
@@ -34,15 +34,23 @@ bool WebSimDaemon::start(const QString& fixture)
     const QJsonObject ports = QJsonDocument::fromJson(file.readAll()).object();
     m_port = quint16(ports.value(QStringLiteral("port")).toInt());
     m_controlPort = quint16(ports.value(QStringLiteral("controlPort")).toInt());
-    return m_port != 0 && m_controlPort != 0;
+    m_secret = ports.value(QStringLiteral("controlSecret")).toString().toLatin1();
+    return m_port != 0 && m_controlPort != 0 && !m_secret.isEmpty();
 }
 
 RawReply WebSimDaemon::control(const QByteArray& method, const QByteArray& path, const QJsonObject& body)
 {
+    return controlCarrying({"Control-Secret: " + m_secret}, method, path,
+                           body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
+}
+
+RawReply WebSimDaemon::controlCarrying(const QList<QByteArray>& headers, const QByteArray& method,
+                                       const QByteArray& path, const QByteArray& body)
+{
     RawHttpClient client;
     if (!client.connectTo(m_controlPort))
         return {};
-    client.send(RawHttpClient::request(method, path, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson()));
+    client.send(RawHttpClient::request(method, path, body, headers));
     return client.readReply().value_or(RawReply{});
 }
 

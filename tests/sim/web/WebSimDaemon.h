@@ -20,7 +20,13 @@ public:
     quint16 port() const { return m_port; }
     quint16 controlPort() const { return m_controlPort; }
 
+    // A request to the control interface with the run's secret.
     RawReply control(const QByteArray& method, const QByteArray& path, const QJsonObject& body = {});
+    // The same with these header lines instead.
+    RawReply controlCarrying(const QList<QByteArray>& headers, const QByteArray& method, const QByteArray& path,
+                             const QByteArray& body = {});
+    // Where it wrote its ports and the control secret.
+    QString portsFile() const { return m_dir.filePath(QStringLiteral("ports.json")); }
     // The requests received on a path (empty: all), oldest first.
     QJsonArray received(const QString& path = {});
 
@@ -33,6 +39,7 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
     quint16 m_controlPort = 0;
+    QByteArray m_secret;
 };
 
 } // namespace vorn::websim::test

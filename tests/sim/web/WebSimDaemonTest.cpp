@@ -4,6 +4,7 @@
 #include "WebSimDaemon.h"
 #include "WebSimTestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -79,6 +80,50 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_FALSE(log.contains("sample-service-password"));
     EXPECT_FALSE(log.contains(token));
     EXPECT_FALSE(log.contains(code));
+}
+
+// What it received holds the users' passwords and tokens: only the run's
+// own user, who can read the ports file, gets through the control interface.
+TEST_F(WebSimDaemonTest, TheControlInterfaceAnswersOnlyTheSecretOfTheOwnersPortsFile)
+{
+    QFile portsFile(m_daemon.portsFile());
+    EXPECT_EQ(portsFile.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                          | QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+    ASSERT_TRUE(portsFile.open(QIODevice::ReadOnly));
+    const QByteArray secret = QJsonDocument::fromJson(portsFile.readAll())["controlSecret"].toString().toLatin1();
+    ASSERT_GE(secret.size(), 32);
+
+    RawHttpClient client;
+    ASSERT_TRUE(client.connectTo(port));
+    client.send(RawHttpClient::loginRequest("vorn-sample-service", "sample-service-password"));
+    ASSERT_TRUE(client.readReply());
+
+    const QList<QByteArray> refused[]{
+        {},
+        {"Control-Secret: "},
+        {"Control-Secret: " + secret.left(secret.size() - 1)},
+        {"Control-Secret: " + secret + "0"},
+        {"Control-Secret: " + QByteArray(secret).replace(0, 1, secret.startsWith('0') ? "1" : "0")},
+        {"Authorization: " + secret},
+    };
+    for (const QList<QByteArray>& headers : refused) {
+        SCOPED_TRACE(headers.value(0).toStdString());
+        for (const auto& [method, path] : {std::pair{"GET", "/received"}, {"GET", "/codes"}, {"DELETE", "/received"},
+                                           {"POST", "/reset"}, {"GET", "/status"}}) {
+            const RawReply reply = m_daemon.controlCarrying(headers, method, path);
+            EXPECT_EQ(reply.status, 403) << method << " " << path;
+            EXPECT_FALSE(reply.body.contains("sample-service-password")) << method << " " << path;
+        }
+        EXPECT_EQ(m_daemon.controlCarrying(headers, "POST", "/scripts", R"({"path":"/login","drop":true})").status,
+                  403);
+    }
+    // Refused requests changed nothing: the sign-in is still on record, no script took the path.
+    const QJsonArray received = m_daemon.received(QStringLiteral("/login"));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_TRUE(received[0]["body"].toString().contains("sample-service-password"));
+    client.send(RawHttpClient::loginRequest("vorn-sample-service", "sample-service-password"));
+    EXPECT_EQ(client.readReply().value_or(RawReply{}).status, 200);
 }
 
 } // namespace

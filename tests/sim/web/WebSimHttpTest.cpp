@@ -367,6 +367,25 @@ TEST_F(WebSimHttpTest, DelayedReplyComesAfterItsDelay)
     EXPECT_GE(clock.elapsed(), 200);
 }
 
+TEST_F(WebSimHttpTest, PacedReplyTricklesInWholeAndKeepsTheConnection)
+{
+    ScriptedReply paced = ScriptedReply::raw(QByteArray(5 * 4096, 'p'));
+    paced.sliceDelayMs = 40;
+    sim.script("POST", QString::fromLatin1(kCheckPath), paced);
+    RawHttpClient client;
+    const QByteArray token = connectAndSignIn(client);
+    QElapsedTimer clock;
+    clock.start();
+    client.send(authorizedJson(kCheckPath, token, {}));
+    const std::optional<RawReply> reply = client.readReply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, QByteArray(5 * 4096, 'p'));
+    // A pause between each two of its five slices.
+    EXPECT_GE(clock.elapsed(), 4 * 40);
+    client.send(authorizedJson(kCheckPath, token, {}));
+    EXPECT_TRUE(client.readReply());
+}
+
 TEST_F(WebSimHttpTest, UnreadableRequestsAreRefusedAndTheConnectionClosed)
 {
     const struct {
