@@ -1,7 +1,8 @@
 #include "registry/DesktopEntry.h"
 
+#include "savefile/WholeFileSave.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace vorn::registry {
@@ -73,15 +74,10 @@ std::optional<QMap<QString, QString>> readDesktopEntry(const QString& path)
 
 bool writeDesktopEntry(const QString& path, const QList<QPair<QString, QString>>& keys)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << entryGroup << '\n';
+    QString text = entryGroup + u'\n';
     for (const auto& [key, value] : keys)
-        out << key << '=' << escapeString(value) << '\n';
-    out.flush();
-    return file.commit();
+        text += key + u'=' + escapeString(value) + u'\n';
+    return vorn::files::saveWholeFile(path, text.toUtf8()).saved();
 }
 
 } // namespace vorn::registry

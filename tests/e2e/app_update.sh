@@ -68,7 +68,7 @@ grep -qF "app update finish!" "$stage/VornAppUpdateLog.txt" || fail "the updater
 [ "$(stat -c %Z "$stage/Vorn")" -ge "$handed_over" ] || fail "the program file was not replaced"
 cmp -s "$stage/ReleaseNotes.txt" "$work/package/ReleaseNotes.txt" || fail "the package's files were not copied"
 [ ! -e "$stage/path.txt" ] || fail "path.txt was left behind"
-[ ! -e "$stage/Vorn_v1.61_b1" ] || fail "the extraction folder was left behind"
+[ ! -e "$stage/.unpackedUpdate" ] || fail "the extraction folder was left behind"
 grep -qF "deleteService finished" "$rundir/first-start.log" || fail "Vorn did not delete the service before the update"
 
 step "The new Vorn installs and starts its service again and shows its main window"

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "flashsettings/ImageFileName.h"
+#include "savefile/PlainFileName.h"
 #include "web/updates/UpdateNames.h"
 
 #include <cstdlib>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray header = vorn::fuzz::bytesOf(data, size);
     const QString fileName = vorn::web::fileNameFromContentDisposition(header);
-    if (vorn::web::isPlainPackageFileName(fileName) && leavesItsFolder(fileName))
+    if (vorn::files::isPlainFileName(fileName) && leavesItsFolder(fileName))
         std::abort();
     if (vorn::flashsettings::isPlainImageName(fileName) && leavesItsFolder(fileName))
         std::abort();

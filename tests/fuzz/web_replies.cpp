@@ -8,7 +8,6 @@
 #include "web/account/AccountReplies.h"
 #include "web/drivers/DriverCheckReply.h"
 #include "web/frame/Envelope.h"
-#include "web/frame/PrefixedEnvelope.h"
 #include "web/frame/WorkerExchange.h"
 #include "web/updates/UpdateCheckReply.h"
 #include "web/updates/UpdateNames.h"
@@ -31,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vorn::web::readDriverCheck(QStringLiteral("Intel Graphics"), bytes);
     vorn::web::checkEnvelope(bytes, {"fuzz"});
-    if (const std::optional<QJsonObject> reply = vorn::web::replyObject(bytes, {nullptr, true}))
+    vorn::web::EnvelopeLog topic = vorn::web::topicLog("User_Login: ");
+    if (const std::optional<QJsonObject> reply = vorn::web::replyObject(bytes, topic))
         vorn::web::replyCode(*reply);
-    vorn::web::prefixedEnvelope(bytes, {"User_Login: ", true, false, "User_Login: code: "});
-    vorn::web::prefixedEnvelope(bytes, {"WarrantyTime_test: ", false, true, nullptr});
+    topic.logObject = true;
+    topic.commaInSearchError = false;
+    vorn::web::checkEnvelope(bytes, topic);
 
     account::AccountRecord record;
     account::signInResult(bytes, &record);

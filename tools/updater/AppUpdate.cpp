@@ -1,10 +1,10 @@
 #include "AppUpdate.h"
 
 #include "CopyDir.h"
-#include "PackageName.h"
 #include "UpdaterTiming.h"
 
 #include "programs/ProcessLauncher.h"
+#include "savefile/PlainFileName.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -15,6 +15,10 @@ namespace {
 
 const QString pathFile = QStringLiteral("./path.txt");
 const QString sevenZip = QStringLiteral("./7z/7z.exe");
+// The tool's own extraction folder. Hidden, it can be no entry of the
+// installation: a package name (a plain name) never names it, and the copy
+// takes no hidden entry of a package over.
+const QString unpackFolderName = QStringLiteral(".unpackedUpdate");
 
 QString local(const QString& name)
 {
@@ -57,7 +61,7 @@ void AppUpdate::readFileName()
     QFile::remove(pathFile);
     // The name decides what is unpacked, copied and removed below the
     // installation folder; anything but a plain file name there is refused.
-    if (!fileName.isEmpty() && !isPlainPackageName(fileName)) {
+    if (!fileName.isEmpty() && !vorn::files::isPlainFileName(fileName)) {
         qWarning() << "path.txt does not name a package in the installation folder, skipping the update:"
                    << fileName;
         fileName.clear();
@@ -67,7 +71,7 @@ void AppUpdate::readFileName()
 bool AppUpdate::extract()
 {
     const QString folder = local(tempFileName);
-    // What an earlier run left would be merged into this one's copy.
+    // What an earlier run of the tool left would be merged into this one's copy.
     if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
         qWarning() << "Removing the extraction folder of an earlier run:" << tempFileName;
         if (!removeEntry(folder)) {
@@ -110,17 +114,18 @@ void AppUpdate::decompressUpdate()
         qWarning() << "fileName does not contain a dot, skipping decompression.";
         return;
     }
-    tempFileName = fileName.left(dot);
+    // Not the stem: a folder of that name may be part of the installation.
+    tempFileName = unpackFolderName;
     // A partial extraction must not land over the installation.
     if (!extract()) {
         qWarning() << "The package was not unpacked completely, the installation is left unchanged.";
         return;
     }
     const QString folder = local(tempFileName);
-    if (QFileInfo(folder).isDir())
-        copyDir(folder, QStringLiteral("."));
-    else
+    if (!QFileInfo(folder).isDir())
         qWarning() << "Decompressed directory" << folder << "does not exist, skipping copyDir.";
+    else if (!copyDir(folder, QStringLiteral(".")))
+        qWarning() << "Some files of the package were not copied; they keep their installed content.";
 }
 
 void AppUpdate::deleteUpdateFile()

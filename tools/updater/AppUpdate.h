@@ -17,13 +17,16 @@ public:
     // The first line of "./path.txt" into fileName; the file is emptied and
     // deleted. A name that is not a plain file name is refused.
     void readFileName();
-    // Unpacks "./" + fileName into "./" + tempFileName and, when 7-Zip ended
-    // well, copies that folder over the installation.
+    // Unpacks "./" + fileName into the tool's own extraction folder and, when
+    // 7-Zip ended well, copies that folder over the installation.
     void decompressUpdate();
     // Removes the extraction folder with everything in it.
     void deleteUpdateFile();
 
     QString fileName;
+    // The extraction folder once an extraction has started: the tool's own
+    // ".unpackedUpdate", never the package's stem, which may name an entry
+    // of the installation ("Vorn.7z", "function.7z").
     QString tempFileName;
 
 signals:

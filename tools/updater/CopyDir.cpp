@@ -1,31 +1,22 @@
 #include "CopyDir.h"
 
+#include "savefile/WholeFileSave.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-bool replaceFile(const QString& sourcePath, const QString& targetPath)
-{
-    if (QFileInfo::exists(targetPath) && !QFile::remove(targetPath))
-        return false;
-    return QFile::copy(sourcePath, targetPath);
-}
-
-} // namespace
-
-void copyDir(const QString& sourceDir, const QString& targetDir)
+bool copyDir(const QString& sourceDir, const QString& targetDir)
 {
     if (sourceDir.isEmpty()) {
         qWarning() << "sourceDir is empty, skipping copyDir.";
-        return;
+        return true;
     }
     if (!QFileInfo(sourceDir).isDir()) {
         qWarning() << "Source directory" << sourceDir << "does not exist, skipping copyDir.";
-        return;
+        return true;
     }
+    bool copied = true;
     const QDir target(targetDir);
     const QStringList names = QDir(sourceDir).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& name : names) {
@@ -33,13 +24,20 @@ void copyDir(const QString& sourceDir, const QString& targetDir)
         const QString targetPath = target.absoluteFilePath(name);
         qDebug() << "sourcePath: " << sourcePath << "targetPath: " << targetPath;
         const QFileInfo source(sourcePath);
-        if (source.isDir() && source.isSymLink()) {
-            qWarning() << "Skipping the link to a folder" << sourcePath;
+        if (source.isSymLink()) {
+            qWarning() << "Skipping the link" << sourcePath;
         } else if (source.isFile()) {
-            qDebug() << (replaceFile(sourcePath, targetPath) ? "copy file success!" : "copy file failed!");
+            const vorn::files::FileSave save = vorn::files::copyWholeFile(sourcePath, targetPath);
+            if (save.saved()) {
+                qDebug() << "copy file success!";
+            } else {
+                qDebug() << "copy file failed!" << save.error;
+                copied = false;
+            }
         } else if (source.isDir()) {
             QDir().mkdir(targetPath);
-            copyDir(sourcePath, targetPath);
+            copied = copyDir(sourcePath, targetPath) && copied;
         }
     }
+    return copied;
 }

@@ -12,9 +12,11 @@
 // returns the reply's bytes, empty on failure, after its own warning; the
 // reader starts with vorn::web::checkEnvelope (Envelope.h) and stores what it
 // keeps under dataMutex; the handler emits the signals. A download is one
-// task (vorn::web::runTask) around vorn::web::download with a RunningDownload
-// for its abort slot, and takes its file name with
-// vorn::web::fileNameFromContentDisposition (UpdateNames.h).
+// task (vorn::web::runOnPool) around vorn::web::exchange with a DownloadWatch
+// (and a RunningDownload for its abort slot), takes its file name with
+// vorn::web::fileNameFromContentDisposition (UpdateNames.h) when
+// vorn::files::isPlainFileName allows it, and saves the file whole
+// (savefile/WholeFileSave.h).
 
 #include "web/account/AccountReplies.h"
 #include "web/wallpapers/BackgroundThumbnails.h"
@@ -71,8 +73,8 @@ public:
     // The BIOS download as one blocking call of the calling pool thread: 0
     // when the package was received and saved, -1 otherwise.
     int downLoadBiosPackages();
-    // Writes the whole data to path (missing folders are not created); true
-    // when every byte was written.
+    // Writes the whole data to path (missing folders are not created) beside
+    // it first and then in its place; true when every byte was written.
     static bool savePackageFile(const QByteArray& data, const QString& path);
 
 public slots:

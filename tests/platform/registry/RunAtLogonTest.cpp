@@ -2,6 +2,8 @@
 
 #include "RegistryRoot.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -54,4 +56,16 @@ TEST(RunAtLogon, NamesThatAreNoFileNameAreRefused)
     }
     EXPECT_EQ(QDir(root.path()).entryList(QStringList{QStringLiteral("*.desktop")}), QStringList{});
     EXPECT_EQ(QDir(autostartFolder()).entryList(QDir::Files), QStringList{});
+}
+
+TEST(RunAtLogon, AValueThatCannotBeWrittenLeavesTheEntryAsItWas)
+{
+    vorn::test::RegistryRoot root;
+    ASSERT_TRUE(setRunAtLogonValue(QStringLiteral("Vorn"), QStringLiteral("/opt/vorn/Vorn -autostart")));
+    {
+        const vorn::test::FullDisk full;
+        EXPECT_FALSE(setRunAtLogonValue(QStringLiteral("Vorn"), QStringLiteral("/opt/elsewhere/Vorn -autostart")));
+    }
+    EXPECT_EQ(runAtLogonValue(QStringLiteral("Vorn")), QStringLiteral("/opt/vorn/Vorn -autostart"));
+    EXPECT_EQ(QDir(autostartFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Vorn.desktop")});
 }

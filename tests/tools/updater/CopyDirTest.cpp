@@ -1,6 +1,9 @@
 // The copy over the installation: files replace their targets, folders
-// merge, hidden entries and links to folders stay behind.
+// merge, hidden entries and links stay behind, and a file that cannot be
+// copied keeps its old content.
 #include "CopyDir.h"
+
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +38,11 @@ TEST(CopyDir, MergesFoldersReplacesFilesAndLeavesHiddenEntriesAndFolderLinksBehi
     write(source.filePath(QStringLiteral(".hiddenFolder/file")), "hidden");
     write(outside.filePath(QStringLiteral("secret")), "outside the package");
     ASSERT_TRUE(QFile::link(outside.path(), source.filePath(QStringLiteral("function/elsewhere"))));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret")), source.filePath(QStringLiteral("function/key"))));
     write(target.filePath(QStringLiteral("Vorn")), "old program");
     write(target.filePath(QStringLiteral("function/Image/b.png")), "kept");
 
-    copyDir(source.path(), target.path());
+    EXPECT_TRUE(copyDir(source.path(), target.path()));
 
     EXPECT_EQ(read(target.filePath(QStringLiteral("Vorn"))), "new program");
     EXPECT_EQ(read(target.filePath(QStringLiteral("function/Image/a.png"))), "new picture");
@@ -46,13 +50,39 @@ TEST(CopyDir, MergesFoldersReplacesFilesAndLeavesHiddenEntriesAndFolderLinksBehi
     EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral("function/.settings"))));
     EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral(".hiddenFolder"))));
     EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral("function/elsewhere"))));
+    EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral("function/key"))));
+}
+
+TEST(CopyDir, AFileThatCannotBeWrittenKeepsItsOldContentAndItsRunBit)
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    write(source.filePath(QStringLiteral("Vorn")), "new program");
+    write(source.filePath(QStringLiteral("function/new.txt")), "new file");
+    write(target.filePath(QStringLiteral("Vorn")), "old program");
+    const QFileDevice::Permissions runnable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(source.filePath(QStringLiteral("Vorn")), runnable));
+    ASSERT_TRUE(QFile::setPermissions(target.filePath(QStringLiteral("Vorn")), runnable));
+    {
+        const vorn::test::FullDisk full;
+        EXPECT_FALSE(copyDir(source.path(), target.path()));
+    }
+    EXPECT_EQ(read(target.filePath(QStringLiteral("Vorn"))), "old program");
+    EXPECT_EQ(QFile::permissions(target.filePath(QStringLiteral("Vorn"))) & runnable, runnable);
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Vorn")});
+    EXPECT_EQ(read(target.filePath(QStringLiteral("function/new.txt"))), "<missing>");
+
+    EXPECT_TRUE(copyDir(source.path(), target.path()));
+    EXPECT_EQ(read(target.filePath(QStringLiteral("Vorn"))), "new program");
+    EXPECT_EQ(QFile::permissions(target.filePath(QStringLiteral("Vorn"))) & runnable, runnable);
 }
 
 TEST(CopyDir, AMissingOrEmptySourceCopiesNothing)
 {
     QTemporaryDir target;
-    copyDir(QString(), target.path());
-    copyDir(target.filePath(QStringLiteral("missing")), target.path());
+    EXPECT_TRUE(copyDir(QString(), target.path()));
+    EXPECT_TRUE(copyDir(target.filePath(QStringLiteral("missing")), target.path()));
     EXPECT_TRUE(QDir(target.path()).isEmpty());
 }
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 namespace vorn::updater::test {
@@ -97,6 +100,13 @@ void UpdaterInstallation::setRunning(const QString& program, bool running)
     QFile::link(QStringLiteral("/opt/vorn/") + program, entry + QStringLiteral("/exe"));
 }
 
+void UpdaterInstallation::limitFileSize(qint64 bytes)
+{
+    m_fileSizeLimit = bytes;
+    // A soft limit only, so that 7-Zip can raise it again.
+    replaceSevenZip("ulimit -f unlimited\nexec /usr/bin/7z \"$@\"\n");
+}
+
 void UpdaterInstallation::start(double timeScale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -105,6 +115,16 @@ void UpdaterInstallation::start(double timeScale)
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(path());
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    if (m_fileSizeLimit > 0) {
+        m_process.setChildProcessModifier([limit = m_fileSizeLimit] {
+            // Ignored, a write beyond the limit fails instead of ending the tool.
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit sizes{};
+            ::getrlimit(RLIMIT_FSIZE, &sizes);
+            sizes.rlim_cur = rlim_t(limit);
+            ::setrlimit(RLIMIT_FSIZE, &sizes);
+        });
+    }
     m_process.start(QStringLiteral(UPDATER_PROGRAM), QStringList());
     ASSERT_TRUE(m_process.waitForStarted());
 }

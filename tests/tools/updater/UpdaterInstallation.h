@@ -35,6 +35,10 @@ public:
     // The test's process view: a process of that program runs, or no longer.
     void setRunning(const QString& program, bool running);
 
+    // The tool may write no file beyond this size (the rest of a write fails
+    // with "File too large", as on a full disk); 7-Zip, which it starts,
+    // lifts the limit for itself. Set before start().
+    void limitFileSize(qint64 bytes);
     // Starts the tool with this time scale; the service manager is whatever
     // VORN_SCM_SOCKET names.
     void start(double timeScale);
@@ -54,6 +58,7 @@ private:
     QTemporaryDir m_install;
     QTemporaryDir m_processes;
     QProcess m_process;
+    qint64 m_fileSizeLimit = 0;
 };
 
 } // namespace vorn::updater::test

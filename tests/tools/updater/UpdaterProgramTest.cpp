@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ struct FailureCase {
     bool staleFolder;
     double timeScale;
     const char* logged;
+    QString packageName = QStringLiteral("update.7z");
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out)
@@ -97,18 +99,22 @@ TEST_P(UpdaterFailure, LeavesTheInstallationUnchangedAndStartsVornAgain)
     UpdaterInstallation install;
     QTemporaryDir staging;
     const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn")}, QStringLiteral("update.7z")));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn")}, c.packageName));
     if (!c.sevenZip.isEmpty())
         install.replaceSevenZip(c.sevenZip);
+    // Entries of the installation, among them one that shares the package's stem.
+    install.writeFile(QStringLiteral("function/keep.txt"), "kept");
+    install.writeFile(QStringLiteral("update/kept.txt"), "not the tool's");
+    install.writeFile(QStringLiteral("appUpdate3/kept.txt"), "the tool's program folder");
     if (c.staleFolder) {
-        install.writeFile(QStringLiteral("update/stale.txt"), "left by an earlier run");
-        install.writeFile(QStringLiteral("update/Vorn"), "stale");
+        install.writeFile(QStringLiteral(".unpackedUpdate/stale.txt"), "left by an earlier run");
+        install.writeFile(QStringLiteral(".unpackedUpdate/Vorn"), "stale");
     }
     QMap<QString, QByteArray> expected = install.tree();
     if (c.staleFolder) {
-        // The stale folder goes, and the package lands as it is.
-        expected.remove(QStringLiteral("update/stale.txt"));
-        expected.remove(QStringLiteral("update/Vorn"));
+        // What the tool itself left goes, and the package lands as it is.
+        expected.remove(QStringLiteral(".unpackedUpdate/stale.txt"));
+        expected.remove(QStringLiteral(".unpackedUpdate/Vorn"));
         QFile packaged(newVorn.path());
         ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
         expected.insert(QStringLiteral("Vorn"), packaged.readAll());
@@ -137,8 +143,75 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SevenZipTimesOut", "update.7z", partialExtraction + "exec sleep 60\n", false, 0.02,
                     "7z decompress did not finish in time and was stopped."},
         FailureCase{"StaleExtractionFolder", "update.7z", {}, true, 0.2,
-                    "Removing the extraction folder of an earlier run: \"update\""}),
+                    "Removing the extraction folder of an earlier run: \".unpackedUpdate\""},
+        // A package named after an installation entry unpacks beside it, never in its place.
+        FailureCase{"NamedAfterTheProgram", "Vorn.7z", partialExtraction + "exit 2\n", false, 0.05,
+                    "7z decompress failed with error code 2", QStringLiteral("Vorn.7z")},
+        FailureCase{"NamedAfterAFolder", "function.7z", partialExtraction + "exit 2\n", false, 0.05,
+                    "7z decompress failed with error code 2", QStringLiteral("function.7z")},
+        FailureCase{"NamedAfterTheToolsFolder", "appUpdate3.7z", partialExtraction + "exit 2\n", false, 0.05,
+                    "7z decompress failed with error code 2", QStringLiteral("appUpdate3.7z")},
+        FailureCase{"HiddenName", ".unpackedUpdate.7z", {}, false, 0.05,
+                    "skipping the update: \".unpackedUpdate.7z\""},
+        FailureCase{"LongerThanAFileName", QByteArray(296, 'u') + ".7z", {}, false, 0.05,
+                    "skipping the update:"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(UpdaterProgram, APackageNamedAfterAnInstallationEntryReplacesTheInstallationAsAnyOther)
+{
+    for (const QString& name : {QStringLiteral("Vorn.7z"), QStringLiteral("function.7z")}) {
+        SCOPED_TRACE(name.toStdString());
+        UpdaterInstallation install;
+        install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
+        install.writeFile(QStringLiteral("function/replace.txt"), "old");
+        QTemporaryDir staging;
+        const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+        QDir(staging.path()).mkpath(QStringLiteral("function"));
+        QFile replaced(staging.filePath(QStringLiteral("function/replace.txt")));
+        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
+        replaced.write("new");
+        replaced.close();
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")}, name));
+        install.writeFile(QStringLiteral("path.txt"), name.toUtf8());
+
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+        EXPECT_EQ(install.progress(), fullProgress);
+        EXPECT_EQ(install.readFile(QStringLiteral("function/replace.txt")), "new");
+        EXPECT_EQ(install.readFile(QStringLiteral("function/keep.txt")), "not in the package");
+        EXPECT_TRUE(QFileInfo(install.filePath(QStringLiteral("Vorn"))).isFile());
+        EXPECT_TRUE(QFileInfo(install.filePath(name)).isFile()) << "the package stays";
+        EXPECT_FALSE(QFileInfo::exists(install.filePath(QStringLiteral(".unpackedUpdate"))));
+    }
+}
+
+// A disk that fills while the new program is copied: the old one stays whole
+// and is started again.
+TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
+{
+    UpdaterInstallation install;
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    {
+        // Larger than the tool may write: its copy breaks off half-way.
+        QFile program(newVorn.path());
+        ASSERT_TRUE(program.open(QIODevice::Append));
+        program.write("\n#" + QByteArray(2 * 1024 * 1024, 'x') + "\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn")}, QStringLiteral("update.7z")));
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+    install.limitFileSize(1024 * 1024);
+    const QMap<QString, QByteArray> before = install.tree();
+
+    ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+    ASSERT_EQ(install.finish(*install.vorn), 0) << install.log().toStdString();
+    EXPECT_EQ(install.progress(), fullProgress);
+    EXPECT_TRUE(install.log().contains(QStringLiteral("copy file failed!"))) << install.log().toStdString();
+    QMap<QString, QByteArray> expected = before;
+    expected.remove(QStringLiteral("path.txt"));
+    EXPECT_EQ(install.tree(), expected);
+    EXPECT_TRUE(newVorn.runs().isEmpty());
+}
 
 } // namespace
 } // namespace vorn::updater::test

@@ -1,15 +1,20 @@
 // Vorn started as a program: its start-up with the fixture root document,
-// its quit, and its single instance.
+// its quit (also in the middle of a download), and its single instance.
 
 #include "../core/pipeclient/FakePipeServer.h"
 #include "VornProcess.h"
+#include "WebSimDaemon.h"
+#include "WebSimTestSupport.h"
 
 #include "support/StubProgram.h"
 #include "texts/CountryCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QSharedMemory>
 
@@ -204,4 +209,40 @@ TEST_F(VornProgramTest, CrashedInstanceOrLeftSegmentDoesNotTurnTheNextStartIntoA
     VornProcess next(installation, {QStringLiteral("--quit")});
     ASSERT_TRUE(next.waitForExit());
     EXPECT_EQ(next.count(QStringLiteral("qml: DATALOAD")), 1) << next.output().toStdString();
+}
+
+// The program's end waits for every task of its pool: a package download
+// that the quit did not abort would keep Vorn for as long as the package
+// takes, long after its window and tray have gone.
+TEST_F(VornProgramTest, QuittingDuringAPackageDownloadEndsTheProgramAtOnceAndKeepsNoPartOfIt)
+{
+    vorn::websim::test::WebSimDaemon web;
+    ASSERT_TRUE(web.start(vorn::websim::test::sampleFixture()));
+    for (const auto& [name, value] :
+         {std::pair{"VORN_WEBSERVICEHOST", QStringLiteral("127.0.0.1")}, {"VORN_WEBSERVICEPORT", QString::number(web.port())},
+          {"VORN_WEBSERVICESCHEME", QStringLiteral("http")}, {"VORN_SERVICEACCOUNTNAME", QStringLiteral("vorn-sample-service")},
+          {"VORN_SERVICEACCOUNTPASSWORD", QStringLiteral("sample-service-password")},
+          {"VORN_NETWORK_STATE", QStringLiteral("connected")}})
+        installation.setVariable(QString::fromLatin1(name), value);
+    // Most of a minute to arrive in full.
+    ASSERT_EQ(web.control("POST", "/scripts",
+                          {{"method", "GET"},
+                           {"path", "/app/upgrade/app/upgrade/Vorn_v1.61_b1"},
+                           {"body", QString(4 * 1024 * 1024, u'p')},
+                           {"contentType", "application/octet-stream"},
+                           {"headers", QJsonObject{{"Content-Disposition", "attachment; filename=Vorn_v1.61_b1.zip"}}},
+                           {"sliceDelayMs", 50}})
+                  .status,
+              200);
+
+    VornProcess vorn(installation, {QStringLiteral("--quit-during-download")});
+    ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: DOWNLOADING"))) << vorn.output().toStdString();
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    ASSERT_TRUE(vorn.waitForExit()) << vorn.output().right(3000).toStdString();
+    // The quit's own bounded waits, and a margin for a loaded machine.
+    EXPECT_LT(sinceQuit.elapsed(), 15000);
+    EXPECT_EQ(vorn.exitCode(), 0);
+    EXPECT_TRUE(vorn.output().contains(QStringLiteral("downLoadAppPackages reply error")));
+    EXPECT_FALSE(QFileInfo::exists(installation.path() + QStringLiteral("/Vorn_v1.61_b1.zip")));
 }

@@ -8,6 +8,7 @@
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
+#include "support/TreeChecksums.h"
 #include "web/ScriptedReply.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,26 @@ TEST_F(DriverUpdateTest, PackageIsUnpackedInTheDriversFolderWithEvenProgress)
     for (const QString& percent : progress)
         EXPECT_EQ(percent.section(' ', -1).toInt() % 2, 0) << percent.toStdString();
     EXPECT_EQ(progress.last(), "driverProcessPercent Intel(R) AI Boost 100");
+}
+
+// "...7z" would name "./function" as the package's folder to clean, "..7z"
+// the drivers' folder: such names are refused before anything is written or
+// cleaned, and every file of the installation stays as it was.
+TEST_F(DriverUpdateTest, PackageNamesThatStandForAnotherFolderTouchNothing)
+{
+    for (const char* file : {"Vorn", "function/Flasko/Flasko", "function/Flasko/uiset.ini", "function/EC/ec-image.bin",
+                             "function/Image/ProductImage/p.png", "function/Driver/Other/OtherInstallScript.bat",
+                             "function/Driver/Pkg/readme.txt"})
+        installation->writeFile(QString::fromLatin1(file), QByteArray("content of ") + file);
+    const QMap<QString, QByteArray> before = vorn::test::treeChecksums(installation->path());
+    const QByteArray good = archive({{"Pkg/readme.txt", "new"}});
+    for (const QByteArray& name : {QByteArray("...7z"), QByteArray("..7z"), QByteArray(".hidden.7z"),
+                                   QByteArray(296, 'n') + ".7z"}) {
+        SCOPED_TRACE(name.left(12).toStdString());
+        servePackage(good, "attachment; filename=\"" + name + "\"");
+        EXPECT_EQ(download("Pkg").filter("driverPkg"), QStringList{"driverPkgDownloadFailed Pkg"});
+        EXPECT_EQ(vorn::test::treeChecksums(installation->path()), before);
+    }
 }
 
 TEST_F(DriverUpdateTest, PackagesThatWouldLeaveTheirFolderAreRefused)

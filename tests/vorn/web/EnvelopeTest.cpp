@@ -24,11 +24,11 @@ TEST(EnvelopeTest, RefusesWhatIsNotASuccessfulEnvelope)
         {"array", "[1,2]", false, {"json is not Object!"}},
         {"no code", R"({"msg":"x","data":{}})", false, {"Not contains code!"}},
         {"201 with msg", R"({"code":201,"msg":"busy"})", false,
-         {"Search error!, error code: 201", "Error message:  busy"}},
+         {"Search error!, error code: 201", "Error message: busy"}},
         {"500 without msg", R"({"code":500})", false, {"Search error!, error code: 500"}},
         {"text that is no number", R"({"code":"ok"})", false, {"Search error!, error code: 0"}},
-        {"200 as number", R"({"code":200,"data":{}})", true, {"code:  200"}},
-        {"200 as text", R"({"code":"200","data":{}})", true, {"code:  200"}},
+        {"200 as number", R"({"code":200,"data":{}})", true, {"code: 200"}},
+        {"200 as text", R"({"code":"200","data":{}})", true, {"code: 200"}},
     };
     for (const EnvelopeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,10 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace {
 
 using vorn::websim::ScriptedReply;
@@ -118,7 +122,7 @@ TEST_F(ExchangeTest, RunningDownloadIsAbortedFromAnotherThread)
         QtConcurrent::run([&running, request] {
             vorn::web::DownloadWatch watch;
             watch.running = &running;
-            return vorn::web::download(request, watch);
+            return vorn::web::exchange(request, watch);
         });
     ASSERT_TRUE(vorn::test::waitUntil([&] { return running.isRunning() && !received(path).isEmpty(); }));
     running.abort();
@@ -126,6 +130,69 @@ TEST_F(ExchangeTest, RunningDownloadIsAbortedFromAnotherThread)
     EXPECT_FALSE(download.result().ok);
     EXPECT_EQ(download.result().errorName, QStringLiteral("OperationCanceledError"));
     EXPECT_FALSE(running.isRunning());
+}
+
+TEST_F(ExchangeTest, RepliesReadIntoMemoryHaveABoundAndDownloadsNone)
+{
+    const qsizetype beyond = 5 * 1024 * 1024;
+    const struct {
+        const char* name;
+        qsizetype size;
+        bool withLength;
+        bool download;
+        bool ok;
+    } cases[]{
+        {"within the bound", 1024 * 1024, true, false, true},
+        {"beyond it, told by its length", beyond, true, false, false},
+        {"beyond it, ending with the connection", beyond, false, false, false},
+        {"a download beyond it", beyond, true, true, true},
+    };
+    const QString path = QStringLiteral("/backgrounds/thumbnails");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply large = ScriptedReply::raw(QByteArray(c.size, 'x'));
+        large.omitContentLength = !c.withLength;
+        sim->clearScripts();
+        sim->script("GET", path, large);
+        const vorn::web::WebRequest request = vorn::web::getRequest(path);
+        const vorn::web::WebReply reply =
+            c.download ? vorn::web::exchange(request, vorn::web::DownloadWatch{}) : vorn::web::exchange(request);
+        EXPECT_EQ(reply.ok, c.ok) << reply.errorText.toStdString();
+        EXPECT_EQ(reply.body.size(), c.ok ? c.size : 0);
+    }
+}
+
+// A thread's quit ends every event loop it runs, the exchange's too: the
+// reply is then unfinished, and no exchange of any kind may take it whole.
+TEST_F(ExchangeTest, AnExchangeCutShortByItsThreadsQuitFails)
+{
+    const QString path = QStringLiteral("/app/upgrade/app/check");
+    ScriptedReply stalled = ScriptedReply::raw(QByteArray(1000, 'x'));
+    stalled.stallAfterHeaders = true;
+    const struct {
+        const char* name;
+        std::function<vorn::web::WebReply()> exchange;
+    } cases[]{
+        {"JSON body", [path] { return vorn::web::postJson(path, {}); }},
+        {"form body", [path] { return vorn::web::postForm(path, {}); }},
+        {"GET", [path] { return vorn::web::exchange(vorn::web::getRequest(path)); }},
+        {"download", [path] { return vorn::web::exchange(vorn::web::getRequest(path), vorn::web::DownloadWatch{}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->clearScripts();
+        sim->clearReceived();
+        sim->script({}, path, stalled);
+        std::optional<vorn::web::WebReply> reply;
+        std::unique_ptr<QThread> thread(QThread::create([&] { reply = c.exchange(); }));
+        thread->start();
+        ASSERT_TRUE(vorn::test::waitUntil([&] { return !received(path).isEmpty(); }));
+        thread->quit();
+        ASSERT_TRUE(thread->wait(10000));
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->ok);
+        EXPECT_TRUE(reply->body.isEmpty());
+    }
 }
 
 TEST_F(ExchangeTest, OverlappingRequestsEachGiveTheirResult)

@@ -7,7 +7,9 @@
 #include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/TreeChecksums.h"
 #include "web/ScriptedReply.h"
 
 #include <QDir>
@@ -139,6 +141,69 @@ TEST_F(PackageDownloadTest, FileNameFromTheHeader)
     }
     EXPECT_EQ(installationFiles(),
               (QStringList{QStringLiteral("outside.zip"), QStringLiteral("quoted name.zip"), QStringLiteral("更新.zip")}));
+}
+
+// A name that stands for the kind's folder or its parent, a hidden entry, or
+// none a file system takes is refused for every kind: the installation keeps
+// every file as it was, and no package is kept.
+TEST_F(PackageDownloadTest, NamesThatAreNoPlainFileNameTouchNothing)
+{
+    for (const char* file : {"Vorn", "function/Flasko/Flasko", "function/Flasko/uiset.ini", "function/EC/ec-image.bin",
+                             "function/MCU/dock.bin", "function/Image/ProductImage/p.png"})
+        installation->writeFile(QString::fromLatin1(file), QByteArray("content of ") + file);
+    const QMap<QString, QByteArray> before = vorn::test::treeChecksums(installation->path());
+    const struct {
+        UpdateKind kind;
+        void (VornWebClient::*start)();
+        const char* path;
+        const char* result;
+    } kinds[]{
+        {UpdateKind::App, &VornWebClient::appUpdatePackagesDownLoad, "/app/upgrade/app/upgrade/Vorn_v1.61_b1",
+         "appDownLoadResult"},
+        {UpdateKind::Bios, &VornWebClient::biosUpdatePackagesDownLoad, "/app/upgrade/bios/upgrade/BIOS_v1.08_b2",
+         "biosDownLoadResult"},
+        {UpdateKind::Ec, &VornWebClient::ecUpdatePackagesDownLoad, "/app/upgrade/ec/upgrade/EC_v2.15_b1",
+         "ecDownLoadResult"},
+        {UpdateKind::Mcu, &VornWebClient::mcuUpdatePackagesDownLoad, "/app/upgrade/mcu/upgrade/Dock_v3.02_b1",
+         "mcuDownLoadResult"},
+    };
+    const QByteArray names[]{"...7z", "..7z", ".7z", ".hidden.bin", QByteArray(296, 'n') + ".7z"};
+    for (const auto& kind : kinds) {
+        for (const QByteArray& name : names) {
+            SCOPED_TRACE(std::string(kind.result) + " " + name.left(12).toStdString());
+            sim->clearScripts();
+            sim->script("GET", QString::fromLatin1(kind.path), packageReply("PKG", "attachment; filename=\"" + name + "\""));
+            recorder->events.clear();
+            (client.get()->*kind.start)();
+            EXPECT_TRUE(waitFor(QString::fromLatin1(kind.result) + QStringLiteral(" 1")));
+            EXPECT_TRUE(vorn::web::packageFileName(kind.kind).isEmpty());
+            EXPECT_EQ(vorn::test::treeChecksums(installation->path()), before);
+        }
+    }
+    // A name that only shares an entry's stem is a package beside it.
+    for (const char* name : {"Vorn.7z", "function.7z"}) {
+        EXPECT_EQ(downloadApp(packageReply("PKG", QByteArray("attachment; filename=") + name)), 0);
+        QMap<QString, QByteArray> after = vorn::test::treeChecksums(installation->path());
+        EXPECT_EQ(installation->readFile(QString::fromLatin1(name)), "PKG");
+        after.remove(QString::fromLatin1(name));
+        EXPECT_EQ(after, before) << name;
+        QFile::remove(installation->filePath(QString::fromLatin1(name)));
+    }
+}
+
+// A save that fails (a full disk) keeps the package that stood under the
+// name, whole: never a truncated one for the updaters to read.
+TEST_F(PackageDownloadTest, ASaveThatFailsKeepsThePackageBefore)
+{
+    installation->writeFile(QStringLiteral("kept.zip"), "the package before");
+    {
+        const vorn::test::FullDisk full;
+        EXPECT_FALSE(VornWebClient::savePackageFile("the new package", installation->filePath(QStringLiteral("kept.zip"))));
+    }
+    EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the package before");
+    EXPECT_EQ(installationFiles(), QStringList{QStringLiteral("kept.zip")});
+    EXPECT_TRUE(VornWebClient::savePackageFile("the new package", installation->filePath(QStringLiteral("kept.zip"))));
+    EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the new package");
 }
 
 TEST_F(PackageDownloadTest, AbortMidTransfer)

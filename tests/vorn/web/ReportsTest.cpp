@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -122,6 +123,32 @@ TEST_F(ReportsTest, ActivationOnlyInUserMode)
                                                      {"language", "en"}}));
     client->sendActivationInformation();
     ASSERT_TRUE(vorn::test::waitUntil([&] { return received(activationPath).size() == 2; }));
+}
+
+// The envelope's lines of the requests whose lines begin with their topic:
+// the topic once, then the line as the requests give it.
+TEST_F(ReportsTest, EnvelopeLinesCarryTheirTopicOnce)
+{
+    vorn::test::LogCapture log;
+    EXPECT_EQ(feedback(nullptr), QStringLiteral("userAddFeedbackInformationSuccess"));
+    sim->script("POST", warrantyPath, ScriptedReply::envelope(201, QStringLiteral("busy")));
+    client->warrantyTimeRequestThread();
+    ASSERT_TRUE(vorn::test::waitUntil(
+        [&] { return log.hasLine(QStringLiteral("WarrantyTime_test: Request warranty time failed.")); }));
+    sim->clearScripts();
+    client->warrantyTimeRequestThread();
+    ASSERT_TRUE(vorn::test::waitUntil(
+        [&] { return log.hasLine(QStringLiteral("WarrantyTime_test: Request warranty time successed.")); }));
+    client->backgroundThumbnailsListRequestThread();
+    ASSERT_TRUE(waitFor(QStringLiteral("backgroundThumbnailsListGetSuccess")));
+
+    for (const char* line : {"User_Login: code: )200", "WarrantyTime_test: code: 200", "User_Background: code: 200"})
+        EXPECT_TRUE(log.hasLine(QString::fromLatin1(line))) << line;
+    EXPECT_TRUE(log.inOrder({"WarrantyTime_test: Search error!, error code: 201", "WarrantyTime_test: Error message: busy"}));
+    EXPECT_EQ(log.lines().filter(QRegularExpression(QStringLiteral("^User_Background: obj is \\{.*\\}$"))).size(), 1);
+    for (const QString& topic : {QStringLiteral("User_Login: "), QStringLiteral("WarrantyTime_test: "),
+                                 QStringLiteral("User_Background: ")})
+        EXPECT_TRUE(log.lines().filter(topic + topic).isEmpty()) << topic.toStdString();
 }
 
 TEST(ReportLanguage, ByStartUpLanguageName)

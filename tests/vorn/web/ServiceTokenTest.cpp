@@ -45,7 +45,7 @@ TEST_F(ServiceTokenTest, AnyOtherReplyGivesNoToken)
         {"code 200 without data", ScriptedReply::raw(R"({"code":200})"), {}},
         {"token that is a number", ScriptedReply::raw(R"({"code":"200","data":{"Authorization":42}})"), {}},
         {"refused", ScriptedReply::envelope(401, QStringLiteral("no")),
-         {prefix + "Search error!, error code: 401", prefix + "Error message:  no"}},
+         {prefix + "Search error!, error code: 401", prefix + "Error message: no"}},
         {"not JSON", ScriptedReply::raw("busy"), {prefix + "Json Error!"}},
         {"HTTP error status", serverError, {prefix + "Reply Error:  InternalServerError"}},
         {"dropped", dropped, {prefix + "Reply Error:  RemoteHostClosedError"}},
@@ -58,7 +58,7 @@ TEST_F(ServiceTokenTest, AnyOtherReplyGivesNoToken)
         EXPECT_TRUE(vorn::web::requestServiceToken().isEmpty());
         QStringList warnings = log.lines();
         warnings.removeAll(prefix + "requestToken Enter|");
-        warnings.removeAll(prefix + "code:  200");
+        warnings.removeAll(prefix + "code: 200");
         EXPECT_EQ(warnings, c.warnings);
     }
 }

@@ -52,20 +52,6 @@ TEST(UpdateNamesTest, FileNameFromContentDisposition)
         EXPECT_EQ(vorn::web::fileNameFromContentDisposition(header), name) << header;
 }
 
-TEST(UpdateNamesTest, PlainPackageFileNames)
-{
-    const std::pair<QString, bool> cases[]{
-        {QStringLiteral("Vorn_v1.61_b1.zip"), true}, {QStringLiteral("README"), true},
-        {QStringLiteral("with blank.bin"), true},   {QString(), false},
-        {QStringLiteral("."), false},               {QStringLiteral(".."), false},
-        {QStringLiteral(".bin"), false},            {QStringLiteral("-rf.bin"), false},
-        {QStringLiteral("a/b.bin"), false},         {QStringLiteral("a\\b.bin"), false},
-        {QStringLiteral("a\nb.bin"), false},
-    };
-    for (const auto& [name, plain] : cases)
-        EXPECT_EQ(vorn::web::isPlainPackageFileName(name), plain) << name.toStdString();
-}
-
 TEST(UpdateNamesTest, SizeTexts)
 {
     // Above 1024.00KB as shown, megabytes: 1024.01KB is never shown.

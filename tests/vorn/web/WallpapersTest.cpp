@@ -208,13 +208,17 @@ TEST_F(WallpapersTest, ImageValidity)
 {
     installation->writeFile(QStringLiteral("broken.webp"), "RIFF....WEBPnot really");
     installation->writeFile(QStringLiteral("dawn.webp"), sampleFile(QStringLiteral("backgrounds/dawn-9f2c.webp")));
-    installation->writeFile(QStringLiteral("dock.png"), sampleFile(QStringLiteral("pictures/dock.png")));
+    const QByteArray dock = sampleFile(QStringLiteral("pictures/dock.png"));
+    installation->writeFile(QStringLiteral("dock.png"), dock);
+    // The format and size are all that is read: a picture's header with no
+    // picture after it counts, as nothing of it is decoded.
+    installation->writeFile(QStringLiteral("header.png"), dock.left(dock.size() / 2));
     QDir().mkpath(installation->filePath(QStringLiteral("folder.png")));
     const struct {
         const char* file;
         bool valid;
-    } cases[]{{"dawn.webp", true}, {"dock.png", true}, {"broken.webp", false}, {"missing.png", false},
-              {"folder.png", false}};
+    } cases[]{{"dawn.webp", true},    {"dock.png", true},     {"header.png", true},
+              {"broken.webp", false}, {"missing.png", false}, {"folder.png", false}};
     for (const auto& c : cases)
         EXPECT_EQ(client->isImageValid(installation->filePath(QString::fromLatin1(c.file))), c.valid) << c.file;
 }

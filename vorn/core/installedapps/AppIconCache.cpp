@@ -1,12 +1,14 @@
 #include "core/installedapps/AppIconCache.h"
 
+#include "savefile/WholeFileSave.h"
+
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vorn::core {
@@ -48,8 +50,10 @@ QString saveAppIcon(const QString& exePath, const QIcon& icon)
 
     const QString folder = appIconCacheFolder();
     const QString path = folder + QLatin1Char('/') + QFileInfo(exePath).baseName() + QStringLiteral(".png");
-    QSaveFile file(path);
-    if (folder.isEmpty() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (folder.isEmpty() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")
+        || !vorn::files::saveWholeFile(path, png).saved()) {
         qWarning().noquote() << "Failed to save icon to:" << path;
         return {};
     }

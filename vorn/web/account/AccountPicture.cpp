@@ -5,6 +5,8 @@
 #include "web/updates/UpdateNames.h"
 #include "web/frame/WebExchange.h"
 
+#include "savefile/PlainFileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -71,7 +73,7 @@ int downloadAccountPicture(const QString& email)
     } else {
         // Only a plain name: the file always lands in the picture folder.
         QString name = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
-        if (vorn::web::isPlainPackageFileName(name))
+        if (vorn::files::isPlainFileName(name))
             debug() << "User_Login: user account img name:" << name;
         else
             name = defaultPictureName;

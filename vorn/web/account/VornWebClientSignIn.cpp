@@ -97,7 +97,7 @@ void VornWebClient::getUserAccountImgRequestThread(const QString& email)
 {
     debug() << "User_Login: get user account img thread Enter|";
     try {
-        vorn::web::runTask(
+        vorn::web::runOnPool(
             this, [email] { return account::downloadAccountPicture(email); },
             [this, email](int result) {
                 if (result == 0) {

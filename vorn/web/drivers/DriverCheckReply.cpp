@@ -10,7 +10,9 @@ namespace vorn::web {
 
 DriverCheckReading readDriverCheck(const QString& driverName, const QByteArray& bytes)
 {
-    const std::optional<QJsonObject> reply = replyObject(bytes, {nullptr, true});
+    EnvelopeLog log;
+    log.quietJsonError = true;
+    const std::optional<QJsonObject> reply = replyObject(bytes, log);
     if (!reply)
         return {};
     qDebug().noquote().nospace() << "DriverUpdateCheck_test: obj is "

@@ -6,6 +6,7 @@
 #include "timing/Timing.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -46,6 +47,20 @@ QString driverPackageFolder(const QString& packageFileName)
 {
     const qsizetype dot = packageFileName.lastIndexOf(QLatin1Char('.'));
     return QString::fromLatin1(driverFolder) + (dot < 0 ? packageFileName : packageFileName.left(dot));
+}
+
+bool isOwnDriverPackageFolder(const QString& packageFolder)
+{
+    const QFileInfo folder(packageFolder);
+    if (!folder.exists() && !folder.isSymLink())
+        return true;
+    const QString drivers = QFileInfo(QString::fromLatin1(driverFolder)).canonicalFilePath();
+    const QString canonical = folder.canonicalFilePath();
+    if (drivers.isEmpty() || canonical != drivers + QLatin1Char('/') + folder.fileName()) {
+        qWarning().noquote() << "Driver package folder refused, not below the drivers' folder:" << packageFolder;
+        return false;
+    }
+    return true;
 }
 
 bool driverArchiveStaysInside(const QString& archiveFromSevenZipFolder)

@@ -21,6 +21,11 @@ std::optional<int> evenDownloadPercent(qint64 received, qint64 total);
 // ".", or the whole name without one.
 QString driverPackageFolder(const QString& packageFileName);
 
+// Whether the package's folder may be cleaned: it is missing, or its
+// canonical path is the drivers' folder's and its own name (so neither the
+// drivers' folder itself, nor its parent, nor what a link leads to).
+bool isOwnDriverPackageFolder(const QString& packageFolder);
+
 // 7-Zip's listing of the archive (run from "./7z", the archive given
 // relative to it) names only plain files and folders that stay below the
 // drivers' folder: no absolute path, no "..", no link.

@@ -1,7 +1,8 @@
 // Drivers: the update check of one driver by its name ("check" when it is
 // installed, "nonDriverCheck" when not), and the download of its package,
 // saved and unpacked with 7-Zip below "./function/Driver/" where the driver
-// install finds its script. A download is aborted when the program quits.
+// install finds its script. A download is aborted when the program quits
+// (as every download is).
 
 #include "web/VornWebClient.h"
 
@@ -15,15 +16,14 @@
 #include "web/frame/WebTiming.h"
 
 #include "programs/ProcessLauncher.h"
+#include "savefile/PlainFileName.h"
 #include "timing/Timing.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 
-#include <memory>
 
 namespace {
 
@@ -92,7 +92,7 @@ int VornWebClient::DriverUpdateCheck_test(const QString& driverName, const QByte
 void VornWebClient::driverUpdatePackagesDownLoadThread(QString driverName, QString driverVersion)
 {
     qDebug() << "driverUpdatePackagesDownLoad Enter |";
-    vorn::web::runTask(
+    vorn::web::runOnPool(
         this, [this, driverName, driverVersion] { return downLoadDriverPackages(driverName, driverVersion); },
         [this, driverName](int result) {
             if (result == 0) {
@@ -115,22 +115,10 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
                            {QStringLiteral("windowsVersion"), updatePeers.windowsVersion()}};
     log() << "request download driver < requestJson: " << compact(body);
 
-    // Shared with the quit handler, which may still hold it when this call has returned.
-    const auto running = std::make_shared<vorn::web::RunningDownload>();
-    const QMetaObject::Connection abortAtQuit = QObject::connect(
-        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
-        [running] {
-            if (!running->isRunning())
-                return;
-            qDebug() << "Driver download: abort download";
-            running->abort();
-        },
-        Qt::DirectConnection);
     vorn::web::WebRequest request;
     request.path = QStringLiteral("/app/upgrade/driver/nonDriverDownload");
     request.body = vorn::web::jsonBody(body);
     vorn::web::DownloadWatch watch;
-    watch.running = running.get();
     watch.receiver = this;
     watch.progress = [this, driverName](qint64 received, qint64 total) {
         const std::optional<int> percent = vorn::web::evenDownloadPercent(received, total);
@@ -139,8 +127,8 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
         emit driverProcessPercent(driverName, *percent);
         log() << "Driver download: driverName: " << driverName << "percent: " << *percent;
     };
-    const vorn::web::WebReply reply = vorn::web::download(request, watch);
-    QObject::disconnect(abortAtQuit);
+    watch.quitLine = "Driver download: abort download";
+    const vorn::web::WebReply reply = vorn::web::exchange(request, watch);
 
     if (!reply.ok) {
         qWarning() << "downLoadDriverPackages reply error";
@@ -151,7 +139,7 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
     const QString packageFileName = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
     int result = -1;
     // Only a plain name may become a file and a folder to empty below the drivers' folder.
-    if (!vorn::web::isPlainPackageFileName(packageFileName)
+    if (!vorn::files::isPlainFileName(packageFileName)
         || !savePackageFile(reply.body, QString::fromLatin1(vorn::web::driverFolder) + packageFileName))
         qWarning() << "save driver bin file failed!";
     else
@@ -163,13 +151,16 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
 bool VornWebClient::decompressDriverPackage(const QString& packageFileName)
 {
     log() << "Start decompress " << packageFileName;
-    if (!vorn::web::isPlainPackageFileName(packageFileName)) {
+    if (!vorn::files::isPlainFileName(packageFileName)) {
         qWarning().noquote() << "Driver package refused, not a plain file name:" << packageFileName;
         return false;
     }
     const QString archive = QStringLiteral("../function/Driver/") + packageFileName;
-    if (!removeFolderFiles(vorn::web::driverPackageFolder(packageFileName))
-        || !vorn::web::driverArchiveStaysInside(archive)) {
+    // Nothing is cleaned for an archive that may not be unpacked, and nothing
+    // outside the package's own folder.
+    const QString packageFolder = vorn::web::driverPackageFolder(packageFileName);
+    if (!vorn::web::driverArchiveStaysInside(archive) || !vorn::web::isOwnDriverPackageFolder(packageFolder)
+        || !removeFolderFiles(packageFolder)) {
         qDebug() << "decompress timeout!";
         return false;
     }

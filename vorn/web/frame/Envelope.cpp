@@ -10,20 +10,25 @@ namespace {
 
 constexpr int successCode = 200;
 
-QDebug withTopic(QDebug line, const EnvelopeLog& log)
+// The line after the operation or the topic: the text with its value, if
+// any, right behind it, as one piece.
+void line(QDebug out, const EnvelopeLog& log, const QString& text)
 {
-    line.noquote();
+    out.noquote();
     if (log.operation)
-        line << "<" << log.operation << ">";
-    return line;
-}
-
-QDebug warning(const EnvelopeLog& log)
-{
-    return withTopic(qWarning(), log);
+        out << "<" << log.operation << ">";
+    out << QString::fromLatin1(log.topic ? log.topic : "") + text;
 }
 
 } // namespace
+
+EnvelopeLog topicLog(const char* topic)
+{
+    EnvelopeLog log;
+    log.topic = topic;
+    log.quietJsonError = true;
+    return log;
+}
 
 std::optional<QJsonObject> replyObject(const QByteArray& bytes, const EnvelopeLog& log)
 {
@@ -33,11 +38,11 @@ std::optional<QJsonObject> replyObject(const QByteArray& bytes, const EnvelopeLo
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         if (!log.quietJsonError)
-            warning(log) << "Json Error!";
+            line(qWarning(), log, QStringLiteral("Json Error!"));
         return std::nullopt;
     }
     if (!document.isObject()) {
-        warning(log) << "json is not Object!";
+        line(qWarning(), log, QStringLiteral("json is not Object!"));
         return std::nullopt;
     }
     return document.object();
@@ -46,23 +51,29 @@ std::optional<QJsonObject> replyObject(const QByteArray& bytes, const EnvelopeLo
 bool hasSuccessCode(const QJsonObject& reply, const EnvelopeLog& log)
 {
     if (!reply.contains(QLatin1String("code"))) {
-        warning(log) << "Not contains code!";
+        line(qWarning(), log, QStringLiteral("Not contains code!"));
         return false;
     }
     const int code = replyCode(reply);
     if (code != successCode) {
-        warning(log) << QStringLiteral("Search error!, error code: %1").arg(code);
+        const QString searchError = log.commaInSearchError ? QStringLiteral("Search error!, error code: %1")
+                                                           : QStringLiteral("Search error! error code: %1");
+        line(qWarning(), log, searchError.arg(code));
         if (reply.contains(QLatin1String("msg")))
-            warning(log) << "Error message: " << reply.value(QLatin1String("msg")).toString();
+            line(qWarning(), log, QStringLiteral("Error message: ") + reply.value(QLatin1String("msg")).toString());
         return false;
     }
-    withTopic(qDebug(), log) << "code: " << code;
+    if (log.codeLine)
+        line(qDebug(), log, QString::fromLatin1(log.codeLine) + QString::number(code));
     return true;
 }
 
 std::optional<QJsonObject> checkEnvelope(const QByteArray& bytes, const EnvelopeLog& log)
 {
     std::optional<QJsonObject> reply = replyObject(bytes, log);
+    if (reply && log.logObject)
+        line(qDebug(), log,
+             QStringLiteral("obj is ") + QString::fromUtf8(QJsonDocument(*reply).toJson(QJsonDocument::Compact)));
     if (reply && !hasSuccessCode(*reply, log))
         reply.reset();
     return reply;

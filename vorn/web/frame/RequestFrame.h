@@ -10,9 +10,9 @@
 //                   (-1 always means failure);
 //     handle(int)   on the context's thread: emits the request's signals.
 //
-//   runTask(context, task, handle)
+//   runOnPool(context, task, then)
 //     the one-stage form for downloads: task() on a pool thread returns the
-//     result, handle(int) on the context's thread.
+//     result, then(result) on the context's thread.
 //
 // Every call is a request of its own: two calls in flight give two results,
 // in the order in which they finish. Each stage gets copies of what it needs,
@@ -49,19 +49,13 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
 }
 
-template <typename Task, typename Handle>
-void runTask(QObject* context, Task&& task, Handle&& handle)
-{
-    runOnPool(context, std::forward<Task>(task), std::forward<Handle>(handle));
-}
-
 template <typename Build, typename Read, typename Handle>
 void runRequest(QObject* context, Build&& build, Read&& read, Handle&& handle)
 {
     runOnPool(context, std::forward<Build>(build),
               [context, read = std::forward<Read>(read),
                handle = std::forward<Handle>(handle)](const QByteArray& bytes) mutable {
-                  runTask(context, [read, bytes]() mutable { return read(bytes); }, std::move(handle));
+                  runOnPool(context, [read, bytes]() mutable { return read(bytes); }, std::move(handle));
               });
 }
 

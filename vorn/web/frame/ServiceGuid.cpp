@@ -2,14 +2,16 @@
 
 #include "web/updates/UpdateNames.h"
 
+#include "savefile/PlainFileName.h"
+
 #include <QUrl>
 
 namespace vorn::web {
 
 bool isPlainGuid(const QString& guid)
 {
-    // The same rule as for a version name in a download path.
-    return isPlainVersionName(guid);
+    // The rule for a version name in a download path, and for a name of a file.
+    return isPlainVersionName(guid) && vorn::files::isPlainFileName(guid);
 }
 
 QString guidPath(const QString& prefix, const QString& guid)

@@ -1,10 +1,12 @@
 #include "web/frame/WebExchange.h"
 
+#include "web/frame/DownloadsAtQuit.h"
 #include "web/frame/ServiceToken.h"
 #include "web/frame/WebServiceAddress.h"
 
 #include "timing/Timing.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -13,6 +15,7 @@
 #include <QSslConfiguration>
 
 #include <memory>
+#include <optional>
 
 namespace vorn::web {
 
@@ -68,7 +71,11 @@ void RunningDownload::ended(QNetworkReply* reply)
         m_reply = nullptr;
 }
 
-WebReply exchange(const WebRequest& request, const DownloadWatch& watch)
+namespace {
+
+// The reply of a download, or one read into memory within its bound (aborted
+// as it grows beyond it, which is then told by tooLarge).
+WebReply run(const WebRequest& request, const DownloadWatch* download)
 {
     const QString token = request.token ? *request.token : requestServiceToken();
     QNetworkAccessManager manager;
@@ -77,23 +84,50 @@ WebReply exchange(const WebRequest& request, const DownloadWatch& watch)
     std::unique_ptr<QNetworkReply> reply(request.method == WebRequest::Method::Get
                                              ? manager.get(network)
                                              : manager.post(network, request.body));
-    if (watch.running)
-        watch.running->started(reply.get());
-    if (watch.receiver && watch.progress)
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, watch.receiver, watch.progress);
+    std::optional<DownloadAtQuit> endsAtQuit;
+    bool tooLarge = false;
+    if (download) {
+        endsAtQuit.emplace(reply.get(), download->quitLine);
+        if (download->running)
+            download->running->started(reply.get());
+        if (download->receiver && download->progress)
+            QObject::connect(reply.get(), &QNetworkReply::downloadProgress, download->receiver, download->progress);
+    } else {
+        // Given up as soon as its length or what has come tells it.
+        const auto giveUpBeyondTheBound = [reply = reply.get(), &tooLarge](qint64 size) {
+            if (size <= timing::replyLimitBytes || tooLarge)
+                return;
+            tooLarge = true;
+            reply->abort();
+        };
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [reply = reply.get(), giveUpBeyondTheBound] {
+            giveUpBeyondTheBound(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        });
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [giveUpBeyondTheBound](qint64 received, qint64) { giveUpBeyondTheBound(received); });
+    }
 
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (watch.running)
-        watch.running->ended(reply.get());
+    // The wait was cut short: the thread or the application is quitting.
+    if (!reply->isFinished())
+        reply->abort();
+    if (download && download->running)
+        download->running->ended(reply.get());
+    // What came in one piece with the end of the reply.
+    if (!download && reply->bytesAvailable() > timing::replyLimitBytes)
+        tooLarge = true;
 
     WebReply result;
-    result.ok = reply->error() == QNetworkReply::NoError;
+    result.ok = reply->error() == QNetworkReply::NoError && !tooLarge;
     if (!result.ok) {
-        result.errorText = reply->errorString();
+        result.errorText = tooLarge ? QStringLiteral("The reply is larger than %1 bytes").arg(timing::replyLimitBytes)
+                                    : reply->errorString();
         result.errorName = errorName(reply->error());
+        if (tooLarge)
+            qWarning().noquote() << "Reply of" << request.path << "aborted:" << result.errorText;
         return result;
     }
     result.body = reply->readAll();
@@ -103,6 +137,18 @@ WebReply exchange(const WebRequest& request, const DownloadWatch& watch)
     if (hasLength)
         result.contentLength = length;
     return result;
+}
+
+} // namespace
+
+WebReply exchange(const WebRequest& request)
+{
+    return run(request, nullptr);
+}
+
+WebReply exchange(const WebRequest& request, const DownloadWatch& download)
+{
+    return run(request, &download);
 }
 
 WebReply postJson(const QString& path, const QJsonObject& body)
@@ -128,11 +174,6 @@ WebRequest getRequest(const QString& path)
     request.path = path;
     request.method = WebRequest::Method::Get;
     return request;
-}
-
-WebReply download(const WebRequest& request, const DownloadWatch& watch)
-{
-    return exchange(request, watch);
 }
 
 } // namespace vorn::web

@@ -4,7 +4,10 @@
 // the service address, SSL peer verification, the content type, the raw
 // "Authorization" header with a fresh service token when there is one, the
 // body, and a local event loop (no user input) until the reply has finished.
-// Any network error, the time-out and an HTTP error status are a failure.
+// It succeeds only when the reply has finished without error: a network
+// error, the time-out, an HTTP error status, a wait cut short (its thread or
+// the application quits while it runs) and a reply read into memory beyond
+// its bound are failures.
 
 #include "web/frame/RequestBody.h"
 #include "web/frame/WebTiming.h"
@@ -70,7 +73,9 @@ private:
     QNetworkReply* m_reply = nullptr;
 };
 
-// What a download reports while it runs.
+// A download: a reply that becomes a file (a package, a picture). It is not
+// bound in size as the replies read into memory are, and the application's
+// quit aborts it.
 struct DownloadWatch {
     // Set while the transfer runs; may be null.
     RunningDownload* running = nullptr;
@@ -78,15 +83,20 @@ struct DownloadWatch {
     // the receiver's thread.
     QObject* receiver = nullptr;
     std::function<void(qint64 received, qint64 total)> progress;
+    // Logged when the application's quit aborts it; none when null.
+    const char* quitLine = nullptr;
 };
 
-WebReply exchange(const WebRequest& request, const DownloadWatch& watch = {});
+// A reply read into memory: one larger than timing::replyLimitBytes is
+// aborted as it grows beyond it and fails.
+WebReply exchange(const WebRequest& request);
+// A download.
+WebReply exchange(const WebRequest& request, const DownloadWatch& download);
 
-// The request kinds: a JSON body, a form body with one field "data", and a
-// download (GET, or a POST of the given request) with its watch.
+// The request kinds: a JSON body and a form body with one field "data",
+// exchanged at once; and a GET to exchange or download.
 WebReply postJson(const QString& path, const QJsonObject& body);
 WebReply postForm(const QString& path, const QJsonObject& body);
 WebRequest getRequest(const QString& path);
-WebReply download(const WebRequest& request, const DownloadWatch& watch);
 
 } // namespace vorn::web

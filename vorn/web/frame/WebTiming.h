@@ -1,9 +1,15 @@
 #pragma once
 // The fixed waits and intervals of the web client, in milliseconds as
-// specified. Read them through vorn::timing (scaled() for timers and
-// time-outs, sleep() for waits).
+// specified, and its limits. Read the times through vorn::timing (scaled()
+// for timers and time-outs, sleep() for waits).
+
+#include <QtGlobal>
 
 namespace vorn::web::timing {
+
+// A reply read into memory (a check, a list, an account answer) is given up
+// as it grows beyond this; downloads of packages and pictures are not bound.
+inline constexpr qint64 replyLimitBytes = 4 * 1024 * 1024;
 
 // A transfer that moves no data for this long is given up.
 inline constexpr int transferTimeoutMs = 5000;

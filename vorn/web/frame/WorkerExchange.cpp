@@ -92,7 +92,8 @@ WorkerReply workerExchange(const WorkerCall& call)
 {
     WorkerReply result;
     for (int failures = 0;;) {
-        result.reply = exchange(workerRequest(call, waitForToken(call.operation)));
+        const WebRequest request = workerRequest(call, waitForToken(call.operation));
+        result.reply = call.download ? exchange(request, DownloadWatch{}) : exchange(request);
         if (!failed(call, result.reply))
             return result;
         workerLog(qWarning(), call.operation)

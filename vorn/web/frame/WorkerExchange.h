@@ -27,6 +27,8 @@ struct WorkerCall {
     int transferTimeoutMs = timing::transferTimeoutMs;
     // A reply without bytes counts as failed (the data requests), or is taken.
     bool emptyReplyFails = true;
+    // The reply is a file (a picture): a download, not a reply read into memory.
+    bool download = false;
     // The warnings of the repeat and of the final failure.
     const char* retryText = "";
     const char* finalText = "";

@@ -1,7 +1,6 @@
 #include "web/frame/postToken.h"
 
 #include "web/frame/ConnectStatus.h"
-#include "web/frame/ServiceToken.h"
 #include "web/VornWebClient.h"
 #include "web/frame/WebTiming.h"
 #include "web/frame/delayMsec.h"
@@ -40,11 +39,6 @@ postToken::postToken(Peers peers, QObject* parent)
     : QObject(parent)
     , peers(std::move(peers))
 {
-}
-
-QString postToken::requestToken()
-{
-    return vorn::web::requestServiceToken();
 }
 
 std::optional<bool> postToken::askNetwork()

@@ -1,7 +1,6 @@
 #pragma once
-// The service token and the network state (requestServer in the pages).
-// requestToken runs the token exchange on the caller's thread. The network
-// check asks the platform's network state once a second (startNetworkCheckTimer),
+// The network state (requestServer in the pages); the service token itself
+// is vorn::web::requestServiceToken (ServiceToken.h). The network check asks the platform's network state once a second (startNetworkCheckTimer),
 // keeps connectStatus, tells the root window when the connection comes or
 // goes, and when it comes decides whether the no-network page gives way to
 // the privacy page or the main window and whether the product data is fetched.
@@ -31,7 +30,6 @@ public:
 
     explicit postToken(Peers peers, QObject* parent = nullptr);
 
-    QString requestToken();
     void checkNetWork();
     void startNetworkCheckTimer();
 

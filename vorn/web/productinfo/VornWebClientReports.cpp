@@ -4,7 +4,7 @@
 #include "web/VornWebClient.h"
 
 #include "web/frame/LanguageCodes.h"
-#include "web/frame/PrefixedEnvelope.h"
+#include "web/frame/Envelope.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updates/UpdateCheckPeers.h"
 
@@ -48,7 +48,11 @@ void VornWebClient::addFeedbackInformationRequestThread(QString email, QString c
             return reportExchange(QStringLiteral("/feedback/add"), body, QStringLiteral("User_Login: Error:"), true);
         },
         [](const QByteArray& bytes) {
-            if (!vorn::web::prefixedEnvelope(bytes, {"User_Login: ", true, false, "User_Login: code: )"}))
+            vorn::web::EnvelopeLog log = vorn::web::topicLog("User_Login: ");
+            log.logObject = true;
+            log.commaInSearchError = false;
+            log.codeLine = "code: )";
+            if (!vorn::web::checkEnvelope(bytes, log))
                 return -1;
             qDebug() << "User_Login: add feedback information successed.";
             return 0;
@@ -79,7 +83,7 @@ void VornWebClient::warrantyTimeRequestThread()
         // Its two signals go out from here, on the pool thread.
         [this](const QByteArray& bytes) {
             const std::optional<QJsonObject> reply =
-                vorn::web::prefixedEnvelope(bytes, {"WarrantyTime_test: ", false, true, "WarrantyTime_test: code: "});
+                vorn::web::checkEnvelope(bytes, vorn::web::topicLog("WarrantyTime_test: "));
             if (!reply)
                 return -1;
             if (reply->contains(QLatin1String("data"))) {
@@ -130,7 +134,9 @@ void VornWebClient::sendActivationInformationThread()
                                   QStringLiteral("Activation_test: Error: server error"), false);
         },
         [](const QByteArray& bytes) {
-            if (!vorn::web::prefixedEnvelope(bytes, {"Activation_test: ", false, true, nullptr}))
+            vorn::web::EnvelopeLog log = vorn::web::topicLog("Activation_test: ");
+            log.codeLine = nullptr;
+            if (!vorn::web::checkEnvelope(bytes, log))
                 return -1;
             qDebug() << "Activation_test: Send activation information to server for update successed.";
             return 0;

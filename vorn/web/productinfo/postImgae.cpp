@@ -6,38 +6,31 @@
 #include "web/frame/WorkerExchange.h"
 
 #include "core/base/StartupValues.h"
+#include "savefile/PlainFileName.h"
+#include "savefile/WholeFileSave.h"
 #include "singleton/SingletonAccessor.h"
-
-#include <QFile>
 
 namespace {
 
 constexpr char operation[] = "postImgae::requestProductImage";
 
-// Only the last component of the name the service gives.
-QString pictureFileName(const QByteArray& contentDisposition)
-{
-    const QString name = vorn::web::fileNameFromContentDisposition(contentDisposition);
-    return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
-}
-
 QString savedPicture(const QString& filePath, const vorn::web::WebReply& reply)
 {
     using vorn::web::workerLog;
     workerLog(qDebug(), operation) << "Picture: " << QString::fromUtf8(reply.contentDisposition);
-    const QString name = pictureFileName(reply.contentDisposition);
+    // Only the last component of the name the service gives, and only a plain
+    // name; any other leaves the folder itself, which does not open as a file.
+    QString name = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
+    if (!vorn::files::isPlainFileName(name))
+        name.clear();
     const QString path = QStringLiteral(".") + filePath + name;
-    // No name leaves the folder itself, which does not open as a file.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        workerLog(qWarning(), operation) << "Error: Failed to open the file. " << file.errorString() << "filePath: "
-                                         << path;
+    // Whole or not at all: a picture cut short never replaces the one before.
+    const vorn::files::FileSave save = vorn::files::saveWholeFile(path, reply.body);
+    if (save.outcome == vorn::files::FileSave::NotCreated) {
+        workerLog(qWarning(), operation) << "Error: Failed to open the file. " << save.error << "filePath: " << path;
         return {};
     }
-    const qint64 written = file.write(reply.body);
-    file.flush();
-    file.close();
-    if (written != reply.body.size()) {
+    if (save.outcome == vorn::files::FileSave::NotWritten) {
         workerLog(qWarning(), operation) << "Error: Failed to write the complete data to the file: " << path;
         return {};
     }
@@ -68,6 +61,7 @@ QString postImgae::requestProductImage(QString filePath, QString guid)
         call.method = vorn::web::WebRequest::Method::Get;
         call.transferTimeoutMs = vorn::web::timing::pictureTransferTimeoutMs;
         call.emptyReplyFails = false;
+        call.download = true;
         call.retryText = "Download productImage failed. Retrying in RESPONCE 5 seconds...";
         call.finalText = "Download productImage failed max 1 times!";
         const vorn::web::WorkerReply exchanged = vorn::web::workerExchange(call);

@@ -1,9 +1,9 @@
 #include "web/updater/UpdatePackageChecks.h"
 
-#include "web/updates/UpdateNames.h"
 #include "web/frame/WebTiming.h"
 
 #include "programs/ProcessLauncher.h"
+#include "savefile/PlainFileName.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -15,7 +15,7 @@ namespace vorn::web {
 
 bool isUsableImage(const QString& folder, const QString& name)
 {
-    if (!isPlainPackageFileName(name)) {
+    if (!vorn::files::isPlainFileName(name)) {
         qWarning().noquote() << "Refusing package name" << name;
         return false;
     }

@@ -11,7 +11,9 @@ namespace vorn::web {
 UpdateCheckReading readUpdateCheck(UpdateKind kind, const QByteArray& bytes, const char* noUpdateLine)
 {
     const bool bios = kind == UpdateKind::Bios;
-    const std::optional<QJsonObject> reply = replyObject(bytes, {nullptr, bios});
+    EnvelopeLog log;
+    log.quietJsonError = bios;
+    const std::optional<QJsonObject> reply = replyObject(bytes, log);
     if (!reply)
         return {};
     if (bios)

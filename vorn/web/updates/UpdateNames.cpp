@@ -69,14 +69,4 @@ QString fileNameFromContentDisposition(const QByteArray& header)
     return name.mid(qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
 }
 
-bool isPlainPackageFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.startsWith(u'-'))
-        return false;
-    if (hasFolderSeparator(name) || hasControlCharacter(name))
-        return false;
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot != 0;
-}
-
 } // namespace vorn::web

@@ -1,8 +1,9 @@
 #pragma once
 // What the service names in an update: the version name of a check reply,
 // which goes into a download path, and the package file name of a download's
-// Content-Disposition, which goes into a file path. Both are taken only as
-// plain names, so that the service cannot reach another path or folder.
+// Content-Disposition, which goes into a file path (taken only when
+// vorn::files::isPlainFileName says so). Both are taken only as plain names,
+// so that the service cannot reach another path or folder.
 
 #include <QByteArray>
 #include <QString>
@@ -22,10 +23,5 @@ bool isPlainVersionName(const QString& name);
 // quote, a ";" or the end of the line; of a name with folders in front only
 // its last component. Empty when the header names no file.
 QString fileNameFromContentDisposition(const QByteArray& header);
-
-// A file name that may be written into a folder of the installation: no
-// folders, not "." nor "..", a stem before its extension, no leading "-",
-// no control characters.
-bool isPlainPackageFileName(const QString& name);
 
 } // namespace vorn::web

@@ -11,10 +11,11 @@
 #include "web/updates/UpdateNames.h"
 #include "web/frame/WebTiming.h"
 
+#include "savefile/PlainFileName.h"
+#include "savefile/WholeFileSave.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QUrl>
 
 #include <cmath>
@@ -121,7 +122,7 @@ void VornWebClient::startDownload(UpdateKind kind)
 {
     const char* slot = downloadKind(kind).startSlot;
     qDebug().noquote() << slot << "Enter |";
-    vorn::web::runTask(
+    vorn::web::runOnPool(
         this, [this, kind] { return downloadPackage(kind); },
         [this, kind](int result) { handleDownloadResult(kind, result); });
     qDebug().noquote() << slot << "Leave |";
@@ -142,7 +143,7 @@ int VornWebClient::downloadPackage(UpdateKind kind)
     watch.running = &state(kind).running;
     watch.receiver = this;
     watch.progress = [this, kind](qint64 received, qint64 total) { downloadProgress(kind, received, total); };
-    const vorn::web::WebReply reply = vorn::web::download(vorn::web::getRequest(path), watch);
+    const vorn::web::WebReply reply = vorn::web::exchange(vorn::web::getRequest(path), watch);
 
     int result = -1;
     if (!reply.ok) {
@@ -162,8 +163,9 @@ int VornWebClient::downloadPackage(UpdateKind kind)
         vorn::timing::sleep(vorn::web::timing::downloadSettleSleepMs);
         qDebug() << reply.contentDisposition;
         const QString named = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
-        if (!named.isEmpty() && !vorn::web::isPlainPackageFileName(named)) {
-            // Not written anywhere: the name would reach outside the folder or pose as an option.
+        if (!named.isEmpty() && !vorn::files::isPlainFileName(named)) {
+            // Not written anywhere: the name would reach outside the folder,
+            // stand for it, hide or pose as an option.
             qWarning() << "Package file name refused, not a plain file name:" << named;
         } else {
             if (!named.isEmpty())
@@ -213,15 +215,14 @@ void VornWebClient::abortDownload(UpdateKind kind)
 
 bool VornWebClient::savePackageFile(const QByteArray& data, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << "Error: Failed to open the file. " << file.errorString();
+    // Whole or not at all: a failed write leaves what stood under the name,
+    // never a truncated package for the updaters.
+    const vorn::files::FileSave save = vorn::files::saveWholeFile(path, data);
+    if (save.outcome == vorn::files::FileSave::NotCreated) {
+        qWarning().noquote() << "Error: Failed to open the file. " << save.error;
         return false;
     }
-    const qint64 written = file.write(data);
-    file.flush();
-    file.close();
-    if (written != data.size()) {
+    if (save.outcome == vorn::files::FileSave::NotWritten) {
         qWarning() << "Error: Failed to write the complete data to the file.";
         return false;
     }

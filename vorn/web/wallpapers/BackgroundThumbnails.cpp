@@ -1,6 +1,6 @@
 #include "web/wallpapers/BackgroundThumbnails.h"
 
-#include "web/frame/PrefixedEnvelope.h"
+#include "web/frame/Envelope.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -26,8 +26,10 @@ BackgroundThumbnailInfo thumbnailInfo(const QJsonValue& element)
 
 int parseBackgroundThumbnailsList(const QByteArray& bytes, QList<BackgroundThumbnailInfo>& list)
 {
-    const std::optional<QJsonObject> reply =
-        prefixedEnvelope(bytes, {"User_Background: ", true, false, "User_Background: code: "});
+    EnvelopeLog log = topicLog("User_Background: ");
+    log.logObject = true;
+    log.commaInSearchError = false;
+    const std::optional<QJsonObject> reply = checkEnvelope(bytes, log);
     if (!reply)
         return -1;
     debug() << "User_Background: request background thumbnails list success.";

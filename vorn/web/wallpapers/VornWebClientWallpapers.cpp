@@ -122,7 +122,7 @@ void VornWebClient::backgroundThumbnailsDownloadThread()
     }
     for (const vorn::web::BackgroundThumbnailInfo& info : list) {
         const QString guid = info.guid;
-        vorn::web::runTask(
+        vorn::web::runOnPool(
             this, [this, guid] { return downloadBackground(BackgroundFile::Thumbnail, guid); },
             [this, guid](int result) {
                 if (result != 0) {
@@ -150,7 +150,7 @@ void VornWebClient::startPictureDownload(QString guid, bool automatic)
 {
     debug() << (automatic ? "User_Background: background picture auto download thread Enter|"
                           : "User_Background: background picture download thread Enter|");
-    vorn::web::runTask(
+    vorn::web::runOnPool(
         this, [this, guid] { return downloadBackground(BackgroundFile::Picture, guid); },
         [this, guid, automatic](int result) {
             const bool saved = result == 0;
@@ -186,7 +186,7 @@ int VornWebClient::downloadBackground(BackgroundFile file, const QString& guid)
                     emit backgroundPictureDownloadPercent(guid, *percent);
             };
         }
-        const vorn::web::WebReply reply = vorn::web::download(
+        const vorn::web::WebReply reply = vorn::web::exchange(
             vorn::web::getRequest(vorn::web::guidPath(QString::fromLatin1(names.path), guid)), watch);
         const QString path = vorn::web::backgroundFilePath(file, guid);
         if (!reply.ok) {
@@ -233,8 +233,10 @@ bool VornWebClient::isImageValid(QString filePath)
 {
     if (!QFileInfo(filePath).isFile())
         return false;
+    // The header only (format and size): decoding a large wallpaper here
+    // would stall the window.
     QImageReader reader(filePath);
-    return !reader.read().isNull();
+    return reader.canRead() && !reader.size().isEmpty();
 }
 
 QString VornWebClient::getCurrentWallpaper()
