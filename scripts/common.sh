@@ -5,9 +5,19 @@ stage="$build/stage"
 
 # Extra arguments go to the configure step (scripts/run leaves the tests out).
 configure_and_build() {
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_INSTALL_PREFIX="$stage" "$@" >/dev/null
-  cmake --build "$build" --parallel "$(nproc)"
+  configure_and_build_in "$build" "$@"
+}
+
+# The same in another build folder: configure arguments, then optionally
+# "--" and the targets to build (everything when none are given).
+configure_and_build_in() {
+  local folder=$1 configure=() targets=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && targets=(--target "$@")
+  cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_INSTALL_PREFIX="$folder/stage" "${configure[@]}" >/dev/null
+  cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
 }
 
 stage_installation() {
@@ -21,10 +31,9 @@ stage_installation() {
 # advises, with line tables for the sanitizers' reports.
 fuzz_build="$build/fuzz"
 configure_and_build_fuzz() {
-  cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  configure_and_build_in "$fuzz_build" \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-        -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF "$@" >/dev/null
-  cmake --build "$fuzz_build" --parallel "$(nproc)" --target vorn_fuzz_targets
+        -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF -- vorn_fuzz_targets
 }
