@@ -5,6 +5,8 @@
 #include "PipeListener.h"
 #include "ServiceTiming.h"
 #include "ServiceVersion.h"
+#include "handoff/BlockingHandOff.h"
+#include "handoff/ThreadHandOff.h"
 #include "pipe/ClientAccess.h"
 #include "pipe/PeerCredentials.h"
 #include "pipe/PipePath.h"
@@ -19,6 +21,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 namespace vornPipeServer {
@@ -34,16 +37,32 @@ constexpr int kMaxPendingRequests = 64;
 // Of each read, the log keeps this much: every request of the control centre whole.
 constexpr qsizetype kLoggedBytes = 1024;
 
+// One request on the pool. The job goes to the pool thread through Qt's queue,
+// which ThreadSanitizer does not see: the job tells it, by its own address,
+// before it reads what it was given. Its result comes back under the future's
+// own lock.
+template <typename Task>
+struct PoolJob {
+    std::shared_ptr<QPromise<QString>> promise;
+    Task task;
+
+    void operator()()
+    {
+        vorn::takeOver(this);
+        promise->addResult(task());
+        promise->finish();
+    }
+};
+
 template <typename Task>
 QFuture<QString> runOnPool(QThreadPool& pool, Task task)
 {
     auto promise = std::make_shared<QPromise<QString>>();
     QFuture<QString> future = promise->future();
     promise->start();
-    pool.start([promise, task = std::move(task)]() mutable {
-        promise->addResult(task());
-        promise->finish();
-    });
+    std::function<void()> job = PoolJob<Task>{promise, std::move(task)};
+    vorn::handOver(job.target<PoolJob<Task>>());
+    pool.start(std::move(job));
     return future;
 }
 
@@ -79,10 +98,9 @@ VornPipeServer::VornPipeServer()
     connect(this, &VornPipeServer::stopChangingTimer, this, &VornPipeServer::stopSmartChargingTimer);
 
     // The send thread's writes come back to this thread: a socket is used by its own thread only.
-    setClientWriter([this](const QString& message) {
-        QMetaObject::invokeMethod(
-            this, [this, message] { sendDataToClient(message); }, Qt::BlockingQueuedConnection);
-    });
+    auto* ownThreadWrites =
+        new vorn::BlockingHandOff([this](const QString& message) { sendDataToClient(message); }, this);
+    setClientWriter([ownThreadWrites](const QString& message) { ownThreadWrites->handOver(message); });
 }
 
 VornPipeServer::~VornPipeServer()

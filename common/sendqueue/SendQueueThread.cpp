@@ -4,7 +4,6 @@
 #include "timing/Timing.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -44,7 +43,7 @@ void SendQueueThread::enqueueLatest(const QString& message, const QString& key)
 
 void SendQueueThread::append(Queued queued)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     // At most one message of a key waits: a newer value takes its place, so
     // that a value changing faster than the pace never piles up.
     if (!queued.key.isEmpty()) {
@@ -56,37 +55,37 @@ void SendQueueThread::append(Queued queued)
         }
     }
     m_queue.append(std::move(queued));
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 int SendQueueThread::countFrom(quintptr origin)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return int(std::count_if(m_queue.cbegin(), m_queue.cend(),
                              [origin](const Queued& waiting) { return waiting.origin == origin; }));
 }
 
 void SendQueueThread::dropFrom(quintptr origin)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.removeIf([origin](const Queued& waiting) { return waiting.origin == origin; });
 }
 
 void SendQueueThread::stopSending()
 {
     qDebug() << "send Thread is quit!";
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_stopRequested = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void SendQueueThread::startSending()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_stopRequested = false;
     m_running = true;
     const bool returning = m_returning;
-    m_wake.wakeAll();
+    m_wake.notify_all();
     lock.unlock();
     // A run that has decided to end cannot be called back: let it end, then start anew.
     if (returning)
@@ -96,27 +95,27 @@ void SendQueueThread::startSending()
 
 void SendQueueThread::setRunning(bool running)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_running = running;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 bool SendQueueThread::hasMessagesToSend()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return !m_stopRequested && !m_queue.isEmpty();
 }
 
 void SendQueueThread::setStopRequested(bool stopRequested)
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_stopRequested = stopRequested;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 bool SendQueueThread::takeMessage(QString& message)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (!m_running) {
             m_returning = true;
@@ -124,7 +123,7 @@ bool SendQueueThread::takeMessage(QString& message)
         }
         if (m_stopRequested) {
             // Stopped until sending resumes: messages stay queued, in order.
-            m_wake.wait(&m_mutex);
+            m_wake.wait(lock);
             continue;
         }
         if (!m_queue.isEmpty()) {
@@ -133,14 +132,14 @@ bool SendQueueThread::takeMessage(QString& message)
         }
         if (m_settings.waitLog)
             qDebug() << m_settings.waitLog;
-        m_wake.wait(&m_mutex);
+        m_wake.wait(lock);
     }
 }
 
 void SendQueueThread::run()
 {
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_returning = false;
     }
     if (m_settings.startLog)

@@ -9,13 +9,13 @@
 // a reconnection can never meet a thread that is just ending.
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 struct SendQueueSettings {
     int pauseMs = 500;                          // the pause before each write, as specified
@@ -76,8 +76,9 @@ private:
     std::atomic<int> m_sendInterval;
     std::atomic<bool> m_running{true};
     QList<Queued> m_queue;
-    QMutex m_mutex; // guards m_queue, m_stopRequested, m_returning
-    QWaitCondition m_wake;
+    // The standard ones, which ThreadSanitizer follows into the wait.
+    std::mutex m_mutex; // guards m_queue, m_stopRequested, m_returning
+    std::condition_variable m_wake;
     bool m_stopRequested = false;
     bool m_returning = false; // run has decided to end
 };

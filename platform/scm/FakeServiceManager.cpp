@@ -6,37 +6,37 @@
 #include "timing/Timing.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
+#include <chrono>
 #include <thread>
 
 namespace vorn::scm {
 
 namespace {
 
-QDeadlineTimer deadlineAfter(int specifiedMs)
+std::chrono::steady_clock::time_point deadlineAfter(int specifiedMs)
 {
-    return QDeadlineTimer(vorn::timing::scaled(specifiedMs));
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(vorn::timing::scaled(specifiedMs));
 }
 
 } // namespace
 
 void FakeServiceManager::setAdministrator(bool administrator)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_administrator = administrator;
 }
 
 void FakeServiceManager::failRegistrations(int count, quint32 error)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_registrationFailures = count;
     m_registrationError = error;
 }
 
 void FakeServiceManager::setServiceRunning(const QString& name, quint32 controlsAccepted)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ServiceRecord* record = m_database.find(name);
     if (!record)
         return;
@@ -51,7 +51,7 @@ void FakeServiceManager::setServiceRunning(const QString& name, quint32 controls
 
 void FakeServiceManager::endServiceProcess()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (ServiceRecord* record = m_database.find(m_dispatched);
         record && record->status.currentState != SERVICE_STOPPED) {
         // Not a report of the service's: only the manager's record changes.
@@ -59,13 +59,13 @@ void FakeServiceManager::endServiceProcess()
         record->status.processId = 0;
         record->status.win32ExitCode = ERROR_PROCESS_ABORTED;
         m_database.removeIfMarked(m_dispatched);
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
 }
 
 QList<ServiceStatus> FakeServiceManager::reportedStatuses(const QString& name) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (auto it = m_reported.begin(); it != m_reported.end(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.value();
@@ -75,7 +75,7 @@ QList<ServiceStatus> FakeServiceManager::reportedStatuses(const QString& name) c
 
 QList<FakeServiceManager::DeliveredControl> FakeServiceManager::deliveredControls(const QString& name) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (auto it = m_delivered.begin(); it != m_delivered.end(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.value();
@@ -85,13 +85,13 @@ QList<FakeServiceManager::DeliveredControl> FakeServiceManager::deliveredControl
 
 int FakeServiceManager::registrationAttempts() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_registrationAttempts;
 }
 
 bool FakeServiceManager::isDispatching() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_dispatching;
 }
 
@@ -116,18 +116,18 @@ void FakeServiceManager::report(ServiceRecord& record, const ServiceStatus& stat
         m_standIns.remove(name);
         m_database.removeIfMarked(name);
     }
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 quint32 FakeServiceManager::openManager(Access access)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return access == Access::All && !m_administrator ? ERROR_ACCESS_DENIED : NO_ERROR;
 }
 
 quint32 FakeServiceManager::openService(const QString& name, Access access)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (access == Access::All && !m_administrator)
         return ERROR_ACCESS_DENIED;
     return m_database.find(name) ? NO_ERROR : ERROR_SERVICE_DOES_NOT_EXIST;
@@ -135,13 +135,13 @@ quint32 FakeServiceManager::openService(const QString& name, Access access)
 
 quint32 FakeServiceManager::createService(const ServiceConfig& config)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_administrator ? m_database.create(config) : ERROR_ACCESS_DENIED;
 }
 
 quint32 FakeServiceManager::deleteService(const QString& name)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_administrator)
         return ERROR_ACCESS_DENIED;
     const ServiceRecord* record = m_database.find(name);
@@ -151,7 +151,7 @@ quint32 FakeServiceManager::deleteService(const QString& name)
 template <typename T>
 quint32 FakeServiceManager::read(const QString& name, T ServiceRecord::*member, T* value) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const ServiceRecord* record = m_database.find(name);
     if (!record)
         return ERROR_SERVICE_DOES_NOT_EXIST;
@@ -162,7 +162,7 @@ quint32 FakeServiceManager::read(const QString& name, T ServiceRecord::*member, 
 template <typename T>
 quint32 FakeServiceManager::write(const QString& name, T ServiceRecord::*member, const T& value)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     quint32 error;
     if (ServiceRecord* record = writable(name, &error))
         record->*member = value;
@@ -201,7 +201,7 @@ quint32 FakeServiceManager::changeFailureActions(const QString& name, const Fail
 
 quint32 FakeServiceManager::startService(const QString& name, const QStringList& arguments)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_administrator)
         return ERROR_ACCESS_DENIED;
     ServiceRecord* record = m_database.find(name);
@@ -218,9 +218,9 @@ quint32 FakeServiceManager::startService(const QString& name, const QStringList&
     m_awaitingDispatcher = canonical;
     m_startArguments = arguments;
 
-    const QDeadlineTimer deadline = deadlineAfter(timing::startTimeoutMs);
+    const auto deadline = deadlineAfter(timing::startTimeoutMs);
     while (m_dispatched != canonical) {
-        if (!m_changed.wait(&m_mutex, deadline)) {
+        if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout) {
             m_awaitingDispatcher.clear();
             if (ServiceRecord* r = m_database.find(canonical)) {
                 r->status.currentState = SERVICE_STOPPED;
@@ -249,7 +249,7 @@ void FakeServiceManager::runStandIn(ServiceRecord& record, quint32 control)
 quint32 FakeServiceManager::deliver(const QString& name, quint32 control, quint32 eventType,
                                     ControlSource source, ServiceStatus* status)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_administrator && control != SERVICE_CONTROL_INTERROGATE)
         return ERROR_ACCESS_DENIED;
     ServiceRecord* record = m_database.find(name);
@@ -265,9 +265,9 @@ quint32 FakeServiceManager::deliver(const QString& name, quint32 control, quint3
         pending->control = control;
         pending->eventType = eventType;
         m_controls.append(pending);
-        m_changed.wakeAll();
-        const QDeadlineTimer deadline = deadlineAfter(timing::controlTimeoutMs);
-        while (!pending->done && m_changed.wait(&m_mutex, deadline)) {
+        m_changed.notify_all();
+        const auto deadline = deadlineAfter(timing::controlTimeoutMs);
+        while (!pending->done && m_changed.wait_until(lock, deadline) != std::cv_status::timeout) {
         }
         if (!pending->done) {
             m_controls.removeOne(pending);
@@ -294,7 +294,7 @@ quint32 FakeServiceManager::notifyShutdown(const QString& name, ServiceStatus* s
 {
     quint32 control;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         const ServiceRecord* record = m_database.find(name);
         if (!record)
             return ERROR_SERVICE_DOES_NOT_EXIST;
@@ -317,28 +317,28 @@ bool FakeServiceManager::dispatchedServiceStopped() const
 
 quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, ServiceMainFunction serviceMain)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_awaitingDispatcher.isEmpty() || !m_dispatched.isEmpty())
         return ERROR_FAILED_SERVICE_CONTROLLER_CONNECT;
     m_dispatched = m_awaitingDispatcher;
     m_awaitingDispatcher.clear();
     m_dispatching = true;
-    m_changed.wakeAll();
+    m_changed.notify_all();
     std::thread entry(serviceMain, QStringList{name} + m_startArguments);
 
     while (!dispatchedServiceStopped()) {
         if (m_controls.isEmpty()) {
-            m_changed.wait(&m_mutex);
+            m_changed.wait(lock);
             continue;
         }
         const std::shared_ptr<PendingControl> pending = m_controls.takeFirst();
         const RegisteredHandler handler = m_registration.handler();
         lock.unlock();
         const quint32 result = handler.call(pending->control, pending->eventType);
-        lock.relock();
+        lock.lock();
         pending->result = result;
         pending->done = true;
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
     // Controls that the stopped service will never see are answered as it stands.
     for (const std::shared_ptr<PendingControl>& pending : std::as_const(m_controls))
@@ -346,10 +346,10 @@ quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, Serv
     m_controls.clear();
     m_dispatched.clear();
     m_registration.clear();
-    m_changed.wakeAll();
+    m_changed.notify_all();
     lock.unlock();
     entry.join();
-    lock.relock();
+    lock.lock();
     m_dispatching = false;
     return NO_ERROR;
 }
@@ -357,7 +357,7 @@ quint32 FakeServiceManager::startServiceCtrlDispatcher(const QString& name, Serv
 StatusHandle FakeServiceManager::registerServiceCtrlHandlerEx(const QString&, HandlerFunction handler,
                                                               void* context, quint32* error)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_registrationAttempts;
     quint32 failure = HandlerRegistration::check(!m_dispatched.isEmpty(), handler);
     if (!failure && m_registrationFailures > 0) {
@@ -374,7 +374,7 @@ StatusHandle FakeServiceManager::registerServiceCtrlHandlerEx(const QString&, Ha
 
 quint32 FakeServiceManager::setServiceStatus(StatusHandle handle, const ServiceStatus& status)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ServiceRecord* record = m_database.find(m_dispatched);
     if (!m_registration.isCurrent(handle) || !record)
         return ERROR_INVALID_HANDLE;

@@ -12,11 +12,11 @@
 #include "scm/ServiceRules.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSet>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace vorn::scm {
 
@@ -87,8 +87,9 @@ private:
                     ServiceStatus* status);
     bool dispatchedServiceStopped() const;
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    // The standard ones, which ThreadSanitizer follows into the wait.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     ServiceDatabase m_database;
     bool m_administrator = true;
     int m_registrationFailures = 0;

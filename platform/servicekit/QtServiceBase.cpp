@@ -4,8 +4,6 @@
 #include "servicekit/QtServiceBasePrivate.h"
 #include "servicekit/QtServiceSysPrivate.h"
 
-#include <QMutexLocker>
-
 #include <cstdio>
 
 namespace {
@@ -72,7 +70,7 @@ void QtServiceBase::setServiceFlags(ServiceFlags flags)
     d_ptr->serviceFlags = flags;
     // A running service tells the manager its new accepted controls at once.
     if (const auto sys = QtServiceSysPrivate::current()) {
-        QMutexLocker lock(&sys->mutex);
+        const std::lock_guard<std::mutex> lock(sys->mutex);
         sys->setServiceFlags(flags);
     }
 }

@@ -1,5 +1,6 @@
 #include "servicekit/QtServiceBasePrivate.h"
 
+#include "handoff/ThreadHandOff.h"
 #include "scm/ServiceErrors.h"
 #include "scm/ServiceManager.h"
 #include "scm/StopSignals.h"
@@ -106,6 +107,8 @@ bool QtServiceBasePrivate::runAsService()
     std::thread([sys, end, name = serviceName] {
         end->result = dispatcher().startServiceCtrlDispatcher(name, serviceMain);
         const bool failed = end->result != NO_ERROR;
+        // Semaphores hand over out of ThreadSanitizer's sight: told to it.
+        vorn::handOver(end.get());
         end->ended.release();
         // A dispatcher that could not serve wakes the main thread, which then
         // finds it ended.
@@ -115,6 +118,8 @@ bool QtServiceBasePrivate::runAsService()
 
     const bool entered = sys->startSemaphore.tryAcquire(
         1, vorn::timing::scaled(vorn::servicekit::timing::serviceMainWaitMs));
+    vorn::takeOver(&sys->startSemaphore);
+    vorn::takeOver(end.get());
     if (!entered || end->ended.available() > 0) {
         QtServiceSysPrivate::setCurrent(nullptr);
         const quint32 error = entered ? end->result : ERROR_SERVICE_REQUEST_TIMEOUT;
@@ -127,14 +132,15 @@ bool QtServiceBasePrivate::runAsService()
 
     createApplicationFromArguments();
     {
-        QMutexLocker lock(&sys->mutex);
+        const std::lock_guard<std::mutex> lock(sys->mutex);
         if (QCoreApplication::instance())
             sys->controllerHandler = new QtServiceControllerHandler(sys.get());
     }
+    vorn::handOver(&sys->startSemaphore2);
     sys->startSemaphore2.release();
     const int exitCode = sys->controllerHandler ? q->executeApplication() : -1;
     {
-        QMutexLocker lock(&sys->mutex);
+        const std::lock_guard<std::mutex> lock(sys->mutex);
         sys->finish(exitCode);
         delete sys->controllerHandler;
         sys->controllerHandler = nullptr;

@@ -1,10 +1,10 @@
 #include "servicekit/QtServiceControllerHandler.h"
 
+#include "handoff/ThreadHandOff.h"
 #include "servicekit/QtServiceBasePrivate.h"
 #include "servicekit/QtServiceSysPrivate.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 
 namespace {
 
@@ -24,6 +24,7 @@ QtServiceControllerHandler::QtServiceControllerHandler(QtServiceSysPrivate* sys)
 
 void QtServiceControllerHandler::customEvent(QEvent* event)
 {
+    vorn::takeOver(event);
     auto* control = dynamic_cast<ControlEvent*>(event);
     if (!control)
         return;
@@ -41,7 +42,7 @@ void QtServiceControllerHandler::customEvent(QEvent* event)
     } else if (type >= firstCommandEvent && type <= lastCommandEvent) {
         service->processCommand(type - firstCommandEvent);
     }
-    QMutexLocker lock(&m_sys->mutex);
+    const std::lock_guard<std::mutex> lock(m_sys->mutex);
     *control->handled = true;
-    m_sys->condition.wakeAll();
+    m_sys->condition.notify_all();
 }

@@ -1,5 +1,6 @@
 #include "servicekit/QtServiceSysPrivate.h"
 
+#include "handoff/ThreadHandOff.h"
 #include "servicekit/QtServiceBasePrivate.h"
 #include "servicekit/QtServiceControllerHandler.h"
 
@@ -74,9 +75,12 @@ void QtServiceSysPrivate::postAndWait(int eventType)
     if (m_finished || !controllerHandler)
         return;
     bool handled = false;
-    QCoreApplication::postEvent(controllerHandler, new ControlEvent(eventType, &handled));
+    auto* event = new ControlEvent(eventType, &handled);
+    // Qt's queue hands the event over out of ThreadSanitizer's sight.
+    vorn::handOver(event);
+    QCoreApplication::postEvent(controllerHandler, event);
     while (!handled && !m_finished)
-        condition.wait(&mutex);
+        condition.wait(mutex);
 }
 
 void QtServiceSysPrivate::notify(const char* slot)
@@ -100,5 +104,5 @@ void QtServiceSysPrivate::finish(int exitCode)
     m_finished = true;
     status.win32ExitCode = quint32(exitCode);
     setStatus(SERVICE_STOPPED);
-    condition.wakeAll();
+    condition.notify_all();
 }

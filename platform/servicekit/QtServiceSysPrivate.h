@@ -7,11 +7,11 @@
 #include "scm/ServiceManager.h"
 #include "servicekit/QtServiceBase.h"
 
-#include <QMutex>
 #include <QSemaphore>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class QtServiceBasePrivate;
 class QtServiceControllerHandler;
@@ -46,8 +46,9 @@ public:
     void finish(int exitCode);
 
     QtServiceBasePrivate* const service;
-    QMutex mutex;
-    QWaitCondition condition;
+    // The standard ones, which ThreadSanitizer follows into the wait.
+    std::mutex mutex;
+    std::condition_variable_any condition;
     vorn::scm::ServiceStatus status;
     vorn::scm::StatusHandle statusHandle = 0;
     QSemaphore startSemaphore;

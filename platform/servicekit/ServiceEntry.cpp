@@ -1,12 +1,12 @@
 #include "servicekit/ServiceEntry.h"
 
+#include "handoff/ThreadHandOff.h"
 #include "scm/ServiceErrors.h"
 #include "servicekit/EarlyServiceLog.h"
 #include "servicekit/QtServiceBasePrivate.h"
 #include "servicekit/QtServiceSysPrivate.h"
 
 #include <QEvent>
-#include <QMutexLocker>
 
 using namespace vorn::scm;
 
@@ -38,7 +38,7 @@ void handOver(QtServiceSysPrivate& sys, quint32 pendingState, quint32 code, quin
 
 void notifyReceiver(QtServiceSysPrivate& sys, const char* slot)
 {
-    QMutexLocker lock(&sys.mutex);
+    const std::lock_guard<std::mutex> lock(sys.mutex);
     sys.notify(slot);
 }
 
@@ -52,8 +52,10 @@ void serviceMain(const QStringList& arguments)
     sys->service->args.append(arguments);
     // The main thread now makes the application from these arguments and the
     // controller-handler object; wait until it has.
+    vorn::handOver(&sys->startSemaphore);
     sys->startSemaphore.release();
     sys->startSemaphore2.acquire();
+    vorn::takeOver(&sys->startSemaphore2);
 
     quint32 error = 0;
     const StatusHandle handle = dispatcher().registerServiceCtrlHandlerEx(
@@ -63,7 +65,7 @@ void serviceMain(const QStringList& arguments)
         return;
     }
 
-    QMutexLocker lock(&sys->mutex);
+    const std::lock_guard<std::mutex> lock(sys->mutex);
     sys->statusHandle = handle;
     handOver(*sys, SERVICE_START_PENDING, startupCode, SERVICE_RUNNING);
     sys->reportUnlessStopped();
@@ -87,7 +89,7 @@ quint32 serviceControlHandler(quint32 control, quint32 eventType, void*, void*)
 
     // The status is reported under the mutex, so that it never overtakes the
     // stopped state that the main thread reports when its event loop is over.
-    QMutexLocker lock(&sys->mutex);
+    const std::lock_guard<std::mutex> lock(sys->mutex);
     switch (control) {
     case SERVICE_CONTROL_STOP:
         handOver(*sys, SERVICE_STOP_PENDING, control, 0);

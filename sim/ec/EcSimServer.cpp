@@ -3,6 +3,7 @@
 #include "ec/ScenarioVerbs.h"
 #include "ec/UnixSocket.h"
 #include "ec/WireProtocol.h"
+#include "handoff/ThreadHandOff.h"
 
 #include <cstring>
 #include <sys/socket.h>
@@ -73,6 +74,8 @@ void EcSimServer::run()
         }
         std::thread([this, fd] { serve(fd); }).detach();
     }
+    // Woken by stop(), through the kernel.
+    vorn::takeOver(this);
     // The model and this server go once run() returns: the clients' threads
     // are told to end and have ended before.
     std::unique_lock<std::mutex> lock(m_clientsMutex);
@@ -83,6 +86,7 @@ void EcSimServer::run()
 
 void EcSimServer::stop()
 {
+    vorn::handOver(this);
     ::shutdown(m_listenFd, SHUT_RDWR);
 }
 

@@ -107,9 +107,9 @@ public:
             const quint32 last = state();
             if (last == SERVICE_START_PENDING)
                 fake.endServiceProcess();
+            // By name: a functor's copy would cross to the main thread out of ThreadSanitizer's sight.
             if (last != SERVICE_STOPPED)
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
         });
         // As the manager starts the process: the start comes before the dispatcher.
         EXPECT_TRUE(waitUntil([this] { return state() == SERVICE_START_PENDING; }));
@@ -219,6 +219,12 @@ TEST(ServiceHandlerTest, AcceptedControlsFollowTheFlagsAndChangesAreReportedAtOn
                 Qt::BlockingQueuedConnection);
             EXPECT_EQ(run.fake.reportedStatuses(name).last().controlsAccepted, 0x140u);
             EXPECT_EQ(run.fake.reportedStatuses(name).size(), reports.size() + 1);
+        }, [&run] {
+            // The start-up reports the running state twice, as it leads to
+            // it and as it stands: the count starts after the second.
+            const QList<ServiceStatus> reports = run.fake.reportedStatuses(name);
+            return reports.size() >= 2 && reports.last().currentState == SERVICE_RUNNING
+                && reports.at(reports.size() - 2).currentState == SERVICE_RUNNING;
         });
     }
 }

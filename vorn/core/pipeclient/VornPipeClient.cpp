@@ -5,6 +5,7 @@
 #include "core/pipeclient/PipeClientLog.h"
 #include "core/deviceinfo/PowerManager.h"
 #include "core/base/VornTiming.h"
+#include "handoff/BlockingHandOff.h"
 #include "pipe/PeerCredentials.h"
 #include "pipe/PipePath.h"
 #include "sendqueue/SendQueueThread.h"
@@ -64,6 +65,7 @@ VornPipeClient::VornPipeClient(const QString& serverPath, SendQueueThread* sendQ
     : QObject(parent)
     , m_serverPath(serverPath)
     , m_socket(new QLocalSocket(this))
+    , m_socketWrites(new vorn::BlockingHandOff([this](const QString& message) { writeToSocket(message); }, this))
     , m_sendQueue(sendQueue)
 {
     pipeLog() << "VornPipeClient ThreadId: " << QThread::currentThreadId();
@@ -176,8 +178,7 @@ void VornPipeClient::sendData(const QString& message)
     }
     // Blocking, so that the queue's next pause starts once this message is
     // out and the pacing that keeps messages apart holds.
-    QMetaObject::invokeMethod(this, [this, message] { writeToSocket(message); },
-                              Qt::BlockingQueuedConnection);
+    m_socketWrites->handOver(message);
 }
 
 void VornPipeClient::writeToSocket(const QString& message)

@@ -21,6 +21,10 @@
 class QLocalSocket;
 class SendQueueThread;
 
+namespace vorn {
+class BlockingHandOff;
+}
+
 class VornPipeClient : public QObject, public vorn::core::AccessoryTypeSource {
     Q_OBJECT
 
@@ -192,6 +196,8 @@ private:
     int m_firstPowerMode = -4;
     QString m_serverPath;
     QLocalSocket* m_socket = nullptr;
+    // The send queue's writes, handed to this object's thread.
+    vorn::BlockingHandOff* m_socketWrites = nullptr;
     SendQueueThread* m_sendQueue = nullptr;
     QMap<QString, CommandHandler> commandHandlers;
     bool m_firstConnectionDone = false;
