@@ -11,3 +11,8 @@ if(VORN_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
 endif()
+if(VORN_SANITIZE MATCHES "thread")
+  # Processes start as forks: see the file.
+  add_library(vorn_tsan_process_start OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerProcessStart.c)
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:vorn_tsan_process_start>")
+endif()
