@@ -75,8 +75,7 @@ void shutdownOnQuit()
     queue->quit();
     qDebug() << "Exit App!++++++=============================";
     // A worker ends the exchange in hand first; the threads end beside the
-    // queue, within the same bound. One that takes longer is left to the
-    // process's end.
+    // queue, within the same bound.
     const QList<QThread*> threads = webThreads();
     for (QThread* thread : threads)
         thread->quit();
@@ -85,9 +84,15 @@ void shutdownOnQuit()
             && std::all_of(threads.begin(), threads.end(), [](QThread* thread) { return thread->isFinished(); });
     });
     waitForSocketWrite(client);
+    // One still running would crash the process at its end, when the
+    // libraries it uses are torn down under it. It ends soon: every wait and
+    // exchange of a thread that was asked to quit returns at once.
     for (QThread* thread : threads) {
-        if (!thread->isFinished())
-            qWarning() << "Web worker thread" << thread << "did not end within the quit bound";
+        if (thread->isFinished())
+            continue;
+        qWarning() << "Web worker thread" << thread << "did not end within the quit bound";
+        if (!thread->wait(deadlineIn(timing::quitWorkerEndWaitMs)))
+            qWarning() << "Web worker thread" << thread << "still runs at the process's end";
     }
     qDebug() << "Exit App!+++++++++==========================";
 }

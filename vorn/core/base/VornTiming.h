@@ -61,6 +61,8 @@ inline constexpr int serviceStartWaitMs = 30000;
 inline constexpr int quitQueuePauseMs = 500;
 inline constexpr int quitQueueFinishWaitMs = 1500;
 inline constexpr int quitSocketWriteWaitMs = 1000;
+// A web worker thread still running past those waits: the further wait for its end.
+inline constexpr int quitWorkerEndWaitMs = 10000;
 // The session's end: how often the quit is asked again until the event loop ends.
 inline constexpr int sessionEndQuitRepeatMs = 100;
 
