@@ -101,7 +101,9 @@ void Location::setWebServiceAccess(vorn::core::WebServiceAccess* web)
 
 void Location::getlocation()
 {
-    QGeoPositionInfoSource* source = vorn::geo::createPositionSource();
+    // Owned here too: a source that never answers, or whose deletion is still
+    // pending, goes with the Location.
+    QGeoPositionInfoSource* source = vorn::geo::createPositionSource(this);
     qDebug() << "QGeoPositionInfoSource: " << source;
     if (!source) {
         qDebug() << "Qt Positioning module not found";
