@@ -35,6 +35,13 @@ public:
             deleted = true;
         return false;
     }
+    bool waitForDeletion()
+    {
+        return vorn::test::waitUntil([this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return deleted;
+        });
+    }
     bool deleted = false;
 };
 
@@ -122,10 +129,7 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
     EXPECT_FALSE(QFile::exists(script + ".done"));
     EXPECT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(script + ".done"); }));
     // Its process object goes once it has ended.
-    EXPECT_TRUE(vorn::test::waitUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return watch.deleted;
-    }));
+    EXPECT_TRUE(watch.waitForDeletion());
 }
 
 // A group of the freezer hierarchy: a program in it that is frozen stays,
@@ -184,6 +188,7 @@ TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanI
         group.thaw();
     });
 
+    ProcessDeletionWatch watch;
     const LaunchResult result = launcher().run({script, {group.path()}, install.path(), {}}, 500);
     const QByteArray left = group.members();
     returned = true;
@@ -192,6 +197,8 @@ TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanI
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.finished);
     EXPECT_FALSE(left.isEmpty()) << "the run waited until the killed program ended";
+    // Thawed, it ends, and its process object goes with it.
+    EXPECT_TRUE(watch.waitForDeletion());
 }
 
 TEST_F(ProcessLauncherTest, MissingProgramIsNotStarted)
