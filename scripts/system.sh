@@ -316,6 +316,13 @@ stop_process() {
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # One that another program started is no child of ours, which wait does
+  # not wait for: it ends before what it needs (the display) is stopped.
+  for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null || true
 }
 
 stop_control_centre() {
