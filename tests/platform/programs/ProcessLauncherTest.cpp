@@ -1,6 +1,7 @@
 #include "programs/ProcessLauncher.h"
 #include "programs/RecordingProcessLauncher.h"
 #include "support/EventWaits.h"
+#include "support/ProcessDeletionWatch.h"
 #include "support/StubProgram.h"
 #include "support/TempInstallation.h"
 
@@ -23,26 +24,6 @@ using vorn::test::TempInstallation;
 class ProcessLauncherTest : public ::testing::Test {
 protected:
     TempInstallation install;
-};
-
-// Notes when a process object of the main thread is deleted.
-class ProcessDeletionWatch : public QObject {
-public:
-    ProcessDeletionWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::DeferredDelete && qobject_cast<QProcess*>(watched))
-            deleted = true;
-        return false;
-    }
-    bool waitForDeletion()
-    {
-        return vorn::test::waitUntil([this] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return deleted;
-        });
-    }
-    bool deleted = false;
 };
 
 TEST_F(ProcessLauncherTest, RunsTheMappedProgramWithItsArgumentsFolderAndInput)
@@ -121,7 +102,7 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
 
     LaunchRequest request{"./slow-extract", {}, {}, {}};
     request.leaveRunningAtTimeout = true;
-    ProcessDeletionWatch watch;
+    vorn::test::ProcessDeletionWatch watch;
     const LaunchResult result = launcher().run(request, 50);
 
     EXPECT_TRUE(result.started);
@@ -188,7 +169,7 @@ TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanI
         group.thaw();
     });
 
-    ProcessDeletionWatch watch;
+    vorn::test::ProcessDeletionWatch watch;
     const LaunchResult result = launcher().run({script, {group.path()}, install.path(), {}}, 500);
     const QByteArray left = group.members();
     returned = true;

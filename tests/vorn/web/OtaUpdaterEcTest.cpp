@@ -7,6 +7,7 @@
 #include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
+#include "support/ProcessDeletionWatch.h"
 #include "support/QtPrinters.h"
 #include "support/StubProgram.h"
 
@@ -114,6 +115,7 @@ TEST_F(OtaUpdaterEc, AFlaskoThatHangsIsLeftRunningPastItsBoundAndNoFallbackResta
     // Its bound of half an hour passes in about two seconds here.
     vorn::timing::setScale(2000.0 / vorn::web::timing::ecFlashToolRunBoundMs);
     standIn("#!/bin/sh\necho $$ > pid\nexec sleep 40\n");
+    ProcessDeletionWatch watch;
     updater->ecUpdate();
     fallback();
     const bool fallbackCame = waitUntil([&] { return !events.isEmpty(); }, 20000);
@@ -127,6 +129,8 @@ TEST_F(OtaUpdaterEc, AFlaskoThatHangsIsLeftRunningPastItsBoundAndNoFallbackResta
     // It may still be flashing for all this program knows: later fallbacks restart nothing either.
     fallback();
     EXPECT_EQ(takeEvents(), QStringList({"fallback, Flasko left running"}));
+    // Once it has ended, the process object that was left with it goes.
+    EXPECT_TRUE(watch.waitForDeletion());
 }
 
 } // namespace
