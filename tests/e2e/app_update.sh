@@ -60,8 +60,10 @@ handed_over=$(date +%s)
 click_popup_button left
 wait_until 1800 updater_window_shown || fail "the updater showed no window"
 shot_now 03-updater
-wait_until 1800 new_vorn_runs || fail "the updater did not start Vorn again"
 wait "$old_vorn" || fail "Vorn did not end with 0 after handing over to the updater"
+# Only once it has ended: until then a copy it makes of itself (the leak
+# checker's tracer at its end, in a sanitizer build) runs its program file too.
+wait_until 1800 new_vorn_runs || fail "the updater did not start Vorn again"
 vorn_pid=$(program_pid "$stage/Vorn")
 wait_until 1800 updater_ended || fail "the updater did not end"
 grep -qF "app update finish!" "$stage/VornAppUpdateLog.txt" || fail "the updater did not finish"

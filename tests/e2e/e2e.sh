@@ -177,17 +177,9 @@ cancel_app_offer() {
 # The process that runs the program file given (a program that another
 # program started).
 program_pid() {
-  local exe pid parent
+  local exe
   for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] || continue
-    pid=${exe#/proc/}
-    pid=${pid%/exe}
-    # A copy that the program made of itself (a child before its exec, the
-    # leak checker's tracer at the program's end) is not another run of it.
-    parent=$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-    [ "$(readlink "/proc/$parent/exe" 2>/dev/null)" = "$1" ] && continue
-    echo "$pid"
-    return 0
+    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
   done
   return 1
 }
