@@ -1,6 +1,7 @@
 // The port library binding, byte-wide port access and the EC's handshake.
 #include "engine/FlashEngine.h"
 #include "engine/FlaskoTiming.h"
+#include "engine/SpiSession.h"
 #include "engine/WaitLimit.h"
 
 #include "timing/Timing.h"
@@ -151,6 +152,7 @@ std::uint8_t ReadEcData()
 bool EnterFlashMode(std::uint8_t& answer)
 {
     timedOut = false;
+    startSpiSession();
     waitStatus(kIbf, false, timing::ecWaitLimitMs);
     PortOut(ecCommandPort, kEnterFlashMode);
     waitStatus(kIbf, false, timing::ecWaitLimitMs);

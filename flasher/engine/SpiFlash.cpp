@@ -1,6 +1,7 @@
 // The follow-mode bridge to the SPI flash and the flash commands built on it.
 #include "engine/FlashEngine.h"
 #include "engine/FlaskoTiming.h"
+#include "engine/SpiSession.h"
 #include "engine/WaitLimit.h"
 
 #include "timing/Timing.h"
@@ -172,9 +173,12 @@ void SpiProtect()
 
 void SpiReadId()
 {
+    // Nothing of a chip identified before, in this run or an earlier one, stays.
+    for (std::uint8_t& byte : flashId)
+        byte = 0;
+    legacySstId = legacyOtherId = jedecIdentity = false;
     if (EcTimedOut())
         return;
-    flashId[0] = 0;
     SpiWaitReady();
     SpiSelect();
     SpiCommand(0x9F);
@@ -221,6 +225,11 @@ void FixupGigaDevicePage()
     SpiWaitReady();
     vorn::timing::sleep(timing::gigaDevicePauseMs);
     SpiDeselect();
+}
+
+void startSpiSession()
+{
+    payloadOwed = false;
 }
 
 std::uint64_t FlashCapacity()

@@ -118,6 +118,25 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
     }
 }
 
+TEST_F(PageOperations, ARunErasesByTheIdentityItReadsItself)
+{
+    // A run on a chip known by the legacy read, then one on a chip that answers the JEDEC read.
+    for (const Identity& before : {identities[4], identities[5]}) {
+        SCOPED_TRACE(before.name);
+        run("reset");
+        resetEngine();
+        run(std::string("spi-id ") + before.jedec);
+        run(std::string("spi-legacy-id ") + before.legacy);
+        ASSERT_TRUE(flashImage(writeImage(folder, patternImage(5000))).passed);
+        run(std::string("spi-id ") + identities[0].jedec);
+        clearObservations();
+        ASSERT_TRUE(flashImage(writeImage(folder, patternImage(5000))).passed);
+        // Two 64 KiB erases: neither the other's 32 KiB erases nor a third one.
+        EXPECT_EQ(countOpcode(0xD8), 2u);
+        EXPECT_EQ(countOpcode(0x52), 0u);
+    }
+}
+
 TEST_F(PageOperations, PageProgramsComeInThePiecesTheIdentityCallsFor)
 {
     struct Case { const char* jedec; std::uint32_t piece; };

@@ -23,6 +23,15 @@ protected:
         ASSERT_TRUE(EnterFlashMode(answer));
     }
     std::vector<std::uint8_t> id() const { return {flashId[0], flashId[1], flashId[2], flashId[3]}; }
+    std::vector<std::uint8_t> written()
+    {
+        std::vector<std::uint8_t> bytes;
+        for (const vorn::ecsim::PortAccess& access : portTrace()) {
+            if (access.write)
+                bytes.push_back(access.value);
+        }
+        return bytes;
+    }
 };
 
 } // namespace
@@ -152,11 +161,23 @@ TEST_F(SpiLayer, APrefixTakenLateGetsAFillerAsItsPayloadBeforeTheEnd)
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     clearObservations();
     EXPECT_TRUE(EndFlashMode(0xFC));
-    std::vector<std::uint8_t> written;
-    for (const vorn::ecsim::PortAccess& access : portTrace()) {
-        if (access.write)
-            written.push_back(access.value);
-    }
-    EXPECT_EQ(written, (std::vector<std::uint8_t>{0xFF, 0xFC}));
+    EXPECT_EQ(written(), (std::vector<std::uint8_t>{0xFF, 0xFC}));
     EXPECT_FALSE(model.flashMode().active);
+}
+
+TEST_F(SpiLayer, AFillerThatCouldNotBeSentIsNotOwedInTheNextFlashMode)
+{
+    run("take-late 0x02 200");
+    SpiSelect();
+    SpiCommand(0x05);
+    run("ibf-stuck on");
+    EXPECT_FALSE(EndFlashMode(0xFC));
+    // The EC restarted meanwhile; the next run, or a read-back, starts a flash mode of its own.
+    run("reset");
+    std::uint8_t answer = 0;
+    ASSERT_TRUE(EnterFlashMode(answer));
+    clearObservations();
+    EXPECT_TRUE(EndFlashMode(0xFC));
+    EXPECT_EQ(written(), (std::vector<std::uint8_t>{0xFC}));
+    EXPECT_EQ(protocolErrors(), 0u);
 }
