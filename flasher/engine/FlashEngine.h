@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace flasko {
 
@@ -116,8 +117,11 @@ inline constexpr std::uint32_t kHalfPageSize = 32768;
 // pagesRead is one byte: an image beyond 256 pages would wrap to page 0.
 inline constexpr std::uint64_t kMaxFirmwareSize = 256ull * kPageSize;
 
-extern std::FILE* firmwareFile;       // set by the caller
-extern std::uint32_t firmwareSize;
+extern int firmwareFile;              // the open image's descriptor, set by the caller; -1 for none
+// The image as measured, read whole before flash mode: the pages that are
+// erased, programmed and verified are all taken from here, never from the file.
+extern std::vector<std::uint8_t> firmwareImage;
+extern std::uint32_t firmwareSize;    // the bytes in firmwareImage
 extern std::uint32_t bytesProgrammed;
 extern std::uint8_t* pageBufferLow;   // kHalfPageSize bytes each, the caller's
 extern std::uint8_t* pageBufferHigh;
@@ -128,10 +132,22 @@ extern bool readBackOpen;
 
 // Whether an image of this size can be flashed at all (checked before the handshake).
 bool FirmwareSizeAllowed(std::uint64_t size);
-// The length of an open image, its position back at the start; -1 when it
-// cannot be measured (a pipe or a device).
-std::int64_t MeasureImage(std::FILE* file);
 
+enum class ImageLoad {
+    Whole,      // firmwareImage holds every byte measured (none for an empty file)
+    Unreadable, // not a regular file, or not all of it could be read
+    TooLarge,   // beyond 256 pages: not read at all
+};
+// Opens an image for reading without waiting for anything: a pipe that
+// nobody writes must not hold the tool. -1 when it cannot be opened.
+int OpenImageFile(const std::string& path);
+// Measures firmwareFile on its descriptor and reads that many bytes into
+// firmwareImage, setting firmwareSize; the page reader starts at its start.
+ImageLoad LoadImage();
+// Closes firmwareFile and frees the image.
+void CloseImage();
+
+// The next 64 KiB of firmwareImage into the buffers, filled up with 0xFF.
 bool ReadFilePage();
 void EraseFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool BlankCheckPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);

@@ -1,14 +1,10 @@
-// The 64 KiB page operations: the file page reader, erase, blank check, the
-// four programming methods, verify and read-back.
+// The 64 KiB page operations: erase, blank check, the four programming
+// methods, verify and read-back (the page reader is in ImageFile.cpp).
 #include "engine/FlashEngine.h"
 
-#include <cstring>
-#include <sys/types.h>
 
 namespace flasko {
 
-std::FILE* firmwareFile = nullptr;
-std::uint32_t firmwareSize = 0;
 std::uint32_t bytesProgrammed = 0;
 std::uint8_t* pageBufferLow = nullptr;
 std::uint8_t* pageBufferHigh = nullptr;
@@ -118,32 +114,6 @@ void programAai(std::uint8_t opcode, unsigned width, std::uint8_t a, std::uint8_
 bool FirmwareSizeAllowed(std::uint64_t size)
 {
     return size <= kMaxFirmwareSize;
-}
-
-std::int64_t MeasureImage(std::FILE* file)
-{
-    if (!file || ::fseeko(file, 0, SEEK_END) != 0)
-        return -1;
-    const off_t size = ::ftello(file);
-    if (size < 0 || ::fseeko(file, 0, SEEK_SET) != 0)
-        return -1;
-    return size;
-}
-
-bool ReadFilePage()
-{
-    const std::size_t low = firmwareFile ? std::fread(pageBufferLow, 1, kHalfPageSize, firmwareFile) : 0;
-    if (low == 0)
-        return false;
-    ++pagesRead;
-    std::memset(pageBufferLow + low, 0xFF, kHalfPageSize - low);
-    if (low < kHalfPageSize) {
-        std::memset(pageBufferHigh, 0xFF, kHalfPageSize);
-        return true;
-    }
-    const std::size_t high = std::fread(pageBufferHigh, 1, kHalfPageSize, firmwareFile);
-    std::memset(pageBufferHigh + high, 0xFF, kHalfPageSize - high);
-    return true;
 }
 
 void EraseFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)

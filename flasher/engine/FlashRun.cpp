@@ -21,23 +21,22 @@ public:
         romChecksum = 0;
         pagesRead = 0;
         bytesProgrammed = 0;
-        // Measured before anything touches the chip: a size taken as 0 would erase page 0 for nothing.
-        const std::int64_t size = MeasureImage(firmwareFile);
-        firmwareSize = size > 0 && FirmwareSizeAllowed(static_cast<std::uint64_t>(size))
-            ? static_cast<std::uint32_t>(size)
-            : 0;
-        if (PortIn(ecStatusPort) & 0x01)
-            ReadEcData();
-        if (size < 0) {
+        // Read whole before the EC is asked for anything: what cannot be read
+        // as measured, or is empty, would cost page 0 its firmware for nothing.
+        const ImageLoad image = LoadImage();
+        if (image == ImageLoad::Unreadable)
             reach(FlashStep::ImageUnreadable);
-            reach(FlashStep::Failed);
-            return m_result;
-        }
         // The engine counts pages in one byte: a larger image would wrap onto page 0.
-        if (!FirmwareSizeAllowed(static_cast<std::uint64_t>(size))) {
+        if (image == ImageLoad::TooLarge) {
             reach(FlashStep::ImageTooLarge);
             return m_result;
         }
+        if (image != ImageLoad::Whole || firmwareSize == 0) {
+            reach(FlashStep::Failed);
+            return m_result;
+        }
+        if (PortIn(ecStatusPort) & 0x01)
+            ReadEcData();
         if (!EnterFlashMode(m_result.answer)) {
             m_result.endConfirmed = EndFailedEntry(m_endCommand);
             reach(FlashStep::HandshakeFailed);
@@ -61,20 +60,13 @@ private:
     // False when the image is not wholly flashed; flash mode has ended either way.
     bool flashPages()
     {
-        std::uint32_t pages = 0;
         while (ReadFilePage()) {
-            // A read error leaves the page's rest as fill: nothing of it is flashed.
-            if (std::ferror(firmwareFile))
-                return unreadable();
-            ++pages;
             if (!flashPage())
                 return false;
         }
-        if (std::ferror(firmwareFile) || std::uint64_t{pages} * kPageSize < firmwareSize)
-            return unreadable();
         end();
-        m_result.imageWhole = pages > 0;
-        return m_result.imageWhole;
+        m_result.imageWhole = true;
+        return true;
     }
 
     bool flashPage()
@@ -106,13 +98,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    bool unreadable()
-    {
-        end();
-        reach(FlashStep::ImageUnreadable);
-        return false;
     }
 
     void end() { m_result.endConfirmed = EndFlashMode(m_endCommand); }

@@ -1,13 +1,14 @@
 #pragma once
 // A flash run as the flash procedure drives the engine, one loop for the tool
-// and its tests: the image measured, a waiting byte drained, flash mode, the
+// and its tests: the image measured and read whole, a waiting byte drained, flash mode, the
 // identity, then per 64 KiB page read, unprotect, erase, blank check,
 // program, verify, protect and the GigaDevice step, then the end command.
 // The run tells an observer each step as it comes, so that the window shows
 // its texts and takes its waits where the procedure has them.
 //
-// A run passes only when the pages cover the whole image, each of them
-// verified, no wait gave up, and the EC took the end command. Every run that
+// A run passes only when every page of the image verified, no wait gave up,
+// and the EC took the end command. An image that is not read whole, or is
+// empty, fails before the EC is asked for anything. Every run that
 // entered flash mode, or may have (an answer that came late or not at all),
 // ends with the end command.
 
@@ -16,7 +17,7 @@
 namespace flasko {
 
 enum class FlashStep {
-    ImageUnreadable,  // the image cannot be measured, or reading it failed
+    ImageUnreadable,  // the image is no regular file, or it could not be read whole as measured
     ImageTooLarge,    // beyond 256 pages (before the handshake) or beyond the chip (before any erase)
     HandshakeFailed,  // the result holds the answer
     HandshakeOk,
@@ -47,7 +48,7 @@ public:
     virtual void reached(FlashStep step, const FlashRunResult& run) = 0;
 };
 
-// Flashes the open firmwareFile through the caller's page buffers.
+// Flashes the image on firmwareFile through the caller's page buffers.
 FlashRunResult FlashFirmware(FlashObserver& observer, std::uint8_t endCommand);
 
 // After a failed EnterFlashMode: an EC whose answer did not come in time gets

@@ -60,24 +60,15 @@ quint32 pageSum()
     return total;
 }
 
-// Closes the firmware file the caller opened, however the run ends.
+// The firmware file the caller opened, closed and its image freed however the run ends.
 class OpenFirmware {
 public:
-    explicit OpenFirmware(std::FILE* file) { firmwareFile = file; }
-    ~OpenFirmware()
-    {
-        if (firmwareFile)
-            std::fclose(firmwareFile);
-        firmwareFile = nullptr;
-    }
+    explicit OpenFirmware(const QString& path) { firmwareFile = OpenImageFile(QFile::encodeName(path).toStdString()); }
+    ~OpenFirmware() { CloseImage(); }
     OpenFirmware(const OpenFirmware&) = delete;
     OpenFirmware& operator=(const OpenFirmware&) = delete;
+    bool opened() const { return firmwareFile >= 0; }
 };
-
-std::FILE* openForReading(const QString& path)
-{
-    return path.isEmpty() ? nullptr : std::fopen(QFile::encodeName(path).constData(), "rb");
-}
 
 // The image that "BinName" names, "NAME.Bin" in the working folder; a
 // downloaded file may carry the ending in another case. Empty when the name
@@ -255,12 +246,11 @@ void TForm1::Btn_FlashClick()
 {
     vorn::forms::messageBoxes().showMessage(
         QStringLiteral("Please save the document is in use and turn off the use of the program before Flash EC!!"));
-    std::FILE* file = openForReading(Lbl_FilePath->text());
-    if (!file) {
+    const OpenFirmware open(Lbl_FilePath->text());
+    if (!open.opened()) {
         vorn::forms::messageBoxes().showMessage(QStringLiteral("Can't read Bin file!!"));
         return;
     }
-    const OpenFirmware open(file);
     setFlashButtonsEnabled(false);
     Memo_status->clear();
     Btn_ClsWinClick();
@@ -273,15 +263,14 @@ void TForm1::Btn_FlashClick()
 bool TForm1::RunAutoFlash()
 {
     const QString name = QString::fromLocal8Bit(binName) + QStringLiteral(".Bin");
-    std::FILE* file = openForReading(unattendedImage(binName));
-    if (!file) {
+    const OpenFirmware open(unattendedImage(binName));
+    if (!open.opened()) {
         failureNotice(QStringLiteral("Can't read Bin file!!"));
         // The silent run's callers read the log: it must not keep an earlier run's result.
         if (silentUnattended())
             writeFlashLog(false);
         return false;
     }
-    const OpenFirmware open(file);
     Lbl_FilePath->setText(QStringLiteral("USE ") + name);
     setFlashButtonsEnabled(false);
     Memo_status->clear();
@@ -313,12 +302,12 @@ void TForm1::Btn_get_checksun_BINClick()
 {
     fileChecksum = 0;
     const PageBuffers buffers;
-    std::FILE* file = openForReading(Lbl_FilePath->text());
-    if (!file) {
+    const OpenFirmware open(Lbl_FilePath->text());
+    // Only what was measured: a device would deliver pages for ever.
+    if (!open.opened() || LoadImage() != ImageLoad::Whole) {
         vorn::forms::messageBoxes().showMessage(QStringLiteral("Not get BIN FILE!"));
         return;
     }
-    const OpenFirmware open(file);
     pagesRead = 0;
     while (ReadFilePage()) {
         fileChecksum += pageSum();

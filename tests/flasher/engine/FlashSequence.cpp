@@ -28,31 +28,23 @@ private:
 
 } // namespace
 
-FlashOutcome flashFile(std::FILE* file, std::uint8_t endCommand)
+FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand)
 {
     FlashOutcome outcome;
+    firmwareFile = OpenImageFile(path);
+    if (firmwareFile < 0)
+        return outcome;
     std::vector<std::uint8_t> low(kHalfPageSize);
     std::vector<std::uint8_t> high(kHalfPageSize);
     pageBufferLow = low.data();
     pageBufferHigh = high.data();
-    firmwareFile = file;
     CountingObserver observer(outcome);
     const FlashRunResult run = FlashFirmware(observer, endCommand);
     outcome.entered = run.entered;
     outcome.passed = run.passed();
     outcome.timedOut = EcTimedOut();
-    firmwareFile = nullptr;
+    CloseImage();
     pageBufferLow = pageBufferHigh = nullptr;
-    return outcome;
-}
-
-FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return {};
-    const FlashOutcome outcome = flashFile(file, endCommand);
-    std::fclose(file);
     return outcome;
 }
 

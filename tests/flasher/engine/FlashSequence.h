@@ -6,7 +6,6 @@
 #include "engine/FlashRun.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,8 @@ struct FlashOutcome {
     std::vector<FlashStep> steps;
 };
 
-// Flashes the image file; the page buffers are allocated here.
+// Flashes the image file as the tool opens it; the page buffers are allocated here.
 FlashOutcome flashImage(const std::string& path, std::uint8_t endCommand = 0xFC);
-// The same on a file the caller opened (and closes).
-FlashOutcome flashFile(std::FILE* file, std::uint8_t endCommand = 0xFC);
 
 // An image of the size whose bytes follow a pattern that is neither 0x00 nor 0xFF.
 std::vector<std::uint8_t> patternImage(std::size_t size);

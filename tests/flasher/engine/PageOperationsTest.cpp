@@ -9,7 +9,6 @@
 #include "engine/FlashEngine.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -167,7 +166,8 @@ TEST_F(PageOperations, FilePagesAreFilledWith0xFFBehindTheImage)
     for (const std::size_t size : {std::size_t{100}, std::size_t{65536}}) {
         SCOPED_TRACE(size);
         const std::vector<std::uint8_t> image = patternImage(size);
-        firmwareFile = std::fopen(writeImage(folder, image).c_str(), "rb");
+        firmwareFile = OpenImageFile(writeImage(folder, image));
+        ASSERT_EQ(LoadImage(), ImageLoad::Whole);
         pagesRead = 0;
         ASSERT_TRUE(ReadFilePage());
         EXPECT_EQ(pagesRead, 1);
@@ -177,9 +177,8 @@ TEST_F(PageOperations, FilePagesAreFilledWith0xFFBehindTheImage)
         }
         EXPECT_FALSE(ReadFilePage());
         EXPECT_EQ(pagesRead, 1);
-        std::fclose(firmwareFile);
+        CloseImage();
     }
-    firmwareFile = nullptr;
 }
 
 TEST_F(PageOperations, VerifyStopsAtTheFirstMismatchAfterSummingIt)

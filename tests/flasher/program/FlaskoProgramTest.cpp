@@ -94,13 +94,15 @@ protected:
                                               : QStringList();
     }
     QString ctl(const QStringList& verb) { return daemon.ctl(verb).output.trimmed(); }
-    QByteArray flash(int size)
+    // The whole chip, as ecsimctl saves it.
+    QByteArray chip()
     {
         const QString saved = root.filePath(QStringLiteral("flash.bin"));
         EXPECT_EQ(daemon.ctl({QStringLiteral("flash-save"), saved}).exitCode, 0);
         QFile file(saved);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().left(size) : QByteArray();
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    QByteArray flash(int size) { return chip().left(size); }
 
     EcSimDaemon daemon;
     QTemporaryDir root;
@@ -129,13 +131,28 @@ TEST_F(FlaskoProgram, AnUnattendedFlashPassesAndAsksForTheRestart)
 struct FailureCase {
     const char* name;
     const char* binName;
-    const char* image; // "" for none, "empty", "one page", "two pages", "three pages", or "fifo" (one page through a pipe)
+    // "" for none, "empty", "one page", "two pages", "three pages", "fifo" (one page through a pipe),
+    // "pipe without writer", or a device ("/dev/...") that the image's name links to
+    const char* image;
     const char* ecSetup;
     const char* printed;
-    bool untouched = false; // nothing is erased: the old firmware stays
+    bool untouched = false; // nothing is erased: the chip holds what it held
     bool ecAnswers = true;  // the EC still answers after the run, out of flash mode
     long readErrorAt = -1;  // reading the image fails at this offset
+    bool readEnds = false;  // ... or ends there, as if cut after it was measured
+    bool beforeFlashMode = false; // refused before flash mode: the chip sees no command
 };
+
+// The offset of the first byte in which the two differ, -1 when none does.
+qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return a.size() == b.size() ? -1 : common;
+}
 
 void PrintTo(const FailureCase& c, std::ostream* out)
 {
@@ -154,6 +171,15 @@ protected:
     void writeCaseImage(const QByteArray& kind)
     {
         const std::size_t pages = kind == "one page" ? 1 : kind == "two pages" ? 2 : kind == "three pages" ? 3 : 0;
+        const QString path = folder() + QStringLiteral("/ec.Bin");
+        if (kind.startsWith("/dev/")) {
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(kind), path));
+            return;
+        }
+        if (kind == "pipe without writer") {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            return;
+        }
         if (kind == "empty")
             writeImage(QStringLiteral("ec.Bin"), {});
         else if (pages == 1 || kind == "fifo")
@@ -163,7 +189,6 @@ protected:
         if (kind != "fifo")
             return;
         // The same bytes through a pipe, which no seek can measure.
-        const QString path = folder() + QStringLiteral("/ec.Bin");
         ASSERT_TRUE(QFile::rename(path, root.filePath(QStringLiteral("fed.bin"))));
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         feeder = std::make_unique<QProcess>();
@@ -184,13 +209,15 @@ TEST_P(FlaskoFailure, EndsWithOneAndFailInTheLogWithoutABox)
     if (c.untouched) {
         ASSERT_EQ(daemon.ctl({QStringLiteral("flash-byte"), QStringLiteral("16"), QStringLiteral("0x00")}).exitCode, 0);
     }
+    const QByteArray chipBefore = c.untouched ? chip() : QByteArray();
     writeCaseImage(c.image);
     write(QStringLiteral("uiset.ini"), settings("1", "1", c.binName));
 
     QStringList environment;
     if (c.readErrorAt >= 0)
         environment << QStringLiteral("LD_PRELOAD=") + QStringLiteral(READ_FAULT_LIBRARY)
-                    << QStringLiteral("VORN_READ_FAULT=ec.Bin:%1").arg(c.readErrorAt)
+                    << QString::fromLatin1(c.readEnds ? "VORN_READ_END=ec.Bin:%1" : "VORN_READ_FAULT=ec.Bin:%1")
+                           .arg(c.readErrorAt)
                     << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
     const RunResult r = run(environment);
     EXPECT_EQ(r.exitCode, 1) << r.output.toStdString() << r.errors.toStdString();
@@ -205,6 +232,10 @@ TEST_P(FlaskoFailure, EndsWithOneAndFailInTheLogWithoutABox)
     if (c.untouched) {
         EXPECT_EQ(ctl({QStringLiteral("flash-byte"), QStringLiteral("16")}), QStringLiteral("0"))
             << "the old firmware was erased";
+        EXPECT_EQ(firstDifference(chip(), chipBefore), -1) << "the first byte that changed";
+    }
+    if (c.beforeFlashMode) {
+        EXPECT_EQ(ctl({QStringLiteral("spi-log")}).toStdString(), "") << "the chip saw commands";
     }
 }
 
@@ -222,6 +253,21 @@ FailureCase untouched(FailureCase c)
 FailureCase readErrorAt(FailureCase c, long offset)
 {
     c.readErrorAt = offset;
+    return c;
+}
+
+// Cut to `offset` bytes once it was measured.
+FailureCase cutAt(FailureCase c, long offset)
+{
+    c.readErrorAt = offset;
+    c.readEnds = true;
+    return c;
+}
+
+FailureCase refusedBeforeFlashMode(FailureCase c)
+{
+    c.untouched = true;
+    c.beforeFlashMode = true;
     return c;
 }
 
@@ -251,7 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
                       untouched(failure("PrefixTakenLate", "one page", "take-late 0x02 1500")),
                       // 0x33 comes long after the handshake's second: the EC is in flash mode all the same.
                       untouched(failure("LateAcknowledge", "one page", "ack-late 2000000000")),
-                      untouched(failure("ImageThatCannotBeMeasured", "fifo", ""))),
+                      untouched(failure("ImageThatCannotBeMeasured", "fifo", "")),
+                      // Devices and a pipe that nobody writes are no images, and must not hold the tool.
+                      refusedBeforeFlashMode(failure("ZeroDeviceAsTheImage", "/dev/zero", "")),
+                      refusedBeforeFlashMode(failure("RandomDeviceAsTheImage", "/dev/urandom", "")),
+                      refusedBeforeFlashMode(failure("NullDeviceAsTheImage", "/dev/null", "")),
+                      refusedBeforeFlashMode(failure("PipeWithoutAWriter", "pipe without writer", "")),
+                      refusedBeforeFlashMode(cutAt(failure("ImageCutAfterItWasMeasured", "two pages", ""), 70000))),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlaskoProgram, TheConfiguredWarningStillShowsInTheSilentRun)

@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace flasko::test {
 namespace {
 
@@ -68,13 +70,29 @@ TEST_F(FlaskoFlash, TwoPagesFlashVerifyAndAgreeWithTheFilesSum)
     EXPECT_EQ(label(form->Lbl_BIN_check), QString::number(static_cast<qint32>(romChecksum)));
 }
 
-TEST_F(FlaskoFlash, AnEmptyImageFailsAndStillLeavesFlashMode)
+TEST_F(FlaskoFlash, AnEmptyImageFailsBeforeFlashMode)
 {
+    clearObservations();
     flash({});
-    EXPECT_EQ(memoLines(), QStringList({"EC ACK OK.", "Start flash!!", "Verify Fail", "Verify Fail!!"}));
+    EXPECT_EQ(memoLines(), QStringList({"Verify Fail", "Verify Fail!!"}));
     EXPECT_EQ(label(form->Lbl_status), QStringLiteral("Verify Fail!!"));
     EXPECT_EQ(label(form->Lbl_Process), QStringLiteral("76"));
-    EXPECT_FALSE(model.flashMode().active);
+    EXPECT_TRUE(portTrace().empty());
+}
+
+TEST_F(FlaskoFlash, TheFilesSumTakesOnlyARegularFileAndReturns)
+{
+    const std::string pipe = folder + "/nobody-writes.bin";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/null"), std::string("/dev/zero"), std::string("/dev/urandom"), pipe}) {
+        SCOPED_TRACE(path);
+        dialogs.answer = QString::fromStdString(path);
+        form->Btn_loadFILE->click();
+        form->Lbl_BIN_check->setText(QStringLiteral("before"));
+        form->Btn_get_checksun_BIN->click();
+        EXPECT_EQ(boxes.shown().value(boxes.shown().size() - 1), QStringLiteral("message|Flasko|Not get BIN FILE!"));
+        EXPECT_EQ(label(form->Lbl_BIN_check), QStringLiteral("before"));
+    }
 }
 
 TEST_F(FlaskoFlash, AFailedBlankCheckStopsAtTheFirstPageAndLeavesFlashMode)
