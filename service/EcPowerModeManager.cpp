@@ -114,13 +114,15 @@ void EcPowerModeManager::powerModeControlLast()
 
 int EcPowerModeManager::applyStoredPowerMode()
 {
+    const QMutexLocker lock(&modeChange);
     const StoredPowerMode stored = readStoredPowerMode();
     if (stored.state == StoredPowerMode::Read
         && (stored.text == QLatin1String("0") || stored.text == QLatin1String("1")
             || stored.text == QLatin1String("2"))) {
         const int mode = stored.text.toInt();
         // An EC with a preset holds the mode there, where the control centre sets it.
-        const bool applied = getProductPowerMode() != kNoPreset ? setVornPowerMode(mode) : setEcPowerMode(mode) == 0;
+        const bool applied =
+            getProductPowerMode() != kNoPreset ? changeProductPowerMode(mode) : changeEcPowerMode(mode) == 0;
         firstPowerMode = applied ? mode : -2;
         return applied ? 0 : -2;
     }
@@ -140,6 +142,12 @@ int EcPowerModeManager::applyStoredPowerMode()
 
 int EcPowerModeManager::setEcPowerMode(int mode)
 {
+    const QMutexLocker lock(&modeChange);
+    return changeEcPowerMode(mode);
+}
+
+int EcPowerModeManager::changeEcPowerMode(int mode)
+{
     int result = 0;
     switch (mode) {
     case PowerModeHigh: result = setEcPowerModeHigh(); break;
@@ -156,6 +164,12 @@ int EcPowerModeManager::setEcPowerMode(int mode)
 }
 
 bool EcPowerModeManager::setVornPowerMode(int mode)
+{
+    const QMutexLocker lock(&modeChange);
+    return changeProductPowerMode(mode);
+}
+
+bool EcPowerModeManager::changeProductPowerMode(int mode)
 {
     if (!setProductPowerMode(mode))
         return false;

@@ -9,6 +9,7 @@
 
 #include "PowerLimitTable.h"
 
+#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -58,6 +59,13 @@ public:
 
 private:
     EcPowerModeManager();
+    // Apply a mode and store it, with modeChange held by the caller.
+    int changeEcPowerMode(int mode);
+    bool changeProductPowerMode(int mode);
+    // "first" and the mode changes, each from its read or apply to its store:
+    // run one after the other, the mode stored and applied is the one set
+    // last. Taken before ecMutex, never while it is held.
+    QMutex modeChange;
     int applyPowerLimits(PowerMode mode);
     PowerLimits chooseLimits(PowerMode mode);
 };

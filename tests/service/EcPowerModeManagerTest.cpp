@@ -10,8 +10,15 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
+#include <QFile>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 using namespace vorn::service::test;
 using vorn::ecsim::XdataAccess;
@@ -55,6 +62,69 @@ protected:
 
     EcPowerModeManager& manager = *EcPowerModeManager::instance();
 };
+
+// The fixture's virtual clock, but the first wait of one thread holds it
+// until released: a mode change stopped in the middle of its limits.
+class HeldWait final : public vorn::timing::Clock {
+public:
+    explicit HeldWait(vorn::timing::Clock& inner) : inner(inner) { vorn::timing::setClock(this); }
+    ~HeldWait() override { vorn::timing::setClock(&inner); }
+
+    std::int64_t nowMs() override { return inner.nowMs(); }
+    void sleepMs(std::int64_t ms) override
+    {
+        std::unique_lock lock(mutex);
+        if (std::this_thread::get_id() == heldThread && !released) {
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+        }
+        lock.unlock();
+        inner.sleepMs(ms);
+    }
+    void holdThisThread()
+    {
+        const std::lock_guard lock(mutex);
+        heldThread = std::this_thread::get_id();
+    }
+    void waitUntilHeld()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return held; });
+    }
+    void release()
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    vorn::timing::Clock& inner;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread::id heldThread;
+    bool held = false;
+    bool released = false;
+};
+
+// Waits until the thread sleeps in the kernel (blocked on a lock), for at
+// most a few seconds: how far it got is then what the test looks at.
+void waitUntilBlocked(pid_t thread)
+{
+    const QString stat = QStringLiteral("/proc/self/task/%1/stat").arg(thread);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        QFile file(stat);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray line = file.readAll();
+            const qsizetype state = line.lastIndexOf(')') + 2;
+            if (state > 1 && state < line.size() && line.at(state) == 'S')
+                return;
+        }
+        std::this_thread::yield();
+    }
+}
 
 } // namespace
 
@@ -284,6 +354,38 @@ TEST_F(PowerModes, PresetSetByTheControlCentreIsStored)
     model.reset(); // no preset: the write is refused and nothing is stored
     EXPECT_FALSE(manager.setVornPowerMode(1));
     EXPECT_EQ(storedMode(), "2");
+}
+
+// "first" comes while a mode change is half-way: the mode stored and
+// applied in the end is the one set last, not the one "first" read before.
+TEST_F(PowerModes, FirstDuringAModeChangeKeepsTheModeSetLast)
+{
+    run("supply 0");
+    installation.writeFile("powermodeconfig.xml", "1");
+    HeldWait wait(clock);
+    int changed = -5;
+    std::thread change([&] {
+        wait.holdThisThread();
+        changed = manager.setEcPowerMode(0);
+    });
+    wait.waitUntilHeld();
+    std::atomic<pid_t> firstThread{0};
+    int first = -5;
+    std::thread stored([&] {
+        firstThread = gettid();
+        first = manager.applyStoredPowerMode();
+    });
+    while (firstThread == 0)
+        std::this_thread::yield();
+    waitUntilBlocked(firstThread);
+    wait.release();
+    change.join();
+    stored.join();
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(storedMode(), "0");
+    EXPECT_EQ(model.xdata().peek(ec::EC_POWERMODE_PL1), 45); // high on supply 0
+    EXPECT_EQ(manager.firstPowerMode, 0);
 }
 
 TEST_F(PowerModes, SmartChargingIsEepromByte0x33)

@@ -215,7 +215,8 @@ public slots:
     void resetPasswordRequestThread(const QString& email, const QString& oldPassword, const QString& newPassword);
     void resetUsernameRequestThread(const QString& email, const QString& username);
     void changeUserAccountImgRequestThread(const QString& email, const QString& imagePath);
-    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                              const QString& mobileNumber);
     void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
                                                               const QString& mobileNumber,
                                                               const QString& verificationCode);
@@ -268,8 +269,14 @@ signals:
     void userChangeNameSuccess();
     void userChangeNameFailed();
     void userLoginChangeAccountImgResult(bool result);
-    void userChangePhoneIsRegistered();
-    void userChangePhoneNotRegistered();
+    // The number check of a phone change names the account and the number it
+    // asked about, and answers once, a failure included.
+    void userChangePhoneIsRegistered(const QString& email, const QString& countryAreaCode,
+                                     const QString& mobileNumber);
+    void userChangePhoneNotRegistered(const QString& email, const QString& countryAreaCode,
+                                      const QString& mobileNumber);
+    void userChangePhoneCheckFailed(const QString& email, const QString& countryAreaCode,
+                                    const QString& mobileNumber);
     void userChangePhoneVerifyCodeCorrect();
     void userChangePhoneVerifyCodeError();
     void userUnbindPhoneVerifyCodeCorrect();

@@ -5,6 +5,8 @@
 
 #include "web/ScriptedReply.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using vorn::websim::ScriptedReply;
@@ -61,9 +63,13 @@ TEST_F(AccountChangesTest, WithTheServiceGone)
                      "User_Login: unbind phone failed with error result: -1"),
               QStringList{"userUnbindPhoneFailed"});
     EXPECT_TRUE(log->hasLine("User_Login: Error: server error"));
-    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("+86", "13800000002"); },
+    // The failed number check answers too, naming what it asked about.
+    QSignalSpy checkFailed(client.get(), &VornWebClient::userChangePhoneCheckFailed);
+    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("ada@example.com", "+86", "13800000002"); },
                      "User_Login: Check Phone finished with error result: -1"),
-              QStringList{});
+              QStringList{"userChangePhoneCheckFailed"});
+    ASSERT_EQ(checkFailed.size(), 1);
+    EXPECT_EQ(checkFailed.at(0), (QVariantList{"ada@example.com", "+86", "13800000002"}));
     EXPECT_EQ(answer([&] { client->resetUsernameRequestThread("ada@example.com", "Ada L."); },
                      "User_Login: reset username failed."),
               QStringList{"userChangeNameFailed"});

@@ -111,7 +111,7 @@ signals:
     void setDockLedResultSignal(QString setDockLedResult);
     void graphicsRGBStatusSignal(QString graphicsRGBStatus);
     void setGraphicsRGBResultSignal(QString setGraphicsRGBResult);
-    void setEcPowerModeResultSignal(QString setEcPowerModeResult);
+    void setEcPowerModeResultSignal(QString setEcPowerModeResult, QString powerMode);
     void setSmartChargingResultSignal(QString setSmartChargingResult);
     void quitAppBeforeRestart();
     void getVornPowerModeResultSignal(QString vornPowerMode);

@@ -169,7 +169,7 @@ void VornPipeClient::handlePowerModeControl(const QJsonObject& message)
         pipeLog() << "receive ec power mode setting result: " << result << " with data: " << data;
         return;
     }
-    emit setEcPowerModeResultSignal(result);
+    emit setEcPowerModeResultSignal(result, data);
     const int mode = powerModeNumber(data);
     if (result == successed && mode >= 0)
         vorn::core::writeEcPowerModeConfig(mode);

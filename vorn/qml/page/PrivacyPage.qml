@@ -47,6 +47,7 @@ Item {
 
         Text {
             text: loginItem.productName + langSetting.allow
+            textFormat: Text.PlainText
             color: "#333333"
             font.pixelSize: 16
             font.family: loginItem.fontFamily
@@ -63,6 +64,7 @@ Item {
 
                 width: parent.width
                 text: loginItem.productName + langSetting.find
+                textFormat: Text.PlainText
                 color: "#7E7E7E"
                 font.pixelSize: 12
                 font.family: loginItem.fontFamily
@@ -194,6 +196,7 @@ Item {
                 width: 550
                 height: 360
                 text: langSetting.infos1 + loginItem.productName + langSetting.infos2
+                textFormat: Text.PlainText
                 color: "#7E7E7E"
                 font.pixelSize: 12
                 font.family: loginItem.fontFamily

@@ -33,7 +33,6 @@ Item {
     property string loginEmail: ""
     property string loginCountryAreaCode: ""
     property string loginMobileNumber: ""
-    property string loginPassword: ""
     property bool loginAccountImgFlag: false
     property string loginAccountImgPath: ""
     property bool userCustomImg: false
@@ -47,7 +46,6 @@ Item {
     property string selectedAreaCode: ""
     property string userAreaCode: ""
     property string userPhone: ""
-    property string userPassword: ""
     property string userAccountImg: ""
     property bool userRegisterImgFlag: false
     property string userRegisterImgPath: ""
@@ -226,7 +224,6 @@ Item {
     // stored password nor what the sign-in pop-up would prefill.
     function signOut() {
         userLoginSuccess = false
-        loginPassword = ""
         loginPopup.forgetAccount()
         closeUserMenu()
         userExitLoginPopup.close()

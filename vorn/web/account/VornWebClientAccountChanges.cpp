@@ -48,14 +48,26 @@ void VornWebClient::changeUserAccountImgRequestThread(const QString& email, cons
         });
 }
 
-void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode,
+// The account goes with the answer only: the check itself asks about the
+// number alone.
+void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
                                                          const QString& mobileNumber)
 {
     debug() << "User_Login: Begin to check phone for reset phone number.|";
-    checkPhoneExistence(countryAreaCode, mobileNumber,
-                        {"User_Login: Phone exists.", &VornWebClient::userChangePhoneIsRegistered},
-                        {"User_Login: Phone does not exist.", &VornWebClient::userChangePhoneNotRegistered},
-                        {"User_Login: Check Phone finished with error result:", nullptr, true});
+    vorn::web::runRequest(
+        this, [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
+        account::phoneExistence, [this, email, countryAreaCode, mobileNumber](int result) {
+            if (result == 1) {
+                debug() << "User_Login: Phone exists.";
+                emit userChangePhoneIsRegistered(email, countryAreaCode, mobileNumber);
+            } else if (result == 0) {
+                debug() << "User_Login: Phone does not exist.";
+                emit userChangePhoneNotRegistered(email, countryAreaCode, mobileNumber);
+            } else {
+                debug() << "User_Login: Check Phone finished with error result:" << result;
+                emit userChangePhoneCheckFailed(email, countryAreaCode, mobileNumber);
+            }
+        });
 }
 
 void VornWebClient::checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email,

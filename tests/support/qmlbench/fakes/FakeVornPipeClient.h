@@ -58,7 +58,7 @@ signals:
     void setDockLedResultSignal(const QString& setDockLedResult);
     void graphicsRGBStatusSignal(const QString& graphicsRGBStatus);
     void setGraphicsRGBResultSignal(const QString& setGraphicsRGBResult);
-    void setEcPowerModeResultSignal(const QString& setEcPowerModeResult);
+    void setEcPowerModeResultSignal(const QString& setEcPowerModeResult, const QString& powerMode);
     void setSmartChargingResultSignal(const QString& setSmartChargingResult);
     void quitAppBeforeRestart();
     void getVornPowerModeResultSignal(const QString& vornPowerMode);

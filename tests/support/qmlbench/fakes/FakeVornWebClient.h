@@ -136,9 +136,10 @@ public slots:
     {
         record(__func__, {email, imagePath});
     }
-    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    void checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
+                                              const QString& mobileNumber)
     {
-        record(__func__, {countryAreaCode, mobileNumber});
+        record(__func__, {email, countryAreaCode, mobileNumber});
     }
     void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
                                                               const QString& mobileNumber,
@@ -264,8 +265,12 @@ signals:
     void userChangeNameSuccess();
     void userChangeNameFailed();
     void userLoginChangeAccountImgResult(bool result);
-    void userChangePhoneIsRegistered();
-    void userChangePhoneNotRegistered();
+    void userChangePhoneIsRegistered(const QString& email, const QString& countryAreaCode,
+                                     const QString& mobileNumber);
+    void userChangePhoneNotRegistered(const QString& email, const QString& countryAreaCode,
+                                      const QString& mobileNumber);
+    void userChangePhoneCheckFailed(const QString& email, const QString& countryAreaCode,
+                                    const QString& mobileNumber);
     void userChangePhoneVerifyCodeCorrect();
     void userChangePhoneVerifyCodeError();
     void userUnbindPhoneVerifyCodeCorrect();

@@ -75,9 +75,9 @@ TEST_F(PipeClientReplies, EachReplyLeadsToItsSignalsStepsAndFiles)
         {R"({"accessoryCode":"1","cmd":"getMcuUpdateParameters","hardwareVer":"2","mcuVer":"V3"})",
          {"mcuUpdateRequestResult()"}, {}, "type=toaster mcu=V3 hw=2 code=1 first=-4 dock=0 gpu=0 pages=0"},
         // Power modes.
-        {R"({"cmd":"powerModeControl","data":"balance","result":"successed"})", {"setEcPowerModeResultSignal(successed)"},
+        {R"({"cmd":"powerModeControl","data":"balance","result":"successed"})", {"setEcPowerModeResultSignal(successed,balance)"},
          "ecPowerMode_config.ini:ecPowerMode=1"},
-        {R"({"cmd":"powerModeControl","data":"high","result":"failed"})", {"setEcPowerModeResultSignal(failed)"}},
+        {R"({"cmd":"powerModeControl","data":"high","result":"failed"})", {"setEcPowerModeResultSignal(failed,high)"}},
         {R"({"cmd":"powerModeControl","data":"low","result":"maybe"})", {}},
         {R"({"cmd":"powerModeControl","data":"first","result":"0"})",
          {"getEcPowerModeFirstResultSignal(0)", "setEcPowerModeFirstSuccessedSignal()"},

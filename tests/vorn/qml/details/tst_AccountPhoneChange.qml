@@ -33,7 +33,7 @@ DetailsCase {
     function toCode(code, number) {
         startChange()
         enterPhone(code, number)
-        vornWebClient.userChangePhoneNotRegistered()
+        vornWebClient.userChangePhoneNotRegistered("ada@example.com", code, number)
         compare(popup.pageState, 3)
     }
 
@@ -79,8 +79,9 @@ DetailsCase {
     function test_registered_number_stays_on_the_page() {
         startChange()
         enterPhone("+86", "13800000001")
-        compare(bench.args("vornWebClient.checkPhoneForResetPhoneRequestThread"), ["+86", "13800000001"])
-        vornWebClient.userChangePhoneIsRegistered()
+        compare(bench.args("vornWebClient.checkPhoneForResetPhoneRequestThread"),
+                ["ada@example.com", "+86", "13800000001"])
+        vornWebClient.userChangePhoneIsRegistered("ada@example.com", "+86", "13800000001")
         compare(errorOf(part("phoneChangeErrorRec")), langSetting.phoneNumberRegistered)
         compare(popup.pageState, 5)
         shoot(testCase, "AccountPhoneChange-registered", 0)
@@ -143,13 +144,55 @@ DetailsCase {
         compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
     }
 
+    // Each number check is answered once, failures too, and the answer names
+    // the account and the number it asked about: only the answer to the
+    // check in force counts, none once the pop-up closed or the account
+    // changed.
+    function test_only_the_check_in_force_is_answered_data() {
+        return [
+            { tag: "a check never answered, then another number", step: "retype", answered: "7700900999",
+              sms: "7700900999" },
+            { tag: "a failed check, then another number", step: "failed", answered: "7700900999", sms: "7700900999" },
+            { tag: "the answer to a number corrected away", step: "retype", answered: "7700900123" },
+            { tag: "after closing", step: "close", answered: "7700900123" },
+            { tag: "after going back", step: "back", answered: "7700900123" },
+            { tag: "after a change of account", step: "account", answered: "7700900123" },
+        ]
+    }
+
+    function test_only_the_check_in_force_is_answered(data) {
+        startChange()
+        enterPhone("+44", "7700900123")
+        if (data.step === "failed")
+            vornWebClient.userChangePhoneCheckFailed("ada@example.com", "+44", "7700900123")
+        if (data.step === "retype" || data.step === "failed") {
+            retype(part("inputPhoneNum"), "7700900999")
+            clickExit()
+        } else if (data.step === "close") {
+            closePopup()
+            openPopup(popup)
+        } else if (data.step === "back") {
+            back()
+        } else {
+            host.loginEmail = "bo@example.com"
+        }
+        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", data.answered)
+        if (data.sms === undefined) {
+            compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 0)
+            verify(popup.pageState !== 3)
+            return
+        }
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["ada@example.com", "+44", data.sms, 3])
+        compare(popup.pageState, 3)
+    }
+
     // The SMS code goes to the number that passed the check, and its check
     // and resend carry that number, whatever the field held meanwhile.
     function test_code_goes_to_the_number_checked() {
         startChange()
         enterPhone("+44", "7700900123")
         retype(part("inputPhoneNum"), "7700900999")
-        vornWebClient.userChangePhoneNotRegistered()
+        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", "7700900123")
         compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["ada@example.com", "+44", "7700900123", 3])
         typeInto(boxes().verify1, "1234")
         clickExit()
@@ -232,7 +275,7 @@ DetailsCase {
         compare(popup.pageState, 5)
         verify(popup.countdownTimer.running)
         clickExit()
-        vornWebClient.userChangePhoneNotRegistered()
+        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+86", "13812345678")
         compare(popup.pageState, 3)
         verify(popup.countdownTimer.running, "the count goes on over Back")
         compare(label.text, langSetting.resendAfterSeconds.arg(popup.countdownTimer.remainingSeconds))

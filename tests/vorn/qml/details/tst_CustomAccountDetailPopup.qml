@@ -228,7 +228,7 @@ DetailsCase {
                 typeInto(part("inputPhoneNum"), "7700900123")
                 clickExit()
             } else if (step === "free") {
-                vornWebClient.userChangePhoneNotRegistered()
+                vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", "7700900123")
                 typeInto(find(part("codePage"), "verifyRec").verify1, "12")
             } else if (step === "unbind") {
                 mouseClick(part("unlockPhoneRec"))

@@ -27,6 +27,9 @@ BenchCase {
     }
 
     function prepare() {
+        vornSettings.vornTabText = "Vorn Alto"
+        dockSettings.dockTabText = "Vorn Dock"
+        graphicsSettings.graphicsTabText = "Vorn Graphics"
         bench.answer("powerManager.getPowerAdapterStatusFirst", 1)
         bench.answer("powerManager.getBatteryLevelFirst", 80)
     }
@@ -93,5 +96,20 @@ BenchCase {
         mouseClick(t.list.itemAtIndex(1))
         compare(userOpened, false)
         compare(states(t.list), ["checked", "unchecked", "unchecked"])
+    }
+
+    // The names are the service's abbreviations: markup in them stays text.
+    function test_names_are_plain_text() {
+        vornSettings.vornTabText = "<b>Alto</b>"
+        dockSettings.dockTabText = "<i>Dock</i>"
+        graphicsSettings.graphicsTabText = "<u>Graphics</u>"
+        const t = make()
+        const shown = []
+        for (let i = 0; i < 3; ++i) {
+            const text = t.list.itemAtIndex(i).children[1]
+            shown.push([text.text, text.textFormat])
+        }
+        compare(shown, [["<b>Alto</b>", Text.PlainText], ["<i>Dock</i>", Text.PlainText],
+                        ["<u>Graphics</u>", Text.PlainText]])
     }
 }

@@ -182,11 +182,10 @@ BenchCase {
 
     function test_answers_data() {
         return [
-            { tag: "EC successed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "successed", index: 2 },
-            { tag: "EC failed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "failed", index: 1 },
-            { tag: "EC other word", model: "P6201", signal: "setEcPowerModeResultSignal", word: "busy", index: 1 },
-            { tag: "own balance", model: "P6203", signal: "setVornPowerModeResultSignal", word: "balance", index: 1 },
-            { tag: "own high", model: "P6203", signal: "setVornPowerModeResultSignal", word: "high", index: 0 },
+            { tag: "EC successed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "successed", mode: "low", index: 2 },
+            { tag: "EC failed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "failed", mode: "low", index: 1 },
+            { tag: "EC other word", model: "P6201", signal: "setEcPowerModeResultSignal", word: "busy", mode: "low", index: 1 },
+            { tag: "own low", model: "P6203", signal: "setVornPowerModeResultSignal", word: "low", index: 2 },
             { tag: "own failed", model: "P6203", signal: "setVornPowerModeResultSignal", word: "failed", index: 1 },
             { tag: "reset timer", model: "P6203", signal: "settingFlagResetSignal", index: 2 },
         ]
@@ -199,8 +198,10 @@ BenchCase {
         verify(!c.dropdown.enabled)
         if (data.word === undefined)
             pipeClient[data.signal]()
-        else
+        else if (data.mode === undefined)
             pipeClient[data.signal](data.word)
+        else
+            pipeClient[data.signal](data.word, data.mode)
         verify(c.dropdown.enabled)
         compare(c.dropdown.currentIndex, data.index)
         if (data.signal !== "settingFlagResetSignal")
@@ -226,7 +227,7 @@ BenchCase {
         answerDialog(c.dialog, true)
         compare(sent(), ["pipeClient.setEcPowerMode", "pipeClient.settingFlagReset"])
         compare(bench.args("pipeClient.setEcPowerMode"), ["high"])
-        pipeClient.setEcPowerModeResultSignal("successed")
+        pipeClient.setEcPowerModeResultSignal("successed", "high")
 
         pick(c.dropdown, 0)
         answerDialog(c.dialog, true)
@@ -252,11 +253,11 @@ BenchCase {
     function test_report_while_a_pick_waits_data() {
         return [
             { tag: "first mode, confirmed", model: "P6201", first: 1, report: "first", reported: 1,
-              answer: "setEcPowerModeResultSignal", word: "successed", shown: 2 },
+              answer: "setEcPowerModeResultSignal", word: "successed", mode: "low", shown: 2 },
             { tag: "first mode, failed", model: "P6201", first: 1, report: "first", reported: 0,
-              answer: "setEcPowerModeResultSignal", word: "failed", shown: 0 },
+              answer: "setEcPowerModeResultSignal", word: "failed", mode: "low", shown: 0 },
             { tag: "first mode after hide, confirmed", model: "P6203", host: "hide", first: 1, report: "first", reported: 1,
-              answer: "setEcPowerModeResultSignal", word: "successed", shown: 2 },
+              answer: "setEcPowerModeResultSignal", word: "successed", mode: "low", shown: 2 },
             { tag: "own mode, confirmed", model: "P6203", host: "balance", report: "host", reported: "balance",
               answer: "setVornPowerModeResultSignal", word: "low", shown: 2 },
             { tag: "own mode, failed", model: "P6203", host: "balance", report: "host", reported: "high",
@@ -283,7 +284,7 @@ BenchCase {
         compare(c.dropdown.previousIndex, 2)
         compare(sent(), [], "nothing is asked on the late report's account")
         verify(c.card.visible)
-        pipeClient[data.answer](data.word)
+        pipeClient[data.answer](data.word, data.mode)
         compare(c.dropdown.currentIndex, data.shown)
         compare(c.dropdown.previousIndex, data.shown)
         verify(c.dropdown.enabled)
@@ -297,11 +298,66 @@ BenchCase {
         pick(c.dropdown, 2)
         zunoFunctionSetting.powerChangedNext()
         compare(bench.args("pipeClient.setEcPowerMode"), ["high"])
-        pipeClient.setEcPowerModeResultSignal("failed")
+        pipeClient.setEcPowerModeResultSignal("failed", "low")
         compare(c.dropdown.currentIndex, 0, "the later request still waits")
-        pipeClient.setEcPowerModeResultSignal("successed")
+        pipeClient.setEcPowerModeResultSignal("successed", "high")
         compare(c.dropdown.currentIndex, 0, "the mode of the request that succeeded")
         compare(c.dropdown.previousIndex, 0)
+    }
+
+    // Each answer names its mode. After the reset timer stopped waiting for
+    // Performance, its late success tells what the service applied: a later
+    // pick that fails returns to it.
+    function test_answer_confirms_its_own_mode() {
+        const c = make("P6201", "x H")
+        pipeClient.getEcPowerModeFirstResultSignal(1)
+        pick(c.dropdown, 0)
+        answerDialog(c.dialog, true)
+        pipeClient.settingFlagResetSignal()
+        pick(c.dropdown, 2)
+        compare(bench.args("pipeClient.setEcPowerMode"), ["low"])
+        pipeClient.setEcPowerModeResultSignal("successed", "high")
+        compare(c.dropdown.currentIndex, 2, "the pick still waits")
+        pipeClient.setEcPowerModeResultSignal("failed", "low")
+        compare(c.dropdown.currentIndex, 0, "the mode the service applied")
+        compare(c.dropdown.previousIndex, 0)
+    }
+
+    // A report that comes while Performance waits for confirmation waits
+    // too: Yes still sends the pick, No shows what the report said.
+    function test_report_while_the_question_is_open_data() {
+        return [
+            { tag: "first mode, yes", model: "P6201", reported: 2, yes: true, call: "pipeClient.setEcPowerMode", shown: 0 },
+            { tag: "first mode, no", model: "P6201", reported: 2, yes: false, shown: 2 },
+            { tag: "own mode, yes", model: "P6203", host: "balance", reported: "low", yes: true,
+              call: "pipeClient.setVornPowerMode", shown: 0 },
+            { tag: "own mode, no", model: "P6203", host: "balance", reported: "low", yes: false, shown: 2 },
+        ]
+    }
+
+    function test_report_while_the_question_is_open(data) {
+        const c = make(data.model, "x H")
+        if (data.host === undefined)
+            pipeClient.getEcPowerModeFirstResultSignal(1)
+        else
+            pipeClient.getVornPowerModeResultSignal(data.host)
+        clearCalls()
+        pick(c.dropdown, 0)
+        tryCompare(c.dialog, "opened", true)
+        if (data.host === undefined)
+            pipeClient.getEcPowerModeFirstResultSignal(data.reported)
+        else
+            pipeClient.getVornPowerModeResultSignal(data.reported)
+        compare(c.dropdown.currentIndex, 0, "the pick stays while the question is open")
+        answerDialog(c.dialog, data.yes)
+        if (data.yes) {
+            compare(sent(), [data.call, "pipeClient.settingFlagReset"])
+            compare(bench.args(data.call), ["high"])
+        } else {
+            compare(sent(), [])
+        }
+        compare(c.dropdown.currentIndex, data.shown)
+        compare(c.dropdown.previousIndex, data.shown)
     }
 
     // The mode a report names is what the service applied: the user's last
@@ -421,9 +477,10 @@ BenchCase {
         verify(!c.dialog.opened, "no question for the mode key")
         compare(bench.args("pipeClient.setEcPowerMode"), ["high"], "also while locked")
         compare(bench.args("zunoFunctionSetting.updateWindowPopup"), ["high"])
-        pipeClient.setEcPowerModeResultSignal("successed")
+        pipeClient.setEcPowerModeResultSignal("successed", "low")
+        pipeClient.setEcPowerModeResultSignal("successed", "high")
         pick(c.dropdown, 1)
-        pipeClient.setEcPowerModeResultSignal("successed")
+        pipeClient.setEcPowerModeResultSignal("successed", "balance")
         pick(c.dropdown, 0)
         tryCompare(c.dialog, "opened", true, 1000, "a user's pick of Performance still asks")
         answerDialog(c.dialog, false)

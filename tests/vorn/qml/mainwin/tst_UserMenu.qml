@@ -175,7 +175,6 @@ MainWindowCase {
         bench.answer("CredentialManager.credentialExists", data.stored)
         const host = createHost()
         signIn(host.main, "bo", "bo@x.org")
-        host.main.loginPassword = "remembered-secret"
         openMenu(host)
         mouseClick(part(host, "signOutIcon"))
         const confirm = part(host, "userExitLoginPopup")
@@ -187,7 +186,6 @@ MainWindowCase {
         tryCompare(part(host, "userLoginPop"), "visible", false)
         verify(!host.main.userLoginSuccess)
         verify(!host.userOpened)
-        compare(host.main.loginPassword, "", "the password goes with the signed-in state")
         compare(host.main.loginUserName, "bo", "the other values stay")
         compare(bench.count("CredentialManager.deleteCredentials"), data.deleted)
         if (data.deleted)

@@ -17,7 +17,6 @@ Item {
     property string selectedAreaCode: ""
     property string userAreaCode: ""
     property string userPhone: ""
-    property string userPassword: ""
     property string userAccountImg: ""
     property var heard: []
 

@@ -112,7 +112,6 @@ RegisterCase {
         bench.secret("abcd1234")
         enter("abcd1234", "abcd1234")
         host.userEmail = "next@example.com"
-        host.userPassword = ""
         vornWebClient.userRegisterSuccess()
         compare(bench.args("vornWebClient.userLoginRequestThread"), ["a@b.c", "abcd1234"])
         vornWebClient.userRegisterSuccess()

@@ -112,6 +112,31 @@ BenchCase {
         tryCompare(popup, "visible", false)
     }
 
+    // The Text items under item whose text holds part, the pop-up's too.
+    function textsHolding(item, part) {
+        let found = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (typeof child.text === "string" && child.textFormat !== undefined && child.text.indexOf(part) >= 0)
+                found.push(child)
+            found = found.concat(textsHolding(child, part))
+        }
+        return found
+    }
+
+    // The product name comes from the machine: markup in it stays text.
+    function test_product_name_is_plain_text() {
+        const name = "<b>Vorn</b> Alto"
+        bench.answer("appAutoRun.getPrivacyLoad", true)
+        bench.answer("deviceInfos.getProductName", name)
+        const main = createTemporaryObject(mainComponent, testCase)
+        requestServer.netConnected()
+        main.dataLoadComplete()
+        const page = findChild(main.contentItem, "loader").item
+        const texts = textsHolding(page, name).concat(textsHolding(findChild(page, "privacyPopup").contentItem, name))
+        compare(texts.map(text => text.textFormat), [Text.PlainText, Text.PlainText, Text.PlainText])
+    }
+
     function test_empty_product_name_keeps_the_leading_blank() {
         bench.answer("deviceInfos.getProductName", "")
         bench.answer("appAutoRun.getPrivacyLoad", true)

@@ -22,7 +22,6 @@ SignInCase {
         compare(bench.calls("vornWebClient.check"), [], "no existence check")
         compare(bench.args("vornWebClient.userLoginRequestThread"), ["ada@example.com", "kept-pass-9"])
         compare(host.main.loginEmail, "ada@example.com")
-        compare(host.main.loginPassword, "kept-pass-9")
         succeed({ email: "ada@example.com" })
         verify(host.main.userLoginSuccess)
         compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "ada@example.com", "kept-pass-9"])
@@ -128,7 +127,6 @@ SignInCase {
         const host = createHost()
         createAccount(host, "new@example.com", "reg-Pass22")
         host.main.userEmail = "next@example.com"
-        host.main.userPassword = ""
         vornWebClient.userRegisterSuccess()
         compare(bench.args("vornWebClient.userLoginRequestThread"), ["new@example.com", "reg-Pass22"])
         const login = openLogin(host, 1)
@@ -163,6 +161,9 @@ SignInCase {
             { tag: "a character typed and deleted", keys: ["x", Qt.Key_Backspace] },
             { tag: "the last character deleted", keys: [Qt.Key_End, Qt.Key_Backspace] },
             { tag: "a character typed", keys: ["x"] },
+            // Undo after the field was emptied would bring the password back.
+            { tag: "emptied, then undone", keys: [[Qt.Key_A, Qt.ControlModifier], Qt.Key_Backspace,
+                                                  [Qt.Key_Z, Qt.ControlModifier]], emptied: true },
         ]
     }
 
@@ -175,9 +176,14 @@ SignInCase {
         login.displayEmailLogininf()
         const password = fieldOf(login, "inputPassword")
         mouseClick(password)
-        for (const key of data.keys)
-            keyClick(key)
-        verify(password.text !== "")
+        for (const key of data.keys) {
+            if (Array.isArray(key))
+                keyClick(key[0], key[1])
+            else
+                keyClick(key)
+        }
+        if (!data.emptied)
+            verify(password.text !== "")
         mouseClick(fieldOf(login, "eye"))
         verify(login.passwordVisible)
         verify(password.echoMode !== TextInput.Normal || password.text === "",
@@ -215,7 +221,7 @@ SignInCase {
         verify(!host.main.userLoginSuccess)
         compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
         verify(!login.logininfRememberFlag)
-        compare([login.logininfEmail, login.logininfPassword, host.main.loginPassword], ["", "", ""])
+        compare([login.logininfEmail, login.logininfPassword], ["", ""])
         openLogin(host, 1).displayEmailLogininf()
         compare(fieldOf(login, "inputPassword").text, "")
     }

@@ -42,10 +42,14 @@ AccountPopupFrame {
     // an answer applies what its request sent, not what the fields hold
     // when it comes, also after a closing.
     property var sentNames: []
-    property var checkedPhones: []
     property var sentPhoneCodes: []
+    // The number check in force (account, code and number), or null: only
+    // its answer counts, and none after closing, going back or a change of
+    // account.
+    property var checkedPhone: null
     // The new phone the SMS code went to, as its number check passed.
-    property var codePhone: ({ areaCode: "", number: "" })
+    property var codePhone: ({ email: "", areaCode: "", number: "" })
+    readonly property string account: loginEmail
 
     function maskMobileNumber(mobileNumber) {
         return PhoneMask.maskMobileNumber(mobileNumber)
@@ -124,6 +128,7 @@ AccountPopupFrame {
     }
 
     function goBack() {
+        checkedPhone = null
         hideErrors()
         if (inputUsernameText.text !== lastUserName)
             showName(lastUserName)
@@ -155,6 +160,16 @@ AccountPopupFrame {
             sentNames = sentNames.concat([name])
             vornWebClient.resetUsernameRequestThread(loginEmail, name)
         }
+    }
+
+    // The check in force when the answer names it, taken off; else null.
+    function takeCheck(email, areaCode, number) {
+        const checked = checkedPhone
+        if (checked === null || checked.email !== email || checked.areaCode !== areaCode
+                || checked.number !== number)
+            return null
+        checkedPhone = null
+        return checked
     }
 
     // The oldest entry of a list of sent requests, taken off it.
@@ -197,8 +212,8 @@ AccountPopupFrame {
             phoneChangeErrorRec.show(langSetting.phoneNumberFilled)
         } else {
             phoneChangeErrorRec.visible = false
-            checkedPhones = checkedPhones.concat([{ areaCode: phoneAreaCode, number: number }])
-            vornWebClient.checkPhoneForResetPhoneRequestThread(phoneAreaCode, number)
+            checkedPhone = { email: loginEmail, areaCode: phoneAreaCode, number: number }
+            vornWebClient.checkPhoneForResetPhoneRequestThread(loginEmail, phoneAreaCode, number)
         }
     }
 
@@ -258,7 +273,9 @@ AccountPopupFrame {
         editMode = false
         hideErrors()
     }
+    onAccountChanged: checkedPhone = null
     onClosed: {
+        checkedPhone = null
         codePage.resendRec.stop()
         codePage.verifyRec.clear()
         phoneRec.reset()
@@ -312,28 +329,34 @@ AccountPopupFrame {
             popup.close()
         }
 
-        function onUserChangePhoneIsRegistered() {
+        function onUserChangePhoneIsRegistered(email, countryAreaCode, mobileNumber) {
+            if (popup.takeCheck(email, countryAreaCode, mobileNumber) === null)
+                return
             popup.answered()
-            popup.takeSent("checkedPhones")
             phoneChangeErrorRec.show(langSetting.phoneNumberRegistered)
         }
 
-        function onUserChangePhoneNotRegistered() {
-            popup.answered()
-            const checked = popup.takeSent("checkedPhones")
-            if (checked === undefined)
+        function onUserChangePhoneNotRegistered(email, countryAreaCode, mobileNumber) {
+            const checked = popup.takeCheck(email, countryAreaCode, mobileNumber)
+            if (checked === null)
                 return
+            popup.answered()
             popup.codePhone = checked
             popup.pageState = 3
             codePage.verifyRec.focusFirst()
-            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, checked.areaCode, checked.number, 3)
+            vornWebClient.sendVerifyCodePhoneRequestThread(checked.email, checked.areaCode, checked.number, 3)
             phoneChangeErrorRec.visible = false
+        }
+
+        // Nothing is shown: the page stays, and Continue asks again.
+        function onUserChangePhoneCheckFailed(email, countryAreaCode, mobileNumber) {
+            popup.takeCheck(email, countryAreaCode, mobileNumber)
         }
 
         function onUserChangePhoneVerifyCodeCorrect() {
             popup.answered()
             const phone = popup.takeSent("sentPhoneCodes")
-            if (phone === undefined)
+            if (phone === undefined || phone.email !== loginEmail)
                 return
             loginCountryAreaCode = phone.areaCode
             loginMobileNumber = phone.number

@@ -51,7 +51,6 @@ AccountPopupFrame {
         sending = true
         sentEmail = userEmail
         sentPassword = password
-        userPassword = password
         userAccountImg = localPath(userRegisterImgPath)
         console.log("register inf:-------------------------------")
         console.log("userEmail        : " + userEmail)
@@ -61,7 +60,7 @@ AccountPopupFrame {
         console.log("userAccountName  : " + userAccountName)
         console.log("userAccountImg  : " + userAccountImg)
         console.log("register inf:-------------------------------")
-        vornWebClient.addUserRequestThread(userEmail, userAreaCode, userPhone, userPassword, userAccountName,
+        vornWebClient.addUserRequestThread(userEmail, userAreaCode, userPhone, password, userAccountName,
                                            userAccountImg)
     }
 

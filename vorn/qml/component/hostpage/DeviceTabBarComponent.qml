@@ -94,6 +94,7 @@ Item {
                 width: 62
                 height: 16
                 text: deviceTabButton.tabBtnText
+                textFormat: Text.PlainText
                 color: "#333333"
                 font.pixelSize: 12
                 font.weight: Font.Normal

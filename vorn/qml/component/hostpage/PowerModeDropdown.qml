@@ -17,10 +17,13 @@ DropdownBase {
     // The position the service last confirmed or reported; a failed answer
     // returns to it.
     property int fallbackIndex: -1
-    // The positions requested and not answered yet, oldest first. Each
-    // answer confirms its own request; a report that comes meanwhile tells
-    // a state from before the pick, so it only becomes the fallback.
+    // The mode words requested and not answered yet. Each answer names its
+    // mode and confirms that one; a report that comes meanwhile tells a
+    // state from before the pick, so it only becomes the fallback.
     property var waitingRequests: []
+    // A report or answer came while Performance waited for confirmation: No
+    // shows it, as the field keeps the pick until then.
+    property bool confirmedWaiting: false
     // Set once the service has said that the PC keeps no power mode of its
     // own: from then on the service manages the limits, on every list, until
     // a report of the PC's own mode says otherwise.
@@ -62,15 +65,13 @@ DropdownBase {
     // Every request goes out the same way and locks the drop-down until its
     // answer, or until the shared reset timer runs out when none comes.
     function requestMode(word) {
-        if (waitingRequests.length === 0)
-            fallbackIndex = previousIndex
         if (deviceType === "P6203" && !hostModeHidden)
             pipeClient.setVornPowerMode(word)
         else
             pipeClient.setEcPowerMode(word)
         pipeClient.settingFlagReset()
         setEcPowerModeFlag = false
-        waitingRequests = waitingRequests.concat([modeWords.indexOf(word)])
+        waitingRequests = waitingRequests.concat([word])
     }
 
     function setModeToEc() {
@@ -113,27 +114,37 @@ DropdownBase {
             setZunoPowerMode(word)
     }
 
-    // The answer to the oldest request: success confirms the position that
-    // was requested, any other answer returns to the fallback. The field
-    // shows it once no later request waits.
-    function takeAnswer(succeeded, confirmedIndex) {
-        const requested = waitingRequests.length > 0 ? waitingRequests[0] : currentIndex
-        waitingRequests = waitingRequests.slice(1)
-        if (succeeded)
-            fallbackIndex = confirmedIndex === undefined ? requested : confirmedIndex
-        if (waitingRequests.length === 0) {
-            currentIndex = fallbackIndex
-            previousIndex = fallbackIndex
-        }
+    // The answer to the request of its mode: success confirms that mode,
+    // also when the reset timer gave up on it; a failure changed nothing on
+    // the service. A failure that names no mode stands for any one request,
+    // as only how many still wait matters then.
+    function takeAnswer(word, succeeded) {
+        const named = modeWords.indexOf(word)
+        const at = named >= 0 ? waitingRequests.indexOf(word) : 0
+        if (at >= 0 && at < waitingRequests.length)
+            waitingRequests = waitingRequests.filter((_, i) => i !== at)
+        if (succeeded && named >= 0)
+            fallbackIndex = named
+        showConfirmed()
         setEcPowerModeFlag = true
     }
 
     function takeReport(index) {
         fallbackIndex = index
+        showConfirmed()
+    }
+
+    // The field shows what the service holds once no request waits and no
+    // pick waits for confirmation.
+    function showConfirmed() {
         if (waitingRequests.length > 0)
             return
-        currentIndex = index
-        previousIndex = index
+        if (confirmDialog.visible) {
+            confirmedWaiting = true
+            return
+        }
+        currentIndex = fallbackIndex
+        previousIndex = fallbackIndex
     }
 
     Component.onCompleted: {
@@ -169,12 +180,11 @@ DropdownBase {
 
     Connections {
         target: pipeClient
-        function onSetEcPowerModeResultSignal(setEcPowerModeResult) {
-            powerModeDropdown.takeAnswer(setEcPowerModeResult === "successed")
+        function onSetEcPowerModeResultSignal(setEcPowerModeResult, powerMode) {
+            powerModeDropdown.takeAnswer(powerMode, setEcPowerModeResult === "successed")
         }
         function onSetVornPowerModeResultSignal(data) {
-            const index = powerModeDropdown.hostModes.indexOf(data)
-            powerModeDropdown.takeAnswer(index >= 0, index)
+            powerModeDropdown.takeAnswer(data, powerModeDropdown.hostModes.indexOf(data) >= 0)
         }
         function onSettingFlagResetSignal() {
             // No answer is awaited any longer.
@@ -250,7 +260,21 @@ DropdownBase {
     PowerConfirmDialog {
         id: confirmDialog
         hint: "调整性能模式，可能会有较大的风扇噪音和外壳温度!"
-        onYesClicked: powerModeDropdown.setModeToEc()
-        onNoClicked: powerModeDropdown.currentIndex = powerModeDropdown.previousIndex
+        onYesClicked: {
+            // The pick is sent unless the service holds it already.
+            if (powerModeDropdown.confirmedWaiting)
+                powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
+            powerModeDropdown.confirmedWaiting = false
+            powerModeDropdown.setModeToEc()
+        }
+        onNoClicked: {
+            if (powerModeDropdown.confirmedWaiting) {
+                powerModeDropdown.confirmedWaiting = false
+                powerModeDropdown.currentIndex = powerModeDropdown.fallbackIndex
+                powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
+            } else {
+                powerModeDropdown.currentIndex = powerModeDropdown.previousIndex
+            }
+        }
     }
 }

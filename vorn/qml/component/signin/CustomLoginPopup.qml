@@ -36,6 +36,11 @@ AccountPopupFrame {
     // it after edits: it is never shown in clear, and revealing it empties
     // the field. Only an emptied field takes a password of its own again.
     property bool rememberedPasswordShown: false
+    // The remembered password went into the field and its undo history has
+    // not started afresh since (a different text set from code does that):
+    // undo and redo, which could bring it back after the field was emptied,
+    // do nothing meanwhile.
+    property bool rememberedPasswordInHistory: false
     // The sign-ins sent and not answered yet, whoever sent them (this pop-up,
     // the remembered sign-in, the registration), each with its account and
     // the password it carried: a success stores the password of its own
@@ -65,8 +70,7 @@ AccountPopupFrame {
     onClosed: {
         accountLocked = false
         inputAccoount.text = ""
-        inputPassword.text = ""
-        rememberedPasswordShown = false
+        clearPassword()
         accountPhoneRec.reset()
         phoneAreaCodeForLogin = ""
         loginMethod = 1
@@ -133,8 +137,21 @@ AccountPopupFrame {
     }
 
     function showRememberedPassword() {
-        inputPassword.text = logininfPassword
+        putPassword(logininfPassword)
         rememberedPasswordShown = logininfPassword !== ""
+        if (rememberedPasswordShown)
+            rememberedPasswordInHistory = true
+    }
+
+    function putPassword(text) {
+        if (inputPassword.text !== text)
+            rememberedPasswordInHistory = false
+        inputPassword.text = text
+    }
+
+    function clearPassword() {
+        putPassword("")
+        rememberedPasswordShown = false
     }
 
     function signInByEmail(email, password) {
@@ -229,8 +246,7 @@ AccountPopupFrame {
     function forgetAccount() {
         logininfRememberFlag = false
         clearLoginInf()
-        inputPassword.text = ""
-        rememberedPasswordShown = false
+        clearPassword()
     }
 
     Connections {
@@ -332,7 +348,6 @@ AccountPopupFrame {
         function onRememberMeToLogin(username, password) {
             console.log("Credentials read successfully. try to login auto")
             mainItem.loginEmail = username
-            mainItem.loginPassword = password
             loginPop.signInByEmail(username, password)
         }
     }
@@ -461,6 +476,11 @@ AccountPopupFrame {
                     cursorPosition = text.length
                 }
             }
+            Keys.onPressed: event => {
+                if (loginPop.rememberedPasswordInHistory
+                    && (event.matches(StandardKey.Undo) || event.matches(StandardKey.Redo)))
+                    event.accepted = true
+            }
             Keys.onReturnPressed: loginPop.clickLogin()
             Keys.onEnterPressed: loginPop.clickLogin()
         }
@@ -481,10 +501,8 @@ AccountPopupFrame {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     loginPop.passwordVisible = !loginPop.passwordVisible
-                    if (loginPop.passwordVisible && loginPop.rememberedPasswordShown) {
-                        inputPassword.text = ""
-                        loginPop.rememberedPasswordShown = false
-                    }
+                    if (loginPop.passwordVisible && loginPop.rememberedPasswordShown)
+                        loginPop.clearPassword()
                 }
             }
         }
