@@ -213,5 +213,59 @@ TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
     EXPECT_TRUE(newVorn.runs().isEmpty());
 }
 
+// Run by a user who is not root over files of theirs: a read-only file in a
+// writable folder is replaced and stays replaceable; a file whose folder
+// cannot be written fails the update before anything is copied, and the old
+// Vorn is started again.
+TEST(UpdaterProgram, AnUnprivilegedRunReplacesReadOnlyFilesOrFailsWhole)
+{
+    const struct {
+        const char* name;
+        bool folderWritable;
+    } cases[]{{"read-only file", true}, {"read-only folder", false}};
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions folderReadOnly = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+        | QFileDevice::ExeOther;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterInstallation install;
+        QTemporaryDir staging;
+        const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+        QDir(staging.path()).mkpath(QStringLiteral("function/EC"));
+        QFile packaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")));
+        ASSERT_TRUE(packaged.open(QIODevice::WriteOnly));
+        packaged.write("new settings");
+        packaged.close();
+        ASSERT_TRUE(packaged.setPermissions(readOnly));
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")},
+                                             QStringLiteral("update.7z")));
+        install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+        install.writeFile(QStringLiteral("path.txt"), "update.7z");
+        QMap<QString, QByteArray> unchanged = install.tree();
+        unchanged.remove(QStringLiteral("path.txt"));
+        ASSERT_NO_FATAL_FAILURE(install.runAsNobody({staging.path()}));
+        ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC/uiset.ini")), readOnly));
+        if (!c.folderWritable) {
+            ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC")), folderReadOnly));
+        }
+
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const vorn::test::StubProgram& started = c.folderWritable ? newVorn : *install.vorn;
+        ASSERT_EQ(install.finish(started), 0) << install.log().toStdString();
+        EXPECT_EQ(install.progress(), fullProgress);
+        if (c.folderWritable) {
+            EXPECT_EQ(install.readFile(QStringLiteral("function/EC/uiset.ini")), "new settings");
+            EXPECT_TRUE(QFile::permissions(install.filePath(QStringLiteral("function/EC/uiset.ini")))
+                        & QFileDevice::WriteOwner);
+            EXPECT_TRUE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        } else {
+            EXPECT_EQ(install.tree(), unchanged);
+            EXPECT_TRUE(newVorn.runs().isEmpty());
+            EXPECT_TRUE(install.log().contains(QStringLiteral("copy file failed!"))) << install.log().toStdString();
+            EXPECT_FALSE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        }
+    }
+}
+
 } // namespace
 } // namespace vorn::updater::test
