@@ -21,6 +21,15 @@ namespace {
 
 const QList<int> fullProgress = {5, 10, 30, 35, 95, 99};
 
+// A file of the package, in the staging folder it is packed from.
+void writeStaged(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 TEST(UpdaterProgram, ReplacesTheInstallationAndStartsTheNewVorn)
 {
     vorn::test::ScmdFixture scm;
@@ -166,11 +175,7 @@ TEST(UpdaterProgram, APackageNamedAfterAnInstallationEntryReplacesTheInstallatio
         install.writeFile(QStringLiteral("function/replace.txt"), "old");
         QTemporaryDir staging;
         const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-        QDir(staging.path()).mkpath(QStringLiteral("function"));
-        QFile replaced(staging.filePath(QStringLiteral("function/replace.txt")));
-        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
-        replaced.write("new");
-        replaced.close();
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/replace.txt")), "new"));
         ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")}, name));
         install.writeFile(QStringLiteral("path.txt"), name.toUtf8());
 
@@ -231,12 +236,9 @@ TEST(UpdaterProgram, AnUnprivilegedRunReplacesReadOnlyFilesOrFailsWhole)
         UpdaterInstallation install;
         QTemporaryDir staging;
         const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-        QDir(staging.path()).mkpath(QStringLiteral("function/EC"));
-        QFile packaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")));
-        ASSERT_TRUE(packaged.open(QIODevice::WriteOnly));
-        packaged.write("new settings");
-        packaged.close();
-        ASSERT_TRUE(packaged.setPermissions(readOnly));
+        const QString packaged = staging.filePath(QStringLiteral("function/EC/uiset.ini"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(packaged, "new settings"));
+        ASSERT_TRUE(QFile::setPermissions(packaged, readOnly));
         ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")},
                                              QStringLiteral("update.7z")));
         install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
