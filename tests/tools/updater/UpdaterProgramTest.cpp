@@ -218,6 +218,34 @@ TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
     EXPECT_TRUE(newVorn.runs().isEmpty());
 }
 
+// The installation's 7-Zip is a link to the machine's own: a package that
+// holds "7z/7z" replaces the link, and the machine's 7-Zip stays as it was.
+TEST(UpdaterProgram, APackageFileOverALinkReplacesTheLinkNotWhatItPointsTo)
+{
+    UpdaterInstallation install;
+    QTemporaryDir machine;
+    const QString machineSevenZip = machine.filePath(QStringLiteral("7z"));
+    const QByteArray machineScript = "#!/bin/sh\nexec /usr/bin/7z \"$@\"\n";
+    ASSERT_NO_FATAL_FAILURE(writeStaged(machineSevenZip, machineScript));
+    ASSERT_TRUE(QFile::setPermissions(machineSevenZip, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(install.filePath(QStringLiteral("7z/7z")));
+    ASSERT_TRUE(QFile::link(machineSevenZip, install.filePath(QStringLiteral("7z/7z"))));
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("7z/7z")), "the package's 7-Zip"));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("7z")},
+                                         QStringLiteral("update.7z")));
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+
+    ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+    ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+    QFile machineFile(machineSevenZip);
+    ASSERT_TRUE(machineFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(machineFile.readAll(), machineScript);
+    EXPECT_FALSE(QFileInfo(install.filePath(QStringLiteral("7z/7z"))).isSymLink());
+    EXPECT_EQ(install.readFile(QStringLiteral("7z/7z")), "the package's 7-Zip");
+}
+
 // Run by a user who is not root over files of theirs: a read-only file in a
 // writable folder is replaced and stays replaceable; a file whose folder
 // cannot be written fails the update before anything is copied, and the old
