@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "7z decompress failed with error code 2", QStringLiteral("function.7z")},
         FailureCase{"NamedAfterTheToolsFolder", "appUpdate3.7z", partialExtraction + "exit 2\n", false, 0.05,
                     "7z decompress failed with error code 2", QStringLiteral("appUpdate3.7z")},
+        // 7-Zip would take every archive of the folder.
+        FailureCase{"Wildcard", "*.7z", {}, false, 0.05, "skipping the update: \"*.7z\"", QStringLiteral("*.7z")},
         FailureCase{"HiddenName", ".unpackedUpdate.7z", {}, false, 0.05,
                     "skipping the update: \".unpackedUpdate.7z\""},
         FailureCase{"LongerThanAFileName", QByteArray(296, 'u') + ".7z", {}, false, 0.05,
