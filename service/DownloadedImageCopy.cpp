@@ -1,6 +1,8 @@
 #include "DownloadedImageCopy.h"
 
 #include "flashsettings/ImageFileName.h"
+#include "savefile/FolderInside.h"
+#include "savefile/WholeFileSave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -21,7 +23,7 @@ void removeFile(const QString& path)
     const bool removed = file.remove();
     qDebug() << "File remove attempt, success:" << removed;
     if (!removed)
-        qWarning() << "Failed to remove existing destination file:" << path << "Error:" << file.errorString();
+        qWarning() << "Failed to remove file:" << path << "Error:" << file.errorString();
 }
 
 } // namespace
@@ -41,11 +43,16 @@ int copyDownloadedImage(const QString& name, const QString& destinationFolder)
     }
     qDebug() << "file is exist!";
     const QString destination = destinationFolder + name;
-    if (QFile::exists(destination))
-        removeFile(destination);
-    QFile image(source);
-    if (!image.copy(destination)) {
-        qWarning() << "File copy failed:" << image.errorString();
+    // The flasher's folder, by its canonical path: never a folder elsewhere
+    // that a link stands for.
+    if (!vorn::files::isFolderInside(destinationFolder, QDir::currentPath())) {
+        qWarning() << "Refusing a destination outside the installation:" << destinationFolder;
+        return 1;
+    }
+    // Whole or not at all: the image before stays until the new one is complete.
+    const vorn::files::FileSave copy = vorn::files::copyWholeFile(source, destination);
+    if (!copy.saved()) {
+        qWarning() << "File copy failed:" << copy.error;
         return 1;
     }
     qDebug() << "File copied successfully to:" << destination;

@@ -1,17 +1,12 @@
 #include "flashsettings/ImageFileName.h"
 
+#include "savefile/PlainFileName.h"
+
 namespace vorn::flashsettings {
 
 bool isPlainImageName(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c == QLatin1Char('/') || c == QLatin1Char('\\')
-            || c == QLatin1Char(':') || c == QLatin1Char('='))
-            return false;
-    }
-    return name != QLatin1String(".");
+    return vorn::files::isPlainFileName(name) && !name.contains(QLatin1Char('='));
 }
 
 QString imageStem(const QString& name)

@@ -6,9 +6,9 @@
 
 namespace vorn::flashsettings {
 
-// A bare file name: not empty, not "." or "..", no "/", "\", "..", drive
-// colon, control character or "=". Such a name can neither leave its folder
-// nor split or rename a line that Flasko reads by position.
+// A plain file name (vorn::files::isPlainFileName) without "=": such a name
+// can neither leave its folder nor split or rename a line that Flasko reads
+// by position.
 bool isPlainImageName(const QString& name);
 
 // The name up to its last "."; empty when it holds no ".".

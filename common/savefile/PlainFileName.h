@@ -9,9 +9,11 @@
 
 namespace vorn::files {
 
-// Not empty; at most 255 bytes as UTF-8 (what a file system takes); no "/",
-// "\" or ":" (a folder, a drive); no control or format characters; neither a
-// leading "." (".", "..", "..7z", "...7z", ".hidden") nor a leading "-".
-bool isPlainFileName(const QString& name);
+// Not empty; with the suffix it is saved with, at most 255 bytes as UTF-8
+// (what a file system takes); no "/", "\" or ":" (a folder, a drive); no
+// "*" or "?" (wildcards to 7-Zip and the shell); no control or format
+// characters; neither a leading "." (".", "..", "..7z", "...7z", ".hidden")
+// nor a leading "-".
+bool isPlainFileName(const QString& name, const QString& suffix = QString());
 
 } // namespace vorn::files

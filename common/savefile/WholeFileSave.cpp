@@ -1,7 +1,8 @@
 #include "savefile/WholeFileSave.h"
 
+#include "savefile/WholeFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace vorn::files {
 
@@ -9,25 +10,22 @@ namespace {
 
 constexpr qint64 copyPieceBytes = 1024 * 1024;
 
-// The save file's commit overlooks a write that failed in its final flush
-// and moves the short file into place: the flush is made and checked here.
-FileSave committed(QSaveFile& file)
+// What the file's own mode bits say; the flags for the current user are
+// what it may do (root: everything), and would add bits when set.
+QFileDevice::Permissions modeOf(const QFile& file)
 {
-    if (!file.flush() || !file.commit())
-        return {FileSave::NotWritten, file.errorString()};
-    return {};
+    return file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 } // namespace
 
 FileSave saveWholeFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {FileSave::NotCreated, file.errorString()};
-    if (file.write(content) != content.size())
-        return {FileSave::NotWritten, file.errorString()};
-    return committed(file);
+    WholeFileWriter file(path);
+    if (const FileSave opened = file.open(); !opened.saved())
+        return opened;
+    file.write(content);
+    return file.commit();
 }
 
 FileSave copyWholeFile(const QString& source, const QString& target)
@@ -35,17 +33,17 @@ FileSave copyWholeFile(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return {FileSave::NotCreated, in.errorString()};
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(in.permissions()))
-        return {FileSave::NotCreated, file.errorString()};
+    WholeFileWriter file(target);
+    if (const FileSave opened = file.open(modeOf(in) | QFileDevice::WriteOwner); !opened.saved())
+        return opened;
     while (!in.atEnd()) {
         const QByteArray piece = in.read(copyPieceBytes);
         if (piece.isEmpty() && in.error() != QFileDevice::NoError)
             return {FileSave::NotWritten, in.errorString()};
-        if (file.write(piece) != piece.size())
-            return {FileSave::NotWritten, file.errorString()};
+        if (!file.write(piece))
+            break;
     }
-    return committed(file);
+    return file.commit();
 }
 
 } // namespace vorn::files

@@ -10,16 +10,18 @@
 #include "web/HttpServer.h"
 #include "web/WebSim.h"
 
+#include "savefile/WholeFileWriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -37,16 +39,20 @@ QByteArray newSecret()
     return secret.toHex();
 }
 
-// Owner-only before the secret is written into it.
+// Owner-only from its creation on, before the secret is written into it:
+// made under an owner-only umask, nobody else can open it in between.
 bool writePortsFile(const QString& path, quint16 port, quint16 controlPort, const QByteArray& secret)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    const mode_t previousMask = ::umask(S_IRWXG | S_IRWXO);
+    vorn::files::WholeFileWriter file(path);
+    const bool opened = file.open(QFileDevice::ReadOwner | QFileDevice::WriteOwner).saved();
+    ::umask(previousMask);
+    return opened
         && file.write(QJsonDocument(QJsonObject{{"port", port},
                                                 {"controlPort", controlPort},
                                                 {"controlSecret", QString::fromLatin1(secret)}})
                           .toJson())
-        && file.commit();
+        && file.commit().saved();
 }
 
 // SIGTERM, SIGINT and SIGHUP end the event loop, so that connections close cleanly.

@@ -7,8 +7,11 @@
 #include "service/EcDirverReader.h"
 #include "service/FirmwareUpdateManager.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace vorn::service::test;
 using vornDeviceInfos::EcDirverReader;
@@ -92,6 +95,31 @@ TEST_F(FirmwareUpdates, EcUpdateRunsFlaskoUnattendedWithTheEcLeftToIt)
     EXPECT_EQ(reader.readAccessoryCode(), "4");
     EXPECT_TRUE(log.inOrder({"modifyEcIniFile Enter |", "File copied successfully to: \"./function/EC/EC_V1.2.Bin\"",
                              "ecUpdate Enter |", "ecUpdate Leave |"}));
+}
+
+// The image replaces the one before whole, or not at all, and only inside
+// the installation: not through a folder link that leads out of it, and a
+// copy that breaks off (a full disk) keeps the image before.
+TEST_F(FirmwareUpdates, EcImageCopyWritesOnlyAWholeImageInsideTheInstallation)
+{
+    const QString image = QStringLiteral("EC_V1.2.Bin");
+    {
+        QTemporaryDir outside;
+        ASSERT_TRUE(QDir(installation.filePath("function/EC")).removeRecursively());
+        ASSERT_TRUE(QFile::link(outside.path(), installation.filePath("function/EC")));
+        download(image);
+        EXPECT_EQ(manager.copyEcUpdateFile(image), 1);
+        EXPECT_TRUE(QDir(outside.path()).isEmpty());
+        ASSERT_TRUE(QFile::remove(installation.filePath("function/EC")));
+    }
+    installation.writeFile("function/EC/" + image, "the image before");
+    download(image, "the new image");
+    {
+        const vorn::test::FullDisk full;
+        EXPECT_EQ(manager.copyEcUpdateFile(image), 1);
+    }
+    EXPECT_EQ(installation.readFile("function/EC/" + image), "the image before");
+    EXPECT_EQ(QDir(installation.filePath("function/EC")).entryList(QDir::Files | QDir::Hidden), QStringList{image});
 }
 
 TEST_F(FirmwareUpdates, EcUpdateWithoutTheDownloadFailsBeforeFlasko)

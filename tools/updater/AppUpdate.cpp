@@ -99,33 +99,38 @@ bool AppUpdate::extract()
     return false;
 }
 
-void AppUpdate::decompressUpdate()
+bool AppUpdate::decompressUpdate()
 {
     if (fileName.isEmpty()) {
         qWarning() << "fileName is empty, skipping decompression.";
-        return;
+        return true;
     }
     if (!QFile::exists(local(fileName))) {
         qWarning() << "The file" << fileName << "does not exist, skipping decompression.";
-        return;
+        return true;
     }
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) {
         qWarning() << "fileName does not contain a dot, skipping decompression.";
-        return;
+        return true;
     }
     // Not the stem: a folder of that name may be part of the installation.
     tempFileName = unpackFolderName;
     // A partial extraction must not land over the installation.
     if (!extract()) {
         qWarning() << "The package was not unpacked completely, the installation is left unchanged.";
-        return;
+        return false;
     }
     const QString folder = local(tempFileName);
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir()) {
         qWarning() << "Decompressed directory" << folder << "does not exist, skipping copyDir.";
-    else if (!copyDir(folder, QStringLiteral(".")))
+        return true;
+    }
+    if (!copyDir(folder, QStringLiteral("."))) {
         qWarning() << "Some files of the package were not copied; they keep their installed content.";
+        return false;
+    }
+    return true;
 }
 
 void AppUpdate::deleteUpdateFile()

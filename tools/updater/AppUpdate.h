@@ -18,8 +18,9 @@ public:
     // deleted. A name that is not a plain file name is refused.
     void readFileName();
     // Unpacks "./" + fileName into the tool's own extraction folder and, when
-    // 7-Zip ended well, copies that folder over the installation.
-    void decompressUpdate();
+    // 7-Zip ended well, copies that folder over the installation. False when
+    // the update failed: 7-Zip did not end well, or the copy did not.
+    bool decompressUpdate();
     // Removes the extraction folder with everything in it.
     void deleteUpdateFile();
 

@@ -52,14 +52,17 @@ void UpdateWorker(AppUpdate* updater)
     vorn::timing::sleep(afterServiceMs);
     updater->readFileName();
     emit updater->progressUpdated(35);
-    updater->decompressUpdate();
+    const bool updated = updater->decompressUpdate();
     updater->deleteUpdateFile();
     emit updater->progressUpdated(95);
     // Detached: Vorn outlives the tool.
     vorn::programs::launcher().startDetached({QStringLiteral("./Vorn.exe"), {}, {}, {}});
     if (!waitWhile([] { return !isProcessRunning(vornProgram); }, vornPollMs))
         return;
-    qDebug() << "app update finish!";
+    if (updated)
+        qDebug() << "app update finish!";
+    else
+        qWarning() << "app update failed, the installed Vorn was started again.";
     emit updater->progressUpdated(99);
     vorn::timing::sleep(quitDelayMs);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

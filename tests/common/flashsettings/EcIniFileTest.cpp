@@ -83,6 +83,8 @@ TEST_F(EcIniFileTest, RefusesNamesThatCouldLeaveTheFolderOrSplitALine)
 {
     const QString names[] = {"", ".", "..", "a/b.bin", "a\\b.bin", "C:x.bin", "../x.bin",
                              "a\r\nSilentRun=0.bin", "a\nb.bin", "a=b.bin", "a\tb.bin",
+                             // hidden, an option, a wildcard, longer than a file name
+                             ".ec.bin", "-ec.bin", "*.bin", QString(300, u'e') + ".bin",
                              // no "." and no stand-in: no firmware name at all
                              "ecimage"};
     for (const QString& name : names) {

@@ -33,9 +33,21 @@ TEST(PlainFileName, TakesOnlyNamesThatStayInTheirFolderAsAnEntryOfTheirOwn)
         {QString(296, u'n') + QStringLiteral(".7z"), false},
         // 255 bytes as UTF-8 at most, whatever the characters.
         {QString(86, u'更'), false},
+        // Wildcards, which 7-Zip expands in an archive name.
+        {QStringLiteral("*.7z"), false},
+        {QStringLiteral("update?.7z"), false},
     };
     for (const auto& [name, plain] : cases)
         EXPECT_EQ(vorn::files::isPlainFileName(name), plain) << name.toStdString();
+}
+
+// A name given a suffix of ours (a guid + ".webp") must fit with it.
+TEST(PlainFileName, CountsTheSuffixItIsSavedWith)
+{
+    const QString suffix = QStringLiteral(".webp");
+    EXPECT_TRUE(vorn::files::isPlainFileName(QString(250, u'g'), suffix));
+    EXPECT_FALSE(vorn::files::isPlainFileName(QString(251, u'g'), suffix));
+    EXPECT_FALSE(vorn::files::isPlainFileName(QStringLiteral(".."), suffix));
 }
 
 } // namespace

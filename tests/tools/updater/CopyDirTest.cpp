@@ -78,6 +78,42 @@ TEST(CopyDir, AFileThatCannotBeWrittenKeepsItsOldContentAndItsRunBit)
     EXPECT_EQ(QFile::permissions(target.filePath(QStringLiteral("Vorn"))) & runnable, runnable);
 }
 
+// A link standing at a target is replaced as a link, never followed, and
+// nothing is written through a folder link that leaves the installation.
+TEST(CopyDir, WritesNothingOutsideTheTargetThroughALinkThere)
+{
+    const struct {
+        const char* name;
+        const char* packaged;  // the package's file
+        const char* link;      // the installation's link
+        bool linksTheFolder;   // the link stands for a folder on the way
+        bool copied;
+    } cases[]{
+        {"link at the file", "7z/7z", "7z/7z", false, true},
+        {"link at its folder", "function/EC/Flasko", "function/EC", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir source;
+        QTemporaryDir target;
+        QTemporaryDir outside;
+        write(source.filePath(QString::fromLatin1(c.packaged)), "from the package");
+        write(outside.filePath(QStringLiteral("Flasko")), "the machine's own");
+        const QString link = target.filePath(QString::fromLatin1(c.link));
+        QDir().mkpath(QFileInfo(link).absolutePath());
+        ASSERT_TRUE(QFile::link(c.linksTheFolder ? outside.path() : outside.filePath(QStringLiteral("Flasko")), link));
+
+        EXPECT_EQ(copyDir(source.path(), target.path()), c.copied);
+
+        EXPECT_EQ(read(outside.filePath(QStringLiteral("Flasko"))), "the machine's own");
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Flasko")});
+        if (c.copied) {
+            EXPECT_FALSE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(read(link), "from the package");
+        }
+    }
+}
+
 TEST(CopyDir, AMissingOrEmptySourceCopiesNothing)
 {
     QTemporaryDir target;

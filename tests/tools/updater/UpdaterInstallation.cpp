@@ -1,5 +1,7 @@
 #include "UpdaterInstallation.h"
 
+#include "ScmdFixture.h"
+
 #include "support/EventWaits.h"
 
 #include <QDir>
@@ -107,6 +109,17 @@ void UpdaterInstallation::limitFileSize(qint64 bytes)
     replaceSevenZip("ulimit -f unlimited\nexec /usr/bin/7z \"$@\"\n");
 }
 
+void UpdaterInstallation::runAsNobody(const QStringList& theirFolders)
+{
+    m_asNobody = true;
+    for (const QString& folder : QStringList{path(), m_processes.path()} + theirFolders) {
+        QProcess chown;
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), folder});
+        ASSERT_TRUE(chown.waitForFinished(runLimitMs));
+        ASSERT_EQ(chown.exitCode(), 0) << chown.readAll().toStdString();
+    }
+}
+
 void UpdaterInstallation::start(double timeScale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -125,7 +138,11 @@ void UpdaterInstallation::start(double timeScale)
             ::setrlimit(RLIMIT_FSIZE, &sizes);
         });
     }
-    m_process.start(QStringLiteral(UPDATER_PROGRAM), QStringList());
+    if (m_asNobody)
+        m_process.start(QStringLiteral("setpriv"),
+                        vorn::test::ScmdFixture::asNobody(QStringLiteral(UPDATER_PROGRAM)));
+    else
+        m_process.start(QStringLiteral(UPDATER_PROGRAM), QStringList());
     ASSERT_TRUE(m_process.waitForStarted());
 }
 

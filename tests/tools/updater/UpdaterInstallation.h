@@ -39,6 +39,9 @@ public:
     // with "File too large", as on a full disk); 7-Zip, which it starts,
     // lifts the limit for itself. Set before start().
     void limitFileSize(qint64 bytes);
+    // The tool's next start runs it as the unprivileged user "nobody", who
+    // is given the installation, the process view and these folders.
+    void runAsNobody(const QStringList& theirFolders);
     // Starts the tool with this time scale; the service manager is whatever
     // VORN_SCM_SOCKET names.
     void start(double timeScale);
@@ -59,6 +62,7 @@ private:
     QTemporaryDir m_processes;
     QProcess m_process;
     qint64 m_fileSizeLimit = 0;
+    bool m_asNobody = false;
 };
 
 } // namespace vorn::updater::test

@@ -21,6 +21,15 @@ namespace {
 
 const QList<int> fullProgress = {5, 10, 30, 35, 95, 99};
 
+// A file of the package, in the staging folder it is packed from.
+void writeStaged(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 TEST(UpdaterProgram, ReplacesTheInstallationAndStartsTheNewVorn)
 {
     vorn::test::ScmdFixture scm;
@@ -151,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "7z decompress failed with error code 2", QStringLiteral("function.7z")},
         FailureCase{"NamedAfterTheToolsFolder", "appUpdate3.7z", partialExtraction + "exit 2\n", false, 0.05,
                     "7z decompress failed with error code 2", QStringLiteral("appUpdate3.7z")},
+        // 7-Zip would take every archive of the folder.
+        FailureCase{"Wildcard", "*.7z", {}, false, 0.05, "skipping the update: \"*.7z\"", QStringLiteral("*.7z")},
         FailureCase{"HiddenName", ".unpackedUpdate.7z", {}, false, 0.05,
                     "skipping the update: \".unpackedUpdate.7z\""},
         FailureCase{"LongerThanAFileName", QByteArray(296, 'u') + ".7z", {}, false, 0.05,
@@ -166,11 +177,7 @@ TEST(UpdaterProgram, APackageNamedAfterAnInstallationEntryReplacesTheInstallatio
         install.writeFile(QStringLiteral("function/replace.txt"), "old");
         QTemporaryDir staging;
         const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-        QDir(staging.path()).mkpath(QStringLiteral("function"));
-        QFile replaced(staging.filePath(QStringLiteral("function/replace.txt")));
-        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
-        replaced.write("new");
-        replaced.close();
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/replace.txt")), "new"));
         ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")}, name));
         install.writeFile(QStringLiteral("path.txt"), name.toUtf8());
 
@@ -211,6 +218,85 @@ TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
     expected.remove(QStringLiteral("path.txt"));
     EXPECT_EQ(install.tree(), expected);
     EXPECT_TRUE(newVorn.runs().isEmpty());
+}
+
+// The installation's 7-Zip is a link to the machine's own: a package that
+// holds "7z/7z" replaces the link, and the machine's 7-Zip stays as it was.
+TEST(UpdaterProgram, APackageFileOverALinkReplacesTheLinkNotWhatItPointsTo)
+{
+    UpdaterInstallation install;
+    QTemporaryDir machine;
+    const QString machineSevenZip = machine.filePath(QStringLiteral("7z"));
+    const QByteArray machineScript = "#!/bin/sh\nexec /usr/bin/7z \"$@\"\n";
+    ASSERT_NO_FATAL_FAILURE(writeStaged(machineSevenZip, machineScript));
+    ASSERT_TRUE(QFile::setPermissions(machineSevenZip, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile::remove(install.filePath(QStringLiteral("7z/7z")));
+    ASSERT_TRUE(QFile::link(machineSevenZip, install.filePath(QStringLiteral("7z/7z"))));
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("7z/7z")), "the package's 7-Zip"));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("7z")},
+                                         QStringLiteral("update.7z")));
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+
+    ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+    ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+    QFile machineFile(machineSevenZip);
+    ASSERT_TRUE(machineFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(machineFile.readAll(), machineScript);
+    EXPECT_FALSE(QFileInfo(install.filePath(QStringLiteral("7z/7z"))).isSymLink());
+    EXPECT_EQ(install.readFile(QStringLiteral("7z/7z")), "the package's 7-Zip");
+}
+
+// Run by a user who is not root over files of theirs: a read-only file in a
+// writable folder is replaced and stays replaceable; a file whose folder
+// cannot be written fails the update before anything is copied, and the old
+// Vorn is started again.
+TEST(UpdaterProgram, AnUnprivilegedRunReplacesReadOnlyFilesOrFailsWhole)
+{
+    const struct {
+        const char* name;
+        bool folderWritable;
+    } cases[]{{"read-only file", true}, {"read-only folder", false}};
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions folderReadOnly = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+        | QFileDevice::ExeOther;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterInstallation install;
+        QTemporaryDir staging;
+        const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+        const QString packaged = staging.filePath(QStringLiteral("function/EC/uiset.ini"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(packaged, "new settings"));
+        ASSERT_TRUE(QFile::setPermissions(packaged, readOnly));
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), {QStringLiteral("Vorn"), QStringLiteral("function")},
+                                             QStringLiteral("update.7z")));
+        install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+        install.writeFile(QStringLiteral("path.txt"), "update.7z");
+        QMap<QString, QByteArray> unchanged = install.tree();
+        unchanged.remove(QStringLiteral("path.txt"));
+        ASSERT_NO_FATAL_FAILURE(install.runAsNobody({staging.path()}));
+        ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC/uiset.ini")), readOnly));
+        if (!c.folderWritable) {
+            ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC")), folderReadOnly));
+        }
+
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const vorn::test::StubProgram& started = c.folderWritable ? newVorn : *install.vorn;
+        ASSERT_EQ(install.finish(started), 0) << install.log().toStdString();
+        EXPECT_EQ(install.progress(), fullProgress);
+        if (c.folderWritable) {
+            EXPECT_EQ(install.readFile(QStringLiteral("function/EC/uiset.ini")), "new settings");
+            EXPECT_TRUE(QFile::permissions(install.filePath(QStringLiteral("function/EC/uiset.ini")))
+                        & QFileDevice::WriteOwner);
+            EXPECT_TRUE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        } else {
+            EXPECT_EQ(install.tree(), unchanged);
+            EXPECT_TRUE(newVorn.runs().isEmpty());
+            EXPECT_TRUE(install.log().contains(QStringLiteral("copy file failed!"))) << install.log().toStdString();
+            EXPECT_FALSE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,23 +95,44 @@ TEST_F(DriverUnpack, SevenZipsEndDecides)
     EXPECT_FALSE(VornWebClient::decompressDriverPackage("Pkg.7z"));
 }
 
+// Whatever the archive type, a link in it stops the unpacking: 7-Zip lists
+// it as an attribute (7z, zip, after one or two fields) or as a link name (tar).
 TEST_F(DriverUnpack, ArchivesWithLinksAreNotUnpacked)
 {
     QDir().mkpath(install.filePath("7z"));
     ASSERT_TRUE(QFile::link("/usr/bin/7z", install.filePath("7z/7z")));
-    QDir().mkpath(install.filePath("work/Pkg"));
-    ASSERT_TRUE(QFile::link("/etc", install.filePath("work/Pkg/etc")));
-    QProcess sevenZip;
-    sevenZip.setWorkingDirectory(install.filePath("work"));
-    sevenZip.start("7z", {"a", "-bd", "Pkg.7z", "Pkg"});
-    ASSERT_TRUE(sevenZip.waitForFinished());
-    QFile::remove(install.filePath("function/Driver/Pkg.7z"));
-    ASSERT_TRUE(QFile::rename(install.filePath("work/Pkg.7z"), install.filePath("function/Driver/Pkg.7z")));
+    const struct {
+        const char* type;
+        bool hardLink;
+        const char* logged;
+    } cases[]{
+        {"7z", false, "Attributes = A lrwx"},
+        {"zip", false, "Attributes =  lrwx"},
+        {"tar", false, "Symbolic Link = /etc"},
+        {"tar", true, "Hard Link = Pkg/a.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        const QString package = QStringLiteral("Pkg.") + QString::fromLatin1(c.type);
+        QDir(install.filePath("work")).removeRecursively();
+        QDir(install.filePath("function/Driver/Pkg")).removeRecursively();
+        install.writeFile("work/Pkg/a.txt", "a");
+        ASSERT_TRUE(c.hardLink ? ::link(install.filePath("work/Pkg/a.txt").toLocal8Bit().constData(),
+                                        install.filePath("work/Pkg/b.txt").toLocal8Bit().constData())
+                                     == 0
+                               : QFile::link("/etc", install.filePath("work/Pkg/etc")));
+        QProcess sevenZip;
+        sevenZip.setWorkingDirectory(install.filePath("work"));
+        sevenZip.start("7z", {"a", "-bd", "-snl", "-snh", QStringLiteral("-t") + c.type, package, "Pkg"});
+        ASSERT_TRUE(sevenZip.waitForFinished());
+        QFile::remove(install.filePath("function/Driver/" + package));
+        ASSERT_TRUE(QFile::rename(install.filePath("work/" + package), install.filePath("function/Driver/" + package)));
 
-    vorn::test::LogCapture log;
-    EXPECT_FALSE(VornWebClient::decompressDriverPackage("Pkg.7z"));
-    EXPECT_TRUE(log.contains("an entry would leave its folder: Attributes = A lrwx"));
-    EXPECT_FALSE(QFileInfo::exists(install.filePath("function/Driver/Pkg/etc")));
+        vorn::test::LogCapture log;
+        EXPECT_FALSE(VornWebClient::decompressDriverPackage(package));
+        EXPECT_TRUE(log.contains(QStringLiteral("an entry would leave its folder: ") + c.logged));
+        EXPECT_FALSE(QFileInfo::exists(install.filePath("function/Driver/Pkg")));
+    }
 }
 
 } // namespace

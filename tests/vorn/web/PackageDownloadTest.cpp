@@ -105,18 +105,18 @@ TEST_F(PackageDownloadTest, SizeAndProgress)
 {
     const QByteArray mebibyte(1048576, 'x');
     const QByteArray more(1049600, 'y');
-    ScriptedReply unsized = packageReply("no length", "attachment; filename=unsized.bin");
+    ScriptedReply unsized = packageReply("no length", "attachment; filename=unsized.zip");
     unsized.omitContentLength = true;
-    EXPECT_EQ(downloadApp(packageReply(mebibyte, "attachment; filename=one.bin")), 0);
+    EXPECT_EQ(downloadApp(packageReply(mebibyte, "attachment; filename=one.zip")), 0);
     EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1024.00KB"});
     EXPECT_EQ(recorder->only({"showAppProgress"}).last(), QStringLiteral("showAppProgress 100.00% 1 0"));
-    EXPECT_EQ(downloadApp(packageReply(more, "attachment; filename=more.bin")), 0);
+    EXPECT_EQ(downloadApp(packageReply(more, "attachment; filename=more.zip")), 0);
     EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1.00MB"});
-    EXPECT_EQ(installation->readFile(QStringLiteral("more.bin")), more);
+    EXPECT_EQ(installation->readFile(QStringLiteral("more.zip")), more);
     // Without a length: no size, but the package is saved.
     EXPECT_EQ(downloadApp(unsized), 0);
     EXPECT_TRUE(recorder->only({"showAppFileSize"}).isEmpty());
-    EXPECT_EQ(installation->readFile(QStringLiteral("unsized.bin")), QByteArray("no length"));
+    EXPECT_EQ(installation->readFile(QStringLiteral("unsized.zip")), QByteArray("no length"));
 }
 
 TEST_F(PackageDownloadTest, FileNameFromTheHeader)
@@ -143,13 +143,16 @@ TEST_F(PackageDownloadTest, FileNameFromTheHeader)
               (QStringList{QStringLiteral("outside.zip"), QStringLiteral("quoted name.zip"), QStringLiteral("更新.zip")}));
 }
 
-// A name that stands for the kind's folder or its parent, a hidden entry, or
+// A name that stands for the kind's folder or its parent, a hidden entry, an
+// entry of the installation that is no package of the kind, a wildcard, or
 // none a file system takes is refused for every kind: the installation keeps
 // every file as it was, and no package is kept.
-TEST_F(PackageDownloadTest, NamesThatAreNoPlainFileNameTouchNothing)
+TEST_F(PackageDownloadTest, NamesThatAreNoPackageOfTheKindTouchNothing)
 {
-    for (const char* file : {"Vorn", "function/Flasko/Flasko", "function/Flasko/uiset.ini", "function/EC/ec-image.bin",
-                             "function/MCU/dock.bin", "function/Image/ProductImage/p.png"})
+    for (const char* file : {"Vorn", "start_config.ini", "path.txt", "qml_backup.7z", "function/Flasko/Flasko",
+                             "function/Flasko/uiset.ini", "function/EC/Flasko", "function/EC/uiset.ini",
+                             "function/EC/LoadRom.bin", "function/EC/ec-image.bin", "function/MCU/dock.bin",
+                             "function/MCU/stm32flash", "function/Image/ProductImage/p.png"})
         installation->writeFile(QString::fromLatin1(file), QByteArray("content of ") + file);
     const QMap<QString, QByteArray> before = vorn::test::treeChecksums(installation->path());
     const struct {
@@ -157,19 +160,22 @@ TEST_F(PackageDownloadTest, NamesThatAreNoPlainFileNameTouchNothing)
         void (VornWebClient::*start)();
         const char* path;
         const char* result;
+        // Entries of the kind's folder that are no package of the kind.
+        QList<QByteArray> entries;
     } kinds[]{
         {UpdateKind::App, &VornWebClient::appUpdatePackagesDownLoad, "/app/upgrade/app/upgrade/Vorn_v1.61_b1",
-         "appDownLoadResult"},
+         "appDownLoadResult", {"Vorn", "start_config.ini", "path.txt", "qml_backup.7z"}},
         {UpdateKind::Bios, &VornWebClient::biosUpdatePackagesDownLoad, "/app/upgrade/bios/upgrade/BIOS_v1.08_b2",
-         "biosDownLoadResult"},
+         "biosDownLoadResult", {"Vorn", "path.txt"}},
         {UpdateKind::Ec, &VornWebClient::ecUpdatePackagesDownLoad, "/app/upgrade/ec/upgrade/EC_v2.15_b1",
-         "ecDownLoadResult"},
+         "ecDownLoadResult", {"uiset.ini", "Flasko", "LoadRom.bin"}},
         {UpdateKind::Mcu, &VornWebClient::mcuUpdatePackagesDownLoad, "/app/upgrade/mcu/upgrade/Dock_v3.02_b1",
-         "mcuDownLoadResult"},
+         "mcuDownLoadResult", {"stm32flash"}},
     };
-    const QByteArray names[]{"...7z", "..7z", ".7z", ".hidden.bin", QByteArray(296, 'n') + ".7z"};
+    // Wildcards would make 7-Zip take every archive of the folder.
+    const QList<QByteArray> names{"...7z", "..7z", ".7z", ".hidden.bin", QByteArray(296, 'n') + ".7z", "*.7z", "?.bin"};
     for (const auto& kind : kinds) {
-        for (const QByteArray& name : names) {
+        for (const QByteArray& name : names + kind.entries) {
             SCOPED_TRACE(std::string(kind.result) + " " + name.left(12).toStdString());
             sim->clearScripts();
             sim->script("GET", QString::fromLatin1(kind.path), packageReply("PKG", "attachment; filename=\"" + name + "\""));

@@ -46,14 +46,14 @@ TEST_F(QuitTest, QuittingEndsEveryTransferAndKeepsWhatStoodUnderTheKeptNames)
         QString kept;
     } packages[]{
         {UpdateKind::App, "Vorn_v1.61_b1", QStringLiteral("app.7z")},
-        {UpdateKind::Bios, "BIOS_v1.08_b2", QStringLiteral("bios.zip")},
+        {UpdateKind::Bios, "BIOS_v1.08_b2", QStringLiteral("bios.bin")},
         {UpdateKind::Ec, "EC_v2.05_b1", QStringLiteral("function/EC/ec.bin")},
         {UpdateKind::Mcu, "Dock_v3.02_b1", QStringLiteral("function/MCU/mcu.bin")},
     };
     // The paths that answer slowly, with the file names they give.
     const std::pair<QString, QByteArray> slowPaths[]{
         {QStringLiteral("/app/upgrade/app/upgrade/Vorn_v1.61_b1"), "app.7z"},
-        {QStringLiteral("/app/upgrade/bios/upgrade/BIOS_v1.08_b2"), "bios.zip"},
+        {QStringLiteral("/app/upgrade/bios/upgrade/BIOS_v1.08_b2"), "bios.bin"},
         {QStringLiteral("/app/upgrade/ec/upgrade/EC_v2.05_b1"), "ec.bin"},
         {QStringLiteral("/app/upgrade/mcu/upgrade/Dock_v3.02_b1"), "mcu.bin"},
         {QStringLiteral("/app/upgrade/driver/nonDriverDownload"), "Pkg.7z"},

@@ -25,8 +25,9 @@ TEST(UpdateNamesTest, PlainVersionNames)
         {QStringLiteral("BIOS_v1.08_b2"), true}, {QStringLiteral("1.0 beta"), true},
         {QString(), false},                      {QStringLiteral("../x"), false},
         {QStringLiteral("a/b"), false},          {QStringLiteral("a\\b"), false},
-        {QStringLiteral("v1..2"), false},        {QStringLiteral("v1\t2"), false},
-        {QStringLiteral("."), false},            {QStringLiteral(".v1"), true},
+        {QStringLiteral("v1..2"), true},         {QStringLiteral("v1\t2"), false},
+        {QStringLiteral("."), false},            {QStringLiteral(".v1"), false},
+        {QStringLiteral("-v1"), false},          {QStringLiteral("v1*"), false},
     };
     for (const auto& [name, plain] : cases)
         EXPECT_EQ(vorn::web::isPlainVersionName(name), plain) << name.toStdString();

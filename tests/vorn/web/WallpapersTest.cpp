@@ -164,10 +164,13 @@ TEST(PercentSteps, ReportsEveryFivePointsFromFour)
 TEST_F(WallpapersTest, GuidsThatAreNoPlainTokenAreRefused)
 {
     vorn::test::LogCapture log;
-    for (const char* guid : {"", "..", "../../evil", "a/b", "a\\b", "a\tb"}) {
-        SCOPED_TRACE(guid);
-        EXPECT_TRUE(downloadPicture(QString::fromLatin1(guid)).endsWith(QLatin1String(" false")));
-        EXPECT_FALSE(client->checkBackgroundPictureExist(QString::fromLatin1(guid)));
+    // The last: a guid that with ".webp" is longer than a file name.
+    for (const QString& guid : {QStringLiteral(""), QStringLiteral(".."), QStringLiteral("../../evil"), QStringLiteral("a/b"),
+                                QStringLiteral("a\\b"), QStringLiteral("a\tb"),
+                                QStringLiteral("g*"), QString(251, u'g')}) {
+        SCOPED_TRACE(guid.left(12).toStdString());
+        EXPECT_TRUE(downloadPicture(guid).endsWith(QLatin1String(" false")));
+        EXPECT_FALSE(client->checkBackgroundPictureExist(guid));
     }
     EXPECT_TRUE(received().isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("User_Background: picture guid refused, not a plain token:")));

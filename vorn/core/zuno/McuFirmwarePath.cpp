@@ -1,5 +1,7 @@
 #include "core/zuno/McuFirmwarePath.h"
 
+#include "savefile/PlainFileName.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -9,13 +11,9 @@ QString mcuFirmwarePath(const QString& applicationFolder, const QString& downloa
 {
     // Either separator: the name was made on another system.
     const QString name = downloadedFileName.split(QRegularExpression(QStringLiteral("[/\\\\]"))).last();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (!vorn::files::isPlainFileName(name))
         return {};
-    const QString folder = QDir::cleanPath(applicationFolder + QStringLiteral("/function/MCU"));
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
-    if (!path.startsWith(folder + QLatin1Char('/')))
-        return {};
-    return path;
+    return QDir::cleanPath(applicationFolder + QStringLiteral("/function/MCU")) + QLatin1Char('/') + name;
 }
 
 } // namespace vorn::core

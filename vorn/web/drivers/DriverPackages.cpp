@@ -24,11 +24,34 @@ bool isSafeEntryPath(const QString& path)
     return !parts.contains(QStringLiteral(".."));
 }
 
-// "Attributes = A lrwxrwxrwx": the Unix file type after the 7-Zip flags.
-bool isLinkEntry(const QString& attributes)
+// "Attributes = A lrwxrwxrwx" (7z) or "Attributes =  lrwxrwxrwx" (zip, no
+// 7-Zip flags): the Unix file type stands in the last field.
+bool isLinkAttributes(const QString& attributes)
 {
     const QStringList fields = attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return fields.size() >= 2 && fields.at(1).startsWith(QLatin1Char('l'));
+    return !fields.isEmpty() && fields.last().startsWith(QLatin1Char('l'));
+}
+
+// What a line of the listing says about its entry: a path that leaves the
+// folder, or a link (by its attributes, or tar's link names, which are empty
+// for any other entry).
+bool isUnsafeListingLine(const QString& line)
+{
+    const auto value = [&line](const char* key) -> std::optional<QString> {
+        const QString prefix = QLatin1String(key) + QLatin1String(" = ");
+        if (!line.startsWith(prefix))
+            return std::nullopt;
+        return line.mid(prefix.size());
+    };
+    if (const std::optional<QString> path = value("Path"))
+        return !isSafeEntryPath(*path);
+    if (const std::optional<QString> attributes = value("Attributes"))
+        return isLinkAttributes(*attributes);
+    for (const char* key : {"Symbolic Link", "Hard Link"}) {
+        if (const std::optional<QString> target = value(key))
+            return !target->isEmpty();
+    }
+    return false;
 }
 
 } // namespace
@@ -78,9 +101,7 @@ bool driverArchiveStaysInside(const QString& archiveFromSevenZipFolder)
     const QStringList lines = QString::fromLocal8Bit(listing.standardOutput).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line.remove(QLatin1Char('\r'));
-        const bool unsafe = (line.startsWith(QLatin1String("Path = ")) && !isSafeEntryPath(line.mid(7)))
-            || (line.startsWith(QLatin1String("Attributes = ")) && isLinkEntry(line.mid(13)));
-        if (unsafe) {
+        if (isUnsafeListingLine(line)) {
             qWarning().noquote() << "Driver package refused, an entry would leave its folder:" << line;
             return false;
         }

@@ -1,7 +1,5 @@
 #include "web/frame/ServiceGuid.h"
 
-#include "web/updates/UpdateNames.h"
-
 #include "savefile/PlainFileName.h"
 
 #include <QUrl>
@@ -10,8 +8,8 @@ namespace vorn::web {
 
 bool isPlainGuid(const QString& guid)
 {
-    // The rule for a version name in a download path, and for a name of a file.
-    return isPlainVersionName(guid) && vorn::files::isPlainFileName(guid);
+    // Its pictures are saved as the guid + ".webp".
+    return vorn::files::isPlainFileName(guid, QStringLiteral(".webp"));
 }
 
 QString guidPath(const QString& prefix, const QString& guid)

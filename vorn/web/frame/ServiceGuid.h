@@ -1,8 +1,8 @@
 #pragma once
 // The guids that the service names pictures by go into file names and into
-// request paths: only plain tokens are taken (not empty, no "/", "\", "..",
-// nor control characters, and a plain file name: no leading "." or "-"), and
-// in a path a guid stands percent-encoded as one segment.
+// request paths: only a guid that is a plain file name with the pictures'
+// suffix is taken (vorn::files::isPlainFileName), and in a path a guid stands
+// percent-encoded as one segment.
 
 #include <QString>
 

@@ -1,25 +1,13 @@
 #include "web/updates/UpdateNames.h"
 
+#include "savefile/PlainFileName.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace vorn::web {
 
 namespace {
-
-bool hasControlCharacter(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return true;
-    }
-    return false;
-}
-
-bool hasFolderSeparator(const QString& text)
-{
-    return text.contains(u'/') || text.contains(u'\\');
-}
 
 // The value after the parameter's "=", up to where it ends.
 QString parameterValue(const QString& header, qsizetype valueStart)
@@ -50,8 +38,7 @@ QString versionNumber(const QString& versionName)
 
 bool isPlainVersionName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && !hasFolderSeparator(name)
-        && !name.contains(QLatin1String("..")) && !hasControlCharacter(name);
+    return vorn::files::isPlainFileName(name);
 }
 
 QString fileNameFromContentDisposition(const QByteArray& header)

@@ -14,8 +14,8 @@ namespace vorn::web {
 // digits, a point and digits; "Pack_v1.62_b7" gives "1.62", "V1.62" gives "".
 QString versionNumber(const QString& versionName);
 
-// A version name that may stand as one segment of a path: not empty, not
-// ".", no "/", "\", "..", nor control characters.
+// A version name that may stand as one segment of a path: the one rule for
+// names from outside, vorn::files::isPlainFileName.
 bool isPlainVersionName(const QString& name);
 
 // The file name of a Content-Disposition value: filename*=UTF-8''NAME

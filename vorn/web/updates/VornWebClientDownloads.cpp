@@ -6,12 +6,12 @@
 #include "web/VornWebClient.h"
 
 #include "web/updates/KeptUpdateNames.h"
+#include "web/updates/PackageNames.h"
 #include "web/updates/PackageSize.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updates/UpdateNames.h"
 #include "web/frame/WebTiming.h"
 
-#include "savefile/PlainFileName.h"
 #include "savefile/WholeFileSave.h"
 #include "timing/Timing.h"
 
@@ -163,10 +163,11 @@ int VornWebClient::downloadPackage(UpdateKind kind)
         vorn::timing::sleep(vorn::web::timing::downloadSettleSleepMs);
         qDebug() << reply.contentDisposition;
         const QString named = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
-        if (!named.isEmpty() && !vorn::files::isPlainFileName(named)) {
+        if (!named.isEmpty() && !vorn::web::isPackageFileName(kind, named)) {
             // Not written anywhere: the name would reach outside the folder,
-            // stand for it, hide or pose as an option.
-            qWarning() << "Package file name refused, not a plain file name:" << named;
+            // stand for it or for a program or setting in it, hide, pose as
+            // an option or a wildcard.
+            qWarning() << "Package file name refused, not a package of its kind:" << named;
         } else {
             if (!named.isEmpty())
                 vorn::web::setPackageFileName(kind, named);

@@ -1,11 +1,12 @@
 .pragma library
 // Texts of the web service as the pages take them: guids only as plain
-// tokens (the back end's rule: not empty, no "/", "\", ".." nor control
-// characters), and free text shown as text, never as markup.
+// tokens (a first look; the back end decides: not empty, no leading "." or
+// "-", no "/", "\", ":", "*", "?" nor control characters), and free text
+// shown as text, never as markup.
 
 function isPlainGuid(guid) {
     const text = String(guid)
-    return text !== "" && !/[\/\\\u0000-\u001f\u007f]/.test(text) && text.indexOf("..") < 0
+    return text !== "" && !/^[.-]/.test(text) && !/[\/\\:*?\u0000-\u001f\u007f]/.test(text)
 }
 
 function escaped(text) {
