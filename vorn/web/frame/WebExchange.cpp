@@ -86,10 +86,11 @@ namespace {
 // as it grows beyond it, which is then told by tooLarge).
 WebReply run(const WebRequest& request, const DownloadWatch* download)
 {
+    const QString token = request.token ? *request.token : requestServiceToken();
+    // Checked once the token exchange (an exchange of its own) is over.
     const char* quitLine = download ? download->quitLine : nullptr;
     if (quitRefuses(quitLine))
         return refusedAtQuit();
-    const QString token = request.token ? *request.token : requestServiceToken();
     QNetworkAccessManager manager;
     manager.setTransferTimeout(vorn::timing::scaled(request.transferTimeoutMs));
     const QNetworkRequest network = networkRequest(request, token);
