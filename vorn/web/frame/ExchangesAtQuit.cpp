@@ -13,6 +13,8 @@ namespace {
 struct Registry {
     QMutex mutex;
     QHash<QNetworkReply*, const char*> running;
+    // Set under the lock with the aborts, so that no exchange registers
+    // between the two unaborted.
     bool quitting = false;
 };
 
