@@ -2,6 +2,7 @@
 
 #include "core/account/HostReportFacts.h"
 #include "core/account/LocationReport.h"
+#include "core/base/QuitBegun.h"
 #include "core/base/VornTiming.h"
 #include "core/account/WebServiceAccess.h"
 #include "geo/PositionSource.h"
@@ -179,6 +180,12 @@ void Location::postReport(const QByteArray& body)
 {
     if (!m_web) {
         reportWarning() << "No web service connected; the report is not sent.";
+        return;
+    }
+    // Its wait on this thread would hold up the steps at quit for as long as
+    // the service takes: the quit ends only the waits that run when it comes.
+    if (vorn::core::quitHasBegun()) {
+        reportWarning() << "The program quits; the report is not sent.";
         return;
     }
     QNetworkAccessManager manager;

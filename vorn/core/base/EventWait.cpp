@@ -1,34 +1,18 @@
 #include "core/base/EventWait.h"
 
+#include "core/base/QuitBegun.h"
 #include "timing/Timing.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
-#include <atomic>
-
 namespace vorn::core {
-
-namespace {
-
-// Set once the application's event loop has ended: the quit handlers still
-// process events, and a wait begun inside them would otherwise run in full
-// (the quit no longer ends new loops) and its step would follow on the way out.
-std::atomic<bool> quitting{false};
-
-void watchQuit()
-{
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { quitting = true; });
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(watchQuit)
 
 bool waitProcessingEvents(int specifiedMs)
 {
-    if (quitting)
+    // A wait begun inside the handlers at quit would run in full, and its step
+    // would follow on the way out.
+    if (quitHasBegun())
         return false;
     QEventLoop loop;
     QTimer deadline;

@@ -1,6 +1,6 @@
 #include "web/frame/WebExchange.h"
 
-#include "web/frame/DownloadsAtQuit.h"
+#include "web/frame/ExchangesAtQuit.h"
 #include "web/frame/ServiceToken.h"
 #include "web/frame/WebServiceAddress.h"
 
@@ -38,6 +38,15 @@ QNetworkRequest networkRequest(const WebRequest& request, const QString& token)
 QString errorName(QNetworkReply::NetworkError error)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+// An exchange asked for once the quit has begun fails as one the quit aborts.
+WebReply refusedAtQuit()
+{
+    WebReply result;
+    result.errorText = QStringLiteral("Operation canceled");
+    result.errorName = errorName(QNetworkReply::OperationCanceledError);
+    return result;
 }
 
 } // namespace
@@ -78,16 +87,19 @@ namespace {
 WebReply run(const WebRequest& request, const DownloadWatch* download)
 {
     const QString token = request.token ? *request.token : requestServiceToken();
+    // Checked once the token exchange (an exchange of its own) is over.
+    const char* quitLine = download ? download->quitLine : nullptr;
+    if (quitRefuses(quitLine))
+        return refusedAtQuit();
     QNetworkAccessManager manager;
     manager.setTransferTimeout(vorn::timing::scaled(request.transferTimeoutMs));
     const QNetworkRequest network = networkRequest(request, token);
     std::unique_ptr<QNetworkReply> reply(request.method == WebRequest::Method::Get
                                              ? manager.get(network)
                                              : manager.post(network, request.body));
-    std::optional<DownloadAtQuit> endsAtQuit;
+    const ExchangeAtQuit endsAtQuit(reply.get(), quitLine);
     bool tooLarge = false;
     if (download) {
-        endsAtQuit.emplace(reply.get(), download->quitLine);
         if (download->running)
             download->running->started(reply.get());
         if (download->receiver && download->progress)

@@ -6,8 +6,9 @@
 // body, and a local event loop (no user input) until the reply has finished.
 // It succeeds only when the reply has finished without error: a network
 // error, the time-out, an HTTP error status, a wait cut short (its thread or
-// the application quits while it runs) and a reply read into memory beyond
-// its bound are failures.
+// the application quits while it runs), any exchange once the application's
+// quit has begun (the quit aborts those in flight, on every thread) and a
+// reply read into memory beyond its bound are failures.
 
 #include "web/frame/RequestBody.h"
 #include "web/frame/WebTiming.h"
