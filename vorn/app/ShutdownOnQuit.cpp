@@ -86,12 +86,14 @@ void shutdownOnQuit()
     waitForSocketWrite(client);
     // One still running would crash the process at its end, when the
     // libraries it uses are torn down under it. It ends soon: every wait and
-    // exchange of a thread that was asked to quit returns at once.
+    // exchange of a thread that was asked to quit returns at once. One
+    // deadline for them all, so that several stuck ones do not add up.
+    const QDeadlineTimer workersBound = deadlineIn(timing::quitWorkerEndWaitMs);
     for (QThread* thread : threads) {
         if (thread->isFinished())
             continue;
         qWarning() << "Web worker thread" << thread << "did not end within the quit bound";
-        if (!thread->wait(deadlineIn(timing::quitWorkerEndWaitMs)))
+        if (!thread->wait(workersBound))
             qWarning() << "Web worker thread" << thread << "still runs at the process's end";
     }
     qDebug() << "Exit App!+++++++++==========================";
