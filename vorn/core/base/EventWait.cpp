@@ -26,6 +26,11 @@ void watchQuit()
 
 Q_COREAPP_STARTUP_FUNCTION(watchQuit)
 
+bool quitBegun()
+{
+    return quitting;
+}
+
 bool waitProcessingEvents(int specifiedMs)
 {
     if (quitting)

@@ -10,4 +10,8 @@ namespace vorn::core {
 // to follow the wait is then left out rather than run on the way out.
 bool waitProcessingEvents(int specifiedMs);
 
+// True once the application's event loop has ended: from then on, on any
+// thread, nothing that cannot be cut short (a flash, an install) is begun.
+bool quitBegun();
+
 } // namespace vorn::core

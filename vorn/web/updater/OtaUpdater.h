@@ -83,6 +83,9 @@ private:
     class Steps;
 
     void startAppUpdater();
+    // True, with a note in the log, once the program has begun to quit: then
+    // no flash or install begins, on any thread.
+    static bool refusedAtQuit(const char* program);
     // False when Flasko was left running at the end of its time.
     static bool ecUpdateProcess();
     void mcuResultHandler(int result);

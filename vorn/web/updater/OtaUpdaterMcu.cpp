@@ -7,10 +7,12 @@
 #include "web/updates/KeptUpdateNames.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updater/UpdatePackageChecks.h"
+#include "web/frame/WebTiming.h"
 
 #include "core/pipeclient/PipeClientFiles.h"
 #include "programs/ProcessLauncher.h"
 #include "programs/ProgramNames.h"
+#include "timing/Timing.h"
 
 #include <QDebug>
 #include <QDir>
@@ -44,6 +46,8 @@ QString failureOf(const vorn::programs::LaunchResult& flash)
         return error;
     if (flash.succeeded())
         return {};
+    if (flash.started && !flash.finished)
+        return QStringLiteral("stm32flash did not end within its time and was stopped");
     if (!flash.started)
         return QStringLiteral("stm32flash did not start: ") + flash.errorText;
     return QStringLiteral("stm32flash ended with exit code %1").arg(flash.exitCode);
@@ -75,8 +79,13 @@ int OtaUpdater::mcuUpdateProcess()
         return -1;
     }
     for (int run = 1;; ++run) {
+        if (refusedAtQuit("stm32flash")) {
+            qDebug() << "mcuUpdateProcess Leave |";
+            return -1;
+        }
         const vorn::programs::LaunchResult flash = vorn::programs::launcher().run(
-            {mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}}, -1);
+            {mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}},
+            vorn::timing::scaled(vorn::web::timing::mcuFlashRunBoundMs));
         log() << "Command output:" << QString::fromLocal8Bit(flash.standardOutput);
         const QString failure = failureOf(flash);
         if (failure.isEmpty()) {
