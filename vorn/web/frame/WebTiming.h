@@ -54,8 +54,13 @@ inline constexpr int ecFlashToolRunBoundMs = 1800000;
 inline constexpr int sevenZipWaitMs = 30000;
 // A driver install script's whole run, past which it is stuck.
 inline constexpr int driverInstallRunBoundMs = 3600000;
-// One run of the accessory flasher (a minute over the serial line), past
-// which it is stuck.
+// The accessory flasher: its runs, and one run's bound (it takes a minute
+// over the serial line), past which it is stuck.
+inline constexpr int mcuFlashRuns = 3;
 inline constexpr int mcuFlashRunBoundMs = 600000;
+// The graphics-dock pop-up's wait for the flash's result: every run of the
+// flasher and some minutes for the service's update mode; past it the
+// update counts as failed.
+inline constexpr int graphicsMcuUpdatePopupBoundMs = mcuFlashRuns * mcuFlashRunBoundMs + 300000;
 
 } // namespace vorn::web::timing

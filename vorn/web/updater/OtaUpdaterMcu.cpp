@@ -26,7 +26,6 @@ using ServiceRequest = vorn::web::UpdaterPeers::ServiceRequest;
 const QString mcuFolder = QStringLiteral("./function/MCU");
 const QString pendingFile = QStringLiteral("./graphicsMcuUpdate.ini");
 const QString pendingKey = QStringLiteral("graphicsMcuUpdateFlag");
-constexpr int flashRuns = 3;
 
 QDebug log()
 {
@@ -54,6 +53,11 @@ QString failureOf(const vorn::programs::LaunchResult& flash)
 }
 
 } // namespace
+
+int OtaUpdater::graphicsMcuUpdatePopupBoundMs()
+{
+    return vorn::timing::scaled(vorn::web::timing::graphicsMcuUpdatePopupBoundMs);
+}
 
 void OtaUpdater::requestMcuUpdate()
 {
@@ -94,7 +98,7 @@ int OtaUpdater::mcuUpdateProcess()
             return 0;
         }
         log() << "mcuUpdateProcess failed. Error message: " << failure;
-        if (run == flashRuns) {
+        if (run == vorn::web::timing::mcuFlashRuns) {
             qDebug() << "mcuUpdateProcess failed 3 times. Sending notification...";
             qDebug() << "mcuUpdateProcess Leave |";
             return -1;
