@@ -7,6 +7,7 @@
 
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"
+#include "support/ProcessDeletionWatch.h"
 
 #include "timing/Timing.h"
 #include "web/frame/WebTiming.h"
@@ -121,6 +122,7 @@ TEST_F(OtaUpdaterBios, AUtilityThatOutlastsItsBoundFailsAndIsLeftRunning)
     vorn::timing::setScale(500.0 / vorn::web::timing::biosFlashRunBoundMs);
     utility("echo $$ > pid\nexec sleep 40\n");
     LogCapture log;
+    ProcessDeletionWatch watch;
     EXPECT_EQ(flash(), QStringList({"parkSleepButton", "biosUpdateResultNotify(0)", "restoreSleepButton"}));
     const pid_t utility = install.readFile("pid").trimmed().toInt();
     const bool stillRunning = utility > 0 && ::kill(utility, 0) == 0;
@@ -129,6 +131,8 @@ TEST_F(OtaUpdaterBios, AUtilityThatOutlastsItsBoundFailsAndIsLeftRunning)
     EXPECT_TRUE(stillRunning) << "the utility was not left running";
     EXPECT_TRUE(log.contains("BIOS flash utility still runs after its time"));
     EXPECT_TRUE(restarts.requests().isEmpty());
+    // Once it has ended, the process object that was left with it goes.
+    EXPECT_TRUE(watch.waitForDeletion());
 }
 
 TEST_F(OtaUpdaterBios, MissingUtilityOrImageGivesAFailure)
