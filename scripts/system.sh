@@ -381,7 +381,8 @@ stop_service_manager() {
 # Everything started, in the reverse order; run at the end however the
 # caller ends (Ctrl-C and termination included).
 stop_all() {
-  stop_control_centre
+  # Its exit status is reported; the rest is stopped whatever it was.
+  stop_control_centre || true
   stop_process "${xvfb_pid:-}"
   xvfb_pid=""
   stop_service_manager
