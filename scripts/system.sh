@@ -196,9 +196,7 @@ wait_for_service() {
 wait_for_control_centre() {
   local code=0
   wait "$vorn_pid" || code=$?
-  vorn_pid=""
-  echo "Vorn ended with exit code $code; its output is in $vorn_log"
-  return "$code"
+  vorn_ended "$code"
 }
 
 # Vorn runs until it is quit from its tray. A machine restart that a program
@@ -207,7 +205,7 @@ wait_for_control_centre() {
 run_until_quit() {
   while [ -n "${vorn_pid:-}" ] && kill -0 "$vorn_pid" 2>/dev/null; do
     if restart_requested; then
-      restart_machine
+      restart_machine || echo "Vorn did not end with 0 at the restart; see $rundir/machine.log" >&2
       echo "The simulated machine restarted (see $rundir/machine.log); Vorn's output is now in $vorn_log"
     fi
     sleep 0.2
@@ -219,12 +217,6 @@ restart_requested() {
   [ -s "$VORN_MACHINE_RESTART_REQUESTS" ]
 }
 
-# Waits until a program asks for a restart and carries it out; false when
-# none is asked within the bound (tenths of a second).
-restart_when_asked() {
-  wait_until "$1" restart_requested && restart_machine
-}
-
 # The simulated machine's restart, as Windows makes one, the first request's
 # delay (scaled as the programs' waits are) after it was asked: the
 # session's programs end, the service manager stops the services as at
@@ -233,12 +225,13 @@ restart_when_asked() {
 # manager with its automatic services, and Vorn at logon, its output in a log
 # of its own (vorn-restart-1.log, ...). Requests made while the machine goes
 # down are dropped, as Windows refuses them. The steps go to machine.log.
+# False when the first Vorn did not end with 0; the restart goes on.
 restart_machine() {
-  local delay
+  local delay ended=0
   delay=$(awk 'NR == 1 { print $2 + 0 }' "$VORN_MACHINE_RESTART_REQUESTS")
   machine_says "restart asked, in $delay s"
   sleep "$(awk -v delay="$delay" -v scale="${VORN_TIME_SCALE:-1}" 'BEGIN { print delay * scale }')"
-  end_session
+  end_session || ended=$?
   machine_says "the session has ended; the services stop"
   stop_process "${scmd_pid:-}"
   scmd_pid=""
@@ -248,41 +241,56 @@ restart_machine() {
   boot_service_manager
   machine_says "the service manager has started"
   log_on "vorn-restart-$restarts.log"
+  return "$ended"
 }
 
 machine_says() {
   echo "[$(date +%T.%N | cut -c1-12)] $*" >>"$rundir/machine.log"
 }
 
-# Vorn first, ending through its own quit path as at the session's end; then
-# whatever else of the installation still runs outside the service's folder
-# (Flasko, the tools), as Windows ends the programs left at a restart.
+# The session's end, as Windows ends a session at a restart: Vorn (through
+# its own quit path) and whatever else of the installation runs outside the
+# service's folder (Flasko, the flashers, the tools) are told to end all at
+# once, for Vorn's end may wait for one of them; what still runs after the
+# bound is killed. False unless Vorn ended with 0.
 end_session() {
-  local pid left
-  stop_control_centre
-  for pid in $(session_programs); do
+  local pid status=0
+  for pid in $( (echo "${vorn_pid:-}"; session_programs) | sort -u); do
     machine_says "ends $(readlink "/proc/$pid/exe") ($pid)"
     kill "$pid" 2>/dev/null || true
   done
-  for _ in $(seq 100); do
-    left=$(session_programs)
-    [ -z "$left" ] && return 0
-    sleep 0.1
+  within_session_end_bound session_ended || true
+  for pid in $(session_programs); do
+    machine_says "kills $(readlink "/proc/$pid/exe") ($pid): it did not end within the bound"
+    kill -KILL "$pid" 2>/dev/null || true
   done
-  kill -KILL $left 2>/dev/null || true
+  [ -n "${vorn_pid:-}" ] || return 0
+  ended_within_bound "$vorn_pid" || status=$?
+  machine_says "Vorn ended with exit code $status"
+  vorn_ended "$status"
+}
+
+session_ended() {
+  [ -z "$(session_programs)" ] && process_ended "${vorn_pid:-}"
+}
+
+# Runs the check until it succeeds, for at most the time a program gets to
+# end when it is told to before it is killed: 30 s, scaled as the programs'
+# own waits are, for Vorn's quit waits its own bounded waits.
+within_session_end_bound() {
+  local end=$((${EPOCHREALTIME/./} + $(awk -v scale="${VORN_TIME_SCALE:-1}" 'BEGIN { printf "%d", 30e6 * scale }')))
+  until "$@"; do
+    [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
+    sleep 0.05
+  done
 }
 
 # The processes of programs of the installation but for the service's folder
 # and the stand-ins beside it.
+# (Those of other users, which find cannot read, are none of them.)
 session_programs() {
-  local exe program
-  for exe in /proc/[0-9]*/exe; do
-    program=$(readlink "$exe" 2>/dev/null) || continue
-    case $program in
-      "$stage/VornService/"* | "$stage/bin/"* | "$stage/sim/"*) ;;
-      "$stage/"*) exe=${exe#/proc/}; echo "${exe%/exe}" ;;
-    esac
-  done
+  { find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$stage/*" ! -lname "$stage/VornService/*" \
+    ! -lname "$stage/bin/*" ! -lname "$stage/sim/*" 2>/dev/null || true; } | cut -d/ -f3
 }
 
 # Vorn's run-at-logon entry runs as the session's start runs it; without one
@@ -311,23 +319,50 @@ if entry.get("Hidden") != "true" and "Exec" in entry:
     print("\n".join(shlex.split(entry["Exec"].replace("%%", "%"))))' "$1"
 }
 
+# Tells the process to end, and kills it when it has not within the bound.
 stop_process() {
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  # One that another program started is no child of ours, which wait does
-  # not wait for: it ends before what it needs (the display) is stopped.
-  for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || return 0
-    sleep 0.05
-  done
-  kill -KILL "$pid" 2>/dev/null || true
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  ended_within_bound "$1" || true
 }
 
+# Waits for the process to end and kills it when it has not within the
+# bound. The result is the exit status of a child of this script (137 when
+# it was killed); one that another program started is none (wait gives 127)
+# and has no status to read here: 0, or 137 when it was killed.
+ended_within_bound() {
+  local status=0 killed=false
+  if ! within_session_end_bound process_ended "$1"; then
+    kill -KILL "$1" 2>/dev/null || true
+    killed=true
+  fi
+  wait "$1" 2>/dev/null || status=$?
+  if [ "$status" -eq 127 ]; then
+    status=0
+    ! $killed || status=137
+  fi
+  return "$status"
+}
+
+# One that has ended but that its parent has not waited for yet runs no more.
+process_ended() {
+  local state
+  ! state=$(ps -o stat= -p "$1" 2>/dev/null) || [[ $state == Z* ]]
+}
+
+# False unless Vorn ended with 0 within the bound.
 stop_control_centre() {
-  stop_process "${vorn_pid:-}"
+  local status=0
+  [ -n "${vorn_pid:-}" ] || return 0
+  kill "$vorn_pid" 2>/dev/null || true
+  ended_within_bound "$vorn_pid" || status=$?
+  vorn_ended "$status"
+}
+
+vorn_ended() {
   vorn_pid=""
+  echo "Vorn ended with exit code $1; its output is in $vorn_log"
+  return "$1"
 }
 
 stop_service_manager() {
@@ -346,7 +381,8 @@ stop_service_manager() {
 # Everything started, in the reverse order; run at the end however the
 # caller ends (Ctrl-C and termination included).
 stop_all() {
-  stop_control_centre
+  # Its exit status is reported; the rest is stopped whatever it was.
+  stop_control_centre || true
   stop_process "${xvfb_pid:-}"
   xvfb_pid=""
   stop_service_manager

@@ -30,8 +30,9 @@ void handle(int signalNumber, void (*handler)(int))
 
 } // namespace
 
-StopSignals::StopSignals(QObject* parent)
+StopSignals::StopSignals(QObject* parent, Afterwards afterwards)
     : QObject(parent)
+    , m_afterwards(afterwards)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -43,8 +44,9 @@ StopSignals::StopSignals(QObject* parent)
 
 StopSignals::~StopSignals()
 {
-    handle(SIGINT, SIG_DFL);
-    handle(SIGTERM, SIG_DFL);
+    void (*const after)(int) = m_afterwards == Afterwards::Ignored ? SIG_IGN : SIG_DFL;
+    handle(SIGINT, after);
+    handle(SIGTERM, after);
     delete m_notifier;
     for (int& fd : signalPipe) {
         if (fd >= 0)

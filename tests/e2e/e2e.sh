@@ -26,14 +26,33 @@ rundir="$work/run"
 source "$e2e/../../scripts/system.sh"
 
 stop_all_at_exit
-trap 'stop_process "${tray_pid:-}"; stop_all; rm -rf "$work"' EXIT
+trap end_case EXIT
 
 fail() {
   echo "FAILED: $*" >&2
+  show_logs
+  exit 1
+}
+
+show_logs() {
   for log in "$rundir"/*.log "$rundir"/scm/state/log/*.log "$stage"/*Log.txt; do
     [ -f "$log" ] && { echo "--- $log (last lines)"; tail -n 40 "$log"; }
   done >&2
-  exit 1
+}
+
+# However the case ends, a Vorn still running is stopped as at the session's
+# end, and the case fails unless it ends with 0.
+end_case() {
+  local status=$?
+  if ! stop_control_centre && [ "$status" -eq 0 ]; then
+    echo "FAILED: Vorn did not end with 0 when it was stopped at the end of the case" >&2
+    show_logs
+    status=1
+  fi
+  stop_process "${tray_pid:-}"
+  stop_all
+  rm -rf "$work"
+  exit "$status"
 }
 
 step() {

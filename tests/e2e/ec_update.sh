@@ -117,7 +117,8 @@ fi
 ecsimctl flash-save "$work/flash.bin" || fail "the simulated EC's flash could not be read"
 
 step "The simulated machine restarts: the service and Vorn come back, the EC runs the firmware in its flash"
-restart_when_asked 600 || fail "no restart was asked for"
+wait_until 600 restart_requested || fail "no restart was asked for"
+restart_machine || fail "Vorn did not end with 0 at the restart"
 [ "$outcome" = verify_failure ] || cmp -n "$(stat -c %s "$image")" "$work/flash.bin" "$image" \
   || fail "the flash does not hold the image"
 if [ "$outcome" = good ]; then

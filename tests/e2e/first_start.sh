@@ -38,7 +38,7 @@ wait_until 1800 window_shown || fail "the later start did not show the window ag
 shot 03-shown-again
 
 step "Vorn ended, VornService stays"
-stop_control_centre
+stop_control_centre || fail "Vorn did not end with 0 when it was stopped"
 [[ "$(service_state)" == *RUNNING* ]] || fail "VornService did not stay running"
 
 step "The second start goes straight to the main window"

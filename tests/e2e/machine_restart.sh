@@ -31,10 +31,12 @@ for byte in $(od -An -v -tu1 "$work/image.bin"); do
 done
 [ "$(ecsimctl ec-version)" = 2.14.1 ] || fail "the EC ran the image before its restart"
 echo "restart 1" >>"$VORN_MACHINE_RESTART_REQUESTS"
-restart_when_asked 100 || fail "the restart was not carried out"
+wait_until 100 restart_requested || fail "the restart was not asked for"
+restart_machine || fail "the first Vorn did not end with 0 at the restart"
 
 step "The programs ended as at a restart"
-grep -qF "Exit App!+++" "$first_log" || fail "Vorn did not end through its quit path"
+# The quit path's last line: it ran to its end.
+grep -qF "Exit App!+++++++++==========================" "$first_log" || fail "Vorn did not end through its whole quit path"
 grep -qF "shutting down" "$rundir/scmd.log" || fail "the service manager did not shut down"
 kill -0 "$before_vorn" 2>/dev/null && fail "the first Vorn still runs"
 kill -0 "$before_manager" 2>/dev/null && fail "the first service manager still runs"

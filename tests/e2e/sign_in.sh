@@ -105,7 +105,7 @@ shot 05-user-menu-signed-in
 click_in_window "W - 42" 63
 
 step "Restart: the remembered account signs in by itself"
-stop_control_centre
+stop_control_centre || fail "Vorn did not end with 0 when it was stopped"
 start_control_centre restart.log
 wait_for_vorn_output "Credentials_log: has checked remember me when last login." \
   || fail "the restart found no stored sign-in"

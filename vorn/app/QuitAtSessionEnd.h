@@ -15,6 +15,8 @@ public:
     QuitAtSessionEnd();
 
 private:
-    vorn::scm::StopSignals m_signals;
+    // A further request once the quit has run has nothing left to do: it must
+    // not cut the teardown short.
+    vorn::scm::StopSignals m_signals{nullptr, vorn::scm::StopSignals::Afterwards::Ignored};
     QTimer m_again;
 };

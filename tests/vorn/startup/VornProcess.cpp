@@ -97,9 +97,9 @@ QJsonObject VornProcess::properties(const QString& stage)
     return QJsonDocument::fromJson(text.mid(from, end < 0 ? -1 : end - from).toUtf8()).object();
 }
 
-bool VornProcess::waitForExit()
+bool VornProcess::waitForExit(int limitMs)
 {
-    const bool ended = waitUntil([&] { return m_process.state() == QProcess::NotRunning; });
+    const bool ended = waitUntil([&] { return m_process.state() == QProcess::NotRunning; }, limitMs);
     output();
     return ended;
 }

@@ -47,9 +47,12 @@ public:
     // The root-context properties as the fixture saw them at a stage ("ATLOAD", "DATALOAD").
     QJsonObject properties(const QString& stage);
     int count(const QString& text);
-    // Waits for the end; false when it did not end.
-    bool waitForExit();
+    // Waits for the end; false when it did not end within the limit.
+    bool waitForExit(int limitMs = 30000);
     int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // The session's end, as the system announces it (SIGTERM).
+    void terminate() { m_process.terminate(); }
     void kill();
 
 private:

@@ -95,6 +95,24 @@ TEST_F(VornProgramTest, BrokenRootDocumentEndsWithMinusOneAfterTheShutdown)
     EXPECT_TRUE(vorn.output().contains(QStringLiteral("Exit App!+++++++++==========================")));
 }
 
+TEST_F(VornProgramTest, TheSessionsEndAskedAgainAndAgainEndsVornWithZero)
+{
+    VornProcess vorn(installation, {});
+    ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: DATALOAD"))) << vorn.output().toStdString();
+    // As a system that repeats its request until the program has gone: some
+    // land in the teardown, after the quit's own handling.
+    QElapsedTimer since;
+    since.start();
+    bool ended = false;
+    while (!ended && !since.hasExpired(60000)) {
+        vorn.terminate();
+        ended = vorn.waitForExit(5);
+    }
+    ASSERT_TRUE(ended) << vorn.output().toStdString();
+    EXPECT_FALSE(vorn.crashed()) << vorn.output().toStdString();
+    EXPECT_EQ(vorn.exitCode(), 0);
+}
+
 TEST_F(VornProgramTest, QuitHandsThePowerLimitsBackOnlyWhenTheServiceManagedThem)
 {
     struct Case {

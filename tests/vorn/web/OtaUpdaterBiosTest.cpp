@@ -7,8 +7,14 @@
 
 #include "support/EventWaits.h"
 #include "support/LogCapture.h"
+#include "support/ProcessDeletionWatch.h"
+
+#include "timing/Timing.h"
+#include "web/frame/WebTiming.h"
 
 #include <QFile>
+
+#include <signal.h>
 
 namespace vorn::test {
 
@@ -108,6 +114,25 @@ TEST_F(OtaUpdaterBios, GoodFlashRestartsTheMachineAfterTheResult)
     utility("printf 'Error: no\\n'\n");
     flash();
     EXPECT_EQ(restarts.requests(), QList<int>{3});
+}
+
+TEST_F(OtaUpdaterBios, AUtilityThatOutlastsItsBoundFailsAndIsLeftRunning)
+{
+    // Its bound of half an hour passes in half a second here.
+    vorn::timing::setScale(500.0 / vorn::web::timing::biosFlashRunBoundMs);
+    utility("echo $$ > pid\nexec sleep 40\n");
+    LogCapture log;
+    ProcessDeletionWatch watch;
+    EXPECT_EQ(flash(), QStringList({"parkSleepButton", "biosUpdateResultNotify(0)", "restoreSleepButton"}));
+    const pid_t utility = install.readFile("pid").trimmed().toInt();
+    const bool stillRunning = utility > 0 && ::kill(utility, 0) == 0;
+    if (utility > 0)
+        ::kill(utility, SIGKILL);
+    EXPECT_TRUE(stillRunning) << "the utility was not left running";
+    EXPECT_TRUE(log.contains("BIOS flash utility still runs after its time"));
+    EXPECT_TRUE(restarts.requests().isEmpty());
+    // Once it has ended, the process object that was left with it goes.
+    EXPECT_TRUE(watch.waitForDeletion());
 }
 
 TEST_F(OtaUpdaterBios, MissingUtilityOrImageGivesAFailure)

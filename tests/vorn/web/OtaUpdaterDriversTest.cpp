@@ -9,6 +9,9 @@
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 
+#include "timing/Timing.h"
+#include "web/frame/WebTiming.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -69,6 +72,16 @@ TEST_F(OtaUpdaterDrivers, TheScriptRunsInItsFolderAndItsExitCodeIsTheResult)
     EXPECT_TRUE(missing.first().startsWith("driverUpdateComplete(2,")) << missing.first().toStdString();
     for (const char* notTheRunners : {"(2,0)", "(2,-1)"})
         EXPECT_FALSE(missing.first().endsWith(notTheRunners)) << missing.first().toStdString();
+}
+
+TEST_F(OtaUpdaterDrivers, AScriptThatOutlastsItsBoundFailsAndIsStopped)
+{
+    // Its bound of an hour passes in half a second here.
+    vorn::timing::setScale(500.0 / vorn::web::timing::driverInstallRunBoundMs);
+    script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh", "exec sleep 40\n");
+    LogCapture log;
+    EXPECT_EQ(runInstall(17), QStringList{"driverUpdateComplete(17,-1)"});
+    EXPECT_TRUE(log.contains("Installation script still runs after its time; it is stopped:"));
 }
 
 TEST_F(OtaUpdaterDrivers, TypesWithoutAScriptAndScriptsLeadingOutAreRefused)

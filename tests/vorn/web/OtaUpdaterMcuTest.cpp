@@ -9,6 +9,9 @@
 #include "programs/RecordingProcessLauncher.h"
 #include "support/EventWaits.h"
 
+#include "timing/Timing.h"
+#include "web/frame/WebTiming.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -36,6 +39,8 @@ TEST_F(OtaUpdaterMcu, FlashIsTriedAtMostThreeTimesAndErrorOutputIsFailure)
 {
     const LaunchResult ok = RecordingProcessLauncher::exited(0, "Wrote and verified\n");
     const LaunchResult fail = RecordingProcessLauncher::exited(0, {}, "Failed to init device.\n");
+    LaunchResult stuck;
+    stuck.started = true;
     struct Case {
         QList<LaunchResult> runs;
         int result;
@@ -47,6 +52,9 @@ TEST_F(OtaUpdaterMcu, FlashIsTriedAtMostThreeTimesAndErrorOutputIsFailure)
         // A flasher that cannot start, or fails without a word, has not flashed.
         {{RecordingProcessLauncher::notStarted(), ok}, 0, 2},
         {{RecordingProcessLauncher::exited(1), RecordingProcessLauncher::exited(1), RecordingProcessLauncher::exited(1)}, -1, 3},
+        // One that outlasted its bound was stopped unfinished.
+        {{stuck, ok}, 0, 2},
+        {{stuck, stuck, stuck}, -1, 3},
     };
     for (const Case& c : cases) {
         launcher.clear();
@@ -59,7 +67,7 @@ TEST_F(OtaUpdaterMcu, FlashIsTriedAtMostThreeTimesAndErrorOutputIsFailure)
         EXPECT_EQ(calls.first().request.arguments,
                   QStringList({"-w", "dock_v2.bin", "-v", "-g", "0x0", "/dev/ttyS0"}));
         EXPECT_EQ(calls.first().request.workingDirectory, "./function/MCU");
-        EXPECT_EQ(calls.first().timeoutMs, -1);
+        EXPECT_EQ(calls.first().timeoutMs, vorn::timing::scaled(vorn::web::timing::mcuFlashRunBoundMs));
     }
 }
 

@@ -56,6 +56,9 @@ Item {
     property bool appUpdateDownloadFlag: false
     property string mcuFileName: ""
     property string mcuUpdateVer: ""
+    // The graphics dock's flash outlasted the pop-up's wait and the failure
+    // was shown: a result that comes later does not say otherwise.
+    property bool graphicsMcuUpdateGivenUp: false
 
     // The country table the area-code list is built from.
     property var source: countryCodeJson
@@ -662,6 +665,7 @@ Item {
         }
         onMcuUpdateClick: {
             Flow.updating(mcuPopup, langSetting.mcuUpdateing)
+            graphicsMcuUpdateGivenUp = false
             if (mcuLinkType === "dock" || mcuLinkType === "zuno")
                 otaUpdater.requestMcuUpdate()
             else if (mcuLinkType === "graphics" || mcuLinkType === "graphicscirra")
@@ -742,16 +746,20 @@ Item {
             }
         }
 
+        onOpened: graphicsMcuUpdateGivenUp = false
+
         // The pop-up has no button: should the flash (three runs of the
-        // flasher at most, minutes) not end, it gives the window back.
+        // flasher at most, each within its own bound) not end, it gives the
+        // window back.
         Timer {
             id: graphicsMcuUpdateBound
 
             objectName: "graphicsMcuUpdateBound"
-            interval: 900000
+            interval: otaUpdater.graphicsMcuUpdatePopupBoundMs
             running: graphicsMcuUpdatePopup.opened
             onTriggered: {
                 console.log("graphics dock firmware update did not end in time.")
+                graphicsMcuUpdateGivenUp = true
                 graphicsMcuUpdatePopup.close()
                 mcuUpdateEorrorPopup.open()
             }

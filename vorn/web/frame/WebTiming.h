@@ -42,15 +42,25 @@ inline constexpr int signInSuccessWaitMs = 200;
 // has been deleted, before the update tool starts.
 inline constexpr int appHandOffFirstWaitMs = 2000;
 inline constexpr int appHandOffUpdaterWaitMs = 1000;
-// BIOS flash: with the sleep button parked before the utility starts.
+// BIOS flash: with the sleep button parked before the utility starts, and
+// the utility's whole run (a few minutes), past which it is stuck.
 inline constexpr int biosPrepareWaitMs = 2000;
+inline constexpr int biosFlashRunBoundMs = 1800000;
 // Flasko's whole run in the EC update: each of its waits on the EC and on
 // the flash chip gives up within 15 s and ends the flash, so a run this long
 // is stuck.
 inline constexpr int ecFlashToolRunBoundMs = 1800000;
 // 7-Zip's run (a listing or an unpacking), and once more after a kill.
 inline constexpr int sevenZipWaitMs = 30000;
-// A driver install script is waited for in turns of this length, without end.
-inline constexpr int driverOutputTurnMs = 30000;
+// A driver install script's whole run, past which it is stuck.
+inline constexpr int driverInstallRunBoundMs = 3600000;
+// The accessory flasher: its runs, and one run's bound (it takes a minute
+// over the serial line), past which it is stuck.
+inline constexpr int mcuFlashRuns = 3;
+inline constexpr int mcuFlashRunBoundMs = 600000;
+// The graphics-dock pop-up's wait for the flash's result: every run of the
+// flasher and some minutes for the service's update mode; past it the
+// update counts as failed.
+inline constexpr int graphicsMcuUpdatePopupBoundMs = mcuFlashRuns * mcuFlashRunBoundMs + 300000;
 
 } // namespace vorn::web::timing

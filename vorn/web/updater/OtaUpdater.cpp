@@ -1,5 +1,6 @@
 #include "web/updater/OtaUpdater.h"
 
+#include "core/base/QuitBegun.h"
 #include "core/base/VornTiming.h"
 #include "core/pipeclient/PipeClientPeers.h"
 #include "programs/ProcessLauncher.h"
@@ -53,6 +54,14 @@ OtaUpdater::~OtaUpdater()
 vorn::core::FirmwareUpdateSteps* OtaUpdater::firmwareUpdateSteps()
 {
     return m_steps.get();
+}
+
+bool OtaUpdater::refusedAtQuit(const char* program)
+{
+    if (!vorn::core::quitHasBegun())
+        return false;
+    qWarning() << program << "is not started: the program quits.";
+    return true;
 }
 
 void OtaUpdater::openWindowsUpdater()

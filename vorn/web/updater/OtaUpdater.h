@@ -20,6 +20,8 @@ class FirmwareUpdateSteps;
 
 class OtaUpdater : public QObject {
     Q_OBJECT
+    // How long the window waits for a graphics dock's flash (scaled).
+    Q_PROPERTY(int graphicsMcuUpdatePopupBoundMs READ graphicsMcuUpdatePopupBoundMs CONSTANT)
 
 public:
     // The one object of the program, created on first use (published as "otaUpdater").
@@ -28,6 +30,8 @@ public:
     // An updater whose service, power and quit steps go to peers (not owned).
     explicit OtaUpdater(vorn::web::UpdaterPeers* peers, QObject* parent = nullptr);
     ~OtaUpdater() override;
+
+    static int graphicsMcuUpdatePopupBoundMs();
 
     // What the pipe client's reply handlers call.
     vorn::core::FirmwareUpdateSteps* firmwareUpdateSteps();
@@ -83,6 +87,9 @@ private:
     class Steps;
 
     void startAppUpdater();
+    // True, with a note in the log, once the program has begun to quit: then
+    // no flash or install begins, on any thread.
+    static bool refusedAtQuit(const char* program);
     // False when Flasko was left running at the end of its time.
     static bool ecUpdateProcess();
     void mcuResultHandler(int result);

@@ -11,10 +11,13 @@
 
 #include "core/base/EventWait.h"
 #include "programs/ProgramProcess.h"
+#include "timing/Timing.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
+
+#include <memory>
 
 namespace {
 
@@ -26,10 +29,12 @@ QStringList biosArguments(const QString& image, const QString& productModel)
 }
 
 // Runs the utility until it ends, answering each of its questions; the
-// result comes from all it printed.
+// result comes from all it printed. One that outlasts its bound is stuck,
+// and fails; it is left running, as it may be in the middle of a flash.
 int flashBios(const QString& image, const QString& productModel)
 {
-    QProcess process;
+    auto owned = std::make_unique<QProcess>();
+    QProcess& process = *owned;
     vorn::web::BiosFlashTranscript transcript;
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&] {
         const QByteArray batch = process.readAllStandardOutput();
@@ -44,7 +49,14 @@ int flashBios(const QString& image, const QString& productModel)
         qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
         return 0;
     }
-    process.waitForFinished(-1);
+    if (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::biosFlashRunBoundMs))) {
+        qWarning() << "BIOS flash utility still runs after its time; it is left running, and nothing restarts.";
+        // Its output goes unread from here; the transcript ends with this call.
+        QObject::disconnect(&process, &QProcess::readyReadStandardOutput, nullptr, nullptr);
+        QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
+        owned.release();
+        return 0;
+    }
     const QByteArray rest = process.readAllStandardOutput();
     qDebug() << "Output: " << rest;
     transcript.add(rest);
@@ -63,7 +75,13 @@ void OtaUpdater::biosUpdate()
 {
     qDebug() << "biosUpdate Enter |";
     m_peers->parkSleepButton();
-    vorn::core::waitProcessingEvents(vorn::web::timing::biosPrepareWaitMs);
+    if (!vorn::core::waitProcessingEvents(vorn::web::timing::biosPrepareWaitMs)) {
+        // The program quits: no flash begins on its way out.
+        qDebug() << "biosUpdate: the program quits, the BIOS flash utility is not started.";
+        m_peers->restoreSleepButton();
+        qDebug() << "biosUpdate Leave |";
+        return;
+    }
 
     const QString image = vorn::web::packageFileName(vorn::web::UpdateKind::Bios);
     const int result = vorn::web::isUsableImage(QDir::currentPath(), image) ? flashBios(image, m_peers->productModel()) : 0;

@@ -1,6 +1,6 @@
 // Driver installs: the install script of a driver type run with the script
-// runner from the folder its package was unpacked into, waited for in turns
-// without end, its exit code reported; the NVIDIA patch started and left to run.
+// runner from the folder its package was unpacked into, waited for within
+// its bound, its exit code reported; the NVIDIA patch started and left to run.
 #include "web/updater/OtaUpdater.h"
 
 #include "web/drivers/DriverScripts.h"
@@ -64,6 +64,8 @@ int OtaUpdater::driverUpdateProcess(int driverType)
         return -1;
     }
 
+    if (refusedAtQuit("The installation script"))
+        return -1;
     QProcess process;
     vorn::programs::prepareProcess(
         process, {QStringLiteral("cmd.exe"), {QStringLiteral("/c"), script}, QFileInfo(script).absolutePath(), {}});
@@ -76,9 +78,10 @@ int OtaUpdater::driverUpdateProcess(int driverType)
         qWarning().noquote() << "Failed to start installation script:" << script;
         return -1;
     }
-    while (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::driverOutputTurnMs))) {
-        if (process.state() == QProcess::NotRunning)
-            break;
+    if (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::driverInstallRunBoundMs))
+        && process.state() != QProcess::NotRunning) {
+        qWarning().noquote() << "Installation script still runs after its time; it is stopped:" << script;
+        return -1;
     }
     if (process.exitStatus() == QProcess::CrashExit) {
         qWarning().noquote() << "Installation script ended abnormally:" << script;
@@ -108,6 +111,8 @@ void OtaUpdater::driverPatchUpdateProcess(int driverType)
         return;
     }
     log() << "OtaUpdater::driverPatchUpdateProcess Command: " << script;
+    if (refusedAtQuit("The driver patch"))
+        return;
     if (!insideDriverFolder(QFileInfo(script).absoluteFilePath())
         || !vorn::programs::launcher().startDetached(
             {QStringLiteral("cmd.exe"), {QStringLiteral("/c"), script}, QDir::currentPath(), {}}))

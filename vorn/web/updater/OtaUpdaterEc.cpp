@@ -72,6 +72,8 @@ bool OtaUpdater::ecUpdateProcess()
         return true;
     }
     qDebug() << "ecUpdate Enter |";
+    if (refusedAtQuit("Flasko"))
+        return true;
     // Flasko gives each of its waits on the EC and the flash chip a bound
     // and then stops: a run that outlasts its own bound is stuck. It is not
     // killed, as it may be in the middle of a flash.

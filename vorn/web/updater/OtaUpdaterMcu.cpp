@@ -7,10 +7,12 @@
 #include "web/updates/KeptUpdateNames.h"
 #include "web/frame/RequestFrame.h"
 #include "web/updater/UpdatePackageChecks.h"
+#include "web/frame/WebTiming.h"
 
 #include "core/pipeclient/PipeClientFiles.h"
 #include "programs/ProcessLauncher.h"
 #include "programs/ProgramNames.h"
+#include "timing/Timing.h"
 
 #include <QDebug>
 #include <QDir>
@@ -24,7 +26,6 @@ using ServiceRequest = vorn::web::UpdaterPeers::ServiceRequest;
 const QString mcuFolder = QStringLiteral("./function/MCU");
 const QString pendingFile = QStringLiteral("./graphicsMcuUpdate.ini");
 const QString pendingKey = QStringLiteral("graphicsMcuUpdateFlag");
-constexpr int flashRuns = 3;
 
 QDebug log()
 {
@@ -44,12 +45,19 @@ QString failureOf(const vorn::programs::LaunchResult& flash)
         return error;
     if (flash.succeeded())
         return {};
+    if (flash.started && !flash.finished)
+        return QStringLiteral("stm32flash did not end within its time and was stopped");
     if (!flash.started)
         return QStringLiteral("stm32flash did not start: ") + flash.errorText;
     return QStringLiteral("stm32flash ended with exit code %1").arg(flash.exitCode);
 }
 
 } // namespace
+
+int OtaUpdater::graphicsMcuUpdatePopupBoundMs()
+{
+    return vorn::timing::scaled(vorn::web::timing::graphicsMcuUpdatePopupBoundMs);
+}
 
 void OtaUpdater::requestMcuUpdate()
 {
@@ -75,8 +83,13 @@ int OtaUpdater::mcuUpdateProcess()
         return -1;
     }
     for (int run = 1;; ++run) {
+        if (refusedAtQuit("stm32flash")) {
+            qDebug() << "mcuUpdateProcess Leave |";
+            return -1;
+        }
         const vorn::programs::LaunchResult flash = vorn::programs::launcher().run(
-            {mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}}, -1);
+            {mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}},
+            vorn::timing::scaled(vorn::web::timing::mcuFlashRunBoundMs));
         log() << "Command output:" << QString::fromLocal8Bit(flash.standardOutput);
         const QString failure = failureOf(flash);
         if (failure.isEmpty()) {
@@ -85,7 +98,7 @@ int OtaUpdater::mcuUpdateProcess()
             return 0;
         }
         log() << "mcuUpdateProcess failed. Error message: " << failure;
-        if (run == flashRuns) {
+        if (run == vorn::web::timing::mcuFlashRuns) {
             qDebug() << "mcuUpdateProcess failed 3 times. Sending notification...";
             qDebug() << "mcuUpdateProcess Leave |";
             return -1;

@@ -7,9 +7,12 @@
 
 class FakeOtaUpdater : public vorn::qmlbench::RecordingObject {
     Q_OBJECT
+    Q_PROPERTY(int graphicsMcuUpdatePopupBoundMs READ graphicsMcuUpdatePopupBoundMs CONSTANT)
 
 public:
     using RecordingObject::RecordingObject;
+
+    int graphicsMcuUpdatePopupBoundMs() const { return 2100000; }
 
 public slots:
     void appUpdateThread() { record(__func__, {}); }

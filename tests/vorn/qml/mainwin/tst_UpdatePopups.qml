@@ -243,19 +243,33 @@ MainWindowCase {
         compare(bar.width, 0)
     }
 
-    // The pop-up has no button: past its bound it closes and says the update failed.
+    // The pop-up has no button: past its bound (the updater's, which outlasts
+    // the flash's own) it closes and says the update failed, and a result
+    // that comes after that does not say otherwise.
     function test_graphics_dock_update_popup_has_an_end() {
         bench.publish("FIRSTMODELLINK", "graphics")
         const host = createHost()
         const popup = part(host, "graphicsMcuUpdatePopup")
         const bound = part(host, "graphicsMcuUpdateBound")
-        compare(bound.interval, 900000)
+        compare(bound.interval, otaUpdater.graphicsMcuUpdatePopupBoundMs)
         bound.interval = 50
         otaUpdater.showGraphicsMcuUpdatePopupBegin()
         tryCompare(popup, "opened", true)
         tryCompare(popup, "visible", false)
-        tryCompare(part(host, "mcuUpdateEorrorPopup"), "opened", true)
+        const failed = part(host, "mcuUpdateEorrorPopup")
+        tryCompare(failed, "opened", true)
         shoot(host, "UpdatePopups-graphics-dock-update-ended-english", 0)
+        const card = part(host, "mcuUpdateExpander")
+        verify(card, "a firmware card")
+        const state = () => JSON.stringify([card.btnText, card.btnEnabled, card.title])
+        const shown = state()
+        otaUpdater.mcuUpdateResultNotify(1)
+        compare(state(), shown)
+        verify(failed.opened)
+        // The next update's result counts again.
+        part(host, "mcuPopup").mcuUpdateClick()
+        otaUpdater.mcuUpdateResultNotify(1)
+        verify(state() !== shown, "the next update's result was dropped")
     }
 
     function test_pending_graphics_dock_update_resumes_offline_data() {

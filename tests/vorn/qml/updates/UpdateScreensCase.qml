@@ -12,6 +12,7 @@ BenchCase {
     property bool appUpdateDownloadFlag: false
     property string mcuFileName: ""
     property string mcuUpdateVer: ""
+    property bool graphicsMcuUpdateGivenUp: false
     // The host page's names that the driver screens use.
     property bool hasSelectedUpdateDriver: false
     property bool driverUpdateVisable: false

@@ -267,6 +267,10 @@ Item {
             mcuUpdateExpander.stopChecking()
         }
         function onMcuUpdateResultNotify(result) {
+            if (graphicsMcuUpdateGivenUp) {
+                console.log("mcu update result after the update was given up: " + result)
+                return
+            }
             if (result === 0) {
                 card.updateFailed()
             } else if (result === 1) {
