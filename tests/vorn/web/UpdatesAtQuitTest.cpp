@@ -1,15 +1,18 @@
 // Updates at the program's quit (its own program: the quit stays for the
 // rest of the process): a BIOS update whose preparation the quit cuts short
-// ends there, and once the quit has begun no flash or install starts.
+// ends there, and once the quit has begun no flash or install starts, nor
+// the application update tool.
 #include "UpdaterFixture.h"
 
 #include "web/updates/KeptUpdateNames.h"
 
 #include "support/EventWaits.h"
 #include "support/QtPrinters.h"
+#include "support/StubProgram.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace vorn::test {
@@ -34,6 +37,8 @@ protected:
         vorn::web::setPackageFileName(vorn::web::UpdateKind::Ec, "EC_V1.2.bin");
         vorn::web::setVersionName(vorn::web::UpdateKind::Ec, "1.2");
         vorn::web::setPackageFileName(vorn::web::UpdateKind::Mcu, "dock_v2.bin");
+        install.writeFile("Vorn_v1.62.7z", "7z archive");
+        vorn::web::setPackageFileName(vorn::web::UpdateKind::App, "Vorn_v1.62.7z");
     }
 
     // The programs that ran, a line each.
@@ -41,6 +46,9 @@ protected:
     {
         return QFile::exists(install.filePath("started")) ? QString::fromUtf8(install.readFile("started")) : QString();
     }
+
+    StubProgram sevenZip{install.filePath("7z/7z")};
+    StubProgram updateTool{install.filePath("appUpdate3/VornAppUpdateTool")};
 };
 
 TEST_F(UpdatesAtQuit, NothingIsFlashedOnTheWayOut)
@@ -62,6 +70,12 @@ TEST_F(UpdatesAtQuit, NothingIsFlashedOnTheWayOut)
     updater->ecUpdate();
     updater->afterEcUpdate([&](bool) { ecRunOver = true; });
     EXPECT_TRUE(waitUntil([&] { return ecRunOver; }));
+    // Nor is the application handed to the update tool.
+    updater->appUpdateThread();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    EXPECT_FALSE(takeEvents().contains("quitApplication"));
+    EXPECT_FALSE(QFile::exists(install.filePath("path.txt")));
+    EXPECT_TRUE(updateTool.runs().isEmpty());
 
     EXPECT_EQ(started(), QString());
     EXPECT_TRUE(restarts.requests().isEmpty());

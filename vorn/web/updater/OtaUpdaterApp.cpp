@@ -62,6 +62,10 @@ void OtaUpdater::startAppUpdater()
         return;
     }
     vorn::timing::sleep(vorn::web::timing::appHandOffFirstWaitMs);
+    // A quit meanwhile ends the program as the user asked, with the service
+    // kept and nothing started on the way out.
+    if (refusedAtQuit("The update tool"))
+        return;
     writePackageName(package);
     deleteService();
     vorn::timing::sleep(vorn::web::timing::appHandOffUpdaterWaitMs);
