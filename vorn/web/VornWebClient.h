@@ -256,8 +256,11 @@ signals:
     void userEmailNotRegisteredForRegister();
     void userEmailVerifyCodeCorrectForRegister();
     void userEmailVerifyCodeErrorForRegister();
-    void userPhoneIsRegisteredForRegister();
-    void userPhoneNotRegisteredForRegister();
+    // The registration's number check names the code and the number it asked
+    // about, and answers once, a failure included.
+    void userPhoneIsRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    void userPhoneNotRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    void userPhoneCheckFailedForRegister(const QString& countryAreaCode, const QString& mobileNumber);
     void userPhoneVerifyCodeCorrectForRegister();
     void userPhoneVerifyCodeErrorForRegister();
     void userRegisterSuccess();
@@ -337,6 +340,11 @@ private:
     void checkPhoneExistence(const QString& countryAreaCode, const QString& mobileNumber,
                              const AccountAnswer& registered, const AccountAnswer& notRegistered,
                              const AccountAnswer& failed);
+    // A number check answered once, a failure too, its answer carrying the
+    // names given (AccountRequestRun.h).
+    template <typename Signal, typename... Names>
+    void checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber, Signal registered,
+                          Signal notRegistered, Signal failed, Names... names);
     void checkEmailCode(const QString& email, const QString& verificationCode, const AccountAnswer& passed,
                         const AccountAnswer& otherwise);
     void checkPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,

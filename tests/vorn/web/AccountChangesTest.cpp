@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using vorn::websim::ScriptedReply;
@@ -63,13 +65,28 @@ TEST_F(AccountChangesTest, WithTheServiceGone)
                      "User_Login: unbind phone failed with error result: -1"),
               QStringList{"userUnbindPhoneFailed"});
     EXPECT_TRUE(log->hasLine("User_Login: Error: server error"));
-    // The failed number check answers too, naming what it asked about.
-    QSignalSpy checkFailed(client.get(), &VornWebClient::userChangePhoneCheckFailed);
-    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("ada@example.com", "+86", "13800000002"); },
-                     "User_Login: Check Phone finished with error result: -1"),
-              QStringList{"userChangePhoneCheckFailed"});
-    ASSERT_EQ(checkFailed.size(), 1);
-    EXPECT_EQ(checkFailed.at(0), (QVariantList{"ada@example.com", "+86", "13800000002"}));
+    // The failed number checks answer too, naming what they asked about.
+    QSignalSpy changeFailed(client.get(), &VornWebClient::userChangePhoneCheckFailed);
+    QSignalSpy registerFailed(client.get(), &VornWebClient::userPhoneCheckFailedForRegister);
+    const struct {
+        const char* answer;
+        std::function<void()> check;
+        QSignalSpy* names;
+        QVariantList expected;
+    } checks[] = {
+        {"userChangePhoneCheckFailed",
+         [&] { client->checkPhoneForResetPhoneRequestThread("ada@example.com", "+86", "13800000002"); },
+         &changeFailed, {"ada@example.com", "+86", "13800000002"}},
+        {"userPhoneCheckFailedForRegister", [&] { client->checkPhoneRequestThread("+86", "13800000003"); },
+         &registerFailed, {"+86", "13800000003"}},
+    };
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.answer);
+        EXPECT_EQ(answer(check.check, "User_Login: Check Phone finished with error result: -1"),
+                  QStringList{check.answer});
+        ASSERT_EQ(check.names->size(), 1);
+        EXPECT_EQ(check.names->at(0), check.expected);
+    }
     EXPECT_EQ(answer([&] { client->resetUsernameRequestThread("ada@example.com", "Ada L."); },
                      "User_Login: reset username failed."),
               QStringList{"userChangeNameFailed"});

@@ -1,7 +1,11 @@
 #pragma once
 // The account requests' run through the request frame: build and read on the
-// pool, then the answer listed for the reading result.
+// pool, then the answer listed for the reading result, or the number check's
+// answer by its outcome.
 
+#include "web/account/AccountLog.h"
+#include "web/account/AccountReplies.h"
+#include "web/account/AccountRequests.h"
 #include "web/frame/RequestFrame.h"
 #include "web/VornWebClient.h"
 
@@ -12,4 +16,26 @@ void VornWebClient::runAccountRequest(Build build, Read read, AccountAnswers byR
                           [this, byResult = std::move(byResult), otherwise](int result) {
                               answerAccountRequest(result, byResult, otherwise);
                           });
+}
+
+template <typename Signal, typename... Names>
+void VornWebClient::checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber, Signal registered,
+                                     Signal notRegistered, Signal failed, Names... names)
+{
+    namespace account = vorn::web::account;
+    vorn::web::runRequest(
+        this, [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
+        account::phoneExistence, [this, registered, notRegistered, failed, names...](int result) {
+            Signal answer = failed;
+            if (result == 1) {
+                account::debug() << "User_Login: Phone exists.";
+                answer = registered;
+            } else if (result == 0) {
+                account::debug() << "User_Login: Phone does not exist.";
+                answer = notRegistered;
+            } else {
+                account::debug() << "User_Login: Check Phone finished with error result:" << result;
+            }
+            (this->*answer)(names...);
+        });
 }

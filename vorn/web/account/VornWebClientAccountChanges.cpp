@@ -54,20 +54,9 @@ void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& email, c
                                                          const QString& mobileNumber)
 {
     debug() << "User_Login: Begin to check phone for reset phone number.|";
-    vorn::web::runRequest(
-        this, [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence, [this, email, countryAreaCode, mobileNumber](int result) {
-            if (result == 1) {
-                debug() << "User_Login: Phone exists.";
-                emit userChangePhoneIsRegistered(email, countryAreaCode, mobileNumber);
-            } else if (result == 0) {
-                debug() << "User_Login: Phone does not exist.";
-                emit userChangePhoneNotRegistered(email, countryAreaCode, mobileNumber);
-            } else {
-                debug() << "User_Login: Check Phone finished with error result:" << result;
-                emit userChangePhoneCheckFailed(email, countryAreaCode, mobileNumber);
-            }
-        });
+    checkPhoneNaming(countryAreaCode, mobileNumber, &VornWebClient::userChangePhoneIsRegistered,
+                     &VornWebClient::userChangePhoneNotRegistered, &VornWebClient::userChangePhoneCheckFailed, email,
+                     countryAreaCode, mobileNumber);
 }
 
 void VornWebClient::checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email,

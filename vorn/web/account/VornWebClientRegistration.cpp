@@ -16,10 +16,9 @@ void VornWebClient::checkEmailRequestThread(const QString& email)
 
 void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
 {
-    checkPhoneExistence(countryAreaCode, mobileNumber,
-                        {"User_Login: Phone exists.", &VornWebClient::userPhoneIsRegisteredForRegister},
-                        {"User_Login: Phone does not exist.", &VornWebClient::userPhoneNotRegisteredForRegister},
-                        {"User_Login: Check Phone finished with error result:", nullptr, true});
+    checkPhoneNaming(countryAreaCode, mobileNumber, &VornWebClient::userPhoneIsRegisteredForRegister,
+                     &VornWebClient::userPhoneNotRegisteredForRegister,
+                     &VornWebClient::userPhoneCheckFailedForRegister, countryAreaCode, mobileNumber);
 }
 
 void VornWebClient::checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)

@@ -253,8 +253,9 @@ signals:
     void userEmailNotRegisteredForRegister();
     void userEmailVerifyCodeCorrectForRegister();
     void userEmailVerifyCodeErrorForRegister();
-    void userPhoneIsRegisteredForRegister();
-    void userPhoneNotRegisteredForRegister();
+    void userPhoneIsRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    void userPhoneNotRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    void userPhoneCheckFailedForRegister(const QString& countryAreaCode, const QString& mobileNumber);
     void userPhoneVerifyCodeCorrectForRegister();
     void userPhoneVerifyCodeErrorForRegister();
     void userRegisterSuccess();

@@ -115,15 +115,81 @@ RegisterCase {
         toPhonePage()
         enterPhone("86", "13812345678")
         compare(bench.args("vornWebClient.checkPhoneRequestThread"), ["+86", "13812345678"])
-        vornWebClient.userPhoneIsRegisteredForRegister()
+        vornWebClient.userPhoneIsRegisteredForRegister("+86", "13812345678")
         compare(errorOf(phoneError), langSetting.phoneNumberRegistered)
         compare(popup.pageState, 2)
+    }
+
+    function retypePhone(number) {
+        const field = find(popup.contentItem, "inputPhoneNum")
+        field.text = ""
+        typeInto(field, number)
+    }
+
+    // Each number check is answered once, a failure too, naming the code and
+    // number it asked about: only the answer to the check in force counts,
+    // none once the pop-up closed, and the SMS code goes to the number
+    // checked, whatever the field holds when the answer comes.
+    function test_only_the_check_in_force_is_answered_data() {
+        return [
+            { tag: "a failed check gives the buttons back", step: "failed" },
+            { tag: "a failed check, then another number", step: "failed", retype: true, answered: "13912345678",
+              sms: "13912345678" },
+            { tag: "the answer to a number corrected away", retype: true, answered: "13812345678" },
+            { tag: "a registered answer to a number corrected away", retype: true, answered: "13812345678",
+              registered: true },
+            { tag: "the field changed after the check", step: "edit", answered: "13812345678",
+              sms: "13812345678" },
+            { tag: "after closing", step: "close", answered: "13812345678" },
+        ]
+    }
+
+    function test_only_the_check_in_force_is_answered(data) {
+        const skip = find(popup.contentItem, "backRec")
+        toPhonePage()
+        enterPhone("86", "13812345678")
+        if (data.step === "failed") {
+            vornWebClient.userPhoneCheckFailedForRegister("+86", "13812345678")
+            compare([send.color, skip.color], [Qt.color("#1E95D4"), Qt.color("transparent")])
+            compare(popup.pageState, 2)
+        } else if (data.step === "edit") {
+            retypePhone("13912345678")
+        } else if (data.step === "close") {
+            popup.close()
+            tryCompare(popup, "visible", false)
+            openPopup(popup)
+            toPhonePage()
+        }
+        if (data.retype) {
+            retypePhone("13912345678")
+            mouseClick(send)
+        }
+        if (data.answered === undefined) {
+            shoot(testCase, "CustomRegisterVerifyCodePopup-check-failed", 0)
+            return
+        }
+        if (data.registered)
+            vornWebClient.userPhoneIsRegisteredForRegister("+86", data.answered)
+        else
+            vornWebClient.userPhoneNotRegisteredForRegister("+86", data.answered)
+        if (data.sms === undefined) {
+            compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 0)
+            compare([popup.pageState, errorOf(phoneError)], [2, ""])
+            return
+        }
+        compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["a@b.c", "+86", data.sms, 1])
+        compare(popup.pageState, 3)
+        typeInto(boxes.verify1, "5678")
+        mouseClick(send)
+        compare(bench.args("vornWebClient.checkPhoneVerificationCodeRequestThread"), ["a@b.c", "+86", data.sms, "5678"])
+        vornWebClient.userPhoneVerifyCodeCorrectForRegister()
+        compare([host.userAreaCode, host.userPhone], ["+86", data.sms])
     }
 
     function test_phone_flow_to_step_three() {
         toPhonePage()
         enterPhone("86", "13812345678")
-        vornWebClient.userPhoneNotRegisteredForRegister()
+        vornWebClient.userPhoneNotRegisteredForRegister("+86", "13812345678")
         compare(popup.pageState, 3)
         compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["a@b.c", "+86", "13812345678", 1])
         typeInto(boxes.verify1, "5678")
@@ -191,7 +257,7 @@ RegisterCase {
         mouseClick(find(popup.contentItem, "repeatText"))
         toPhonePage()
         enterPhone("86", "13812345678")
-        vornWebClient.userPhoneNotRegisteredForRegister()
+        vornWebClient.userPhoneNotRegisteredForRegister("+86", "13812345678")
         verify(popup.countdownTimer.running)
         popup.close()
         tryCompare(popup, "visible", false)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import "filePaths.js" as FilePaths
 import "passwordRule.js" as PasswordRule
+import "phoneCheck.js" as PhoneCheck
 import "phoneMask.js" as PhoneMask
 
 // The signed-in user's account, in five page states: 1 the details, viewed
@@ -165,8 +166,7 @@ AccountPopupFrame {
     // The check in force when the answer names it, taken off; else null.
     function takeCheck(email, areaCode, number) {
         const checked = checkedPhone
-        if (checked === null || checked.email !== email || checked.areaCode !== areaCode
-                || checked.number !== number)
+        if (!PhoneCheck.answers(checked, { email: email, areaCode: areaCode, number: number }))
             return null
         checkedPhone = null
         return checked

@@ -1,8 +1,11 @@
 import QtQuick
+import "phoneCheck.js" as PhoneCheck
 
 // Registration step 2: the e-mail code (page 1), an optional phone number
 // (page 2) and its SMS code (page 3), then step 3. Every opening starts on
 // page 1, and answers that come while the pop-up is closed are dropped.
+// The number check answers once, a failure too, naming the code and number
+// it asked about; only the answer to the check in force counts.
 AccountPopupFrame {
     id: popup
 
@@ -11,9 +14,26 @@ AccountPopupFrame {
     readonly property alias countdownTimer: reSendRec.countdownTimer
     readonly property bool chinese: langSetting.verifyCodeError === "验证码错误"
     readonly property bool codePage: pageState !== 2
+    // The number check in force (code and number), or null: none after
+    // closing.
+    property var checkedPhone: null
+    // The number the SMS code went to, as its check passed.
+    property var codePhone: ({ areaCode: "", number: "" })
 
     function phoneNumber() {
         return phoneRec.inputPhoneNum.text
+    }
+
+    // The check in force when the answer names it, taken off, with the
+    // buttons given back; else null.
+    function takeCheck(areaCode, number) {
+        const checked = checkedPhone
+        if (!PhoneCheck.answers(checked, { areaCode: areaCode, number: number }))
+            return null
+        checkedPhone = null
+        sendRec.waiting = false
+        backRec.waiting = false
+        return checked
     }
 
     function toPassword() {
@@ -43,13 +63,14 @@ AccountPopupFrame {
                 console.log("pageState 2 clicked. Register Phone")
                 backRec.waiting = true
                 userPhone = phoneNumber()
-                vornWebClient.checkPhoneRequestThread(selectedAreaCode, phoneNumber())
+                checkedPhone = { areaCode: selectedAreaCode, number: userPhone }
+                vornWebClient.checkPhoneRequestThread(selectedAreaCode, userPhone)
             }
         } else {
             console.log("pageState 3 clicked. Verify phone verification code")
             verificationCode = verifyRec.code
-            userPhone = phoneNumber()
-            vornWebClient.checkPhoneVerificationCodeRequestThread(userEmail, selectedAreaCode, phoneNumber(),
+            userPhone = codePhone.number
+            vornWebClient.checkPhoneVerificationCodeRequestThread(userEmail, codePhone.areaCode, codePhone.number,
                                                                   verificationCode)
         }
     }
@@ -61,6 +82,7 @@ AccountPopupFrame {
 
     onOpened: verifyRec.focusFirst()
     onClosed: {
+        checkedPhone = null
         pageState = 1
         reSendRec.stop()
         verifyErrorRec.visible = false
@@ -90,22 +112,28 @@ AccountPopupFrame {
             verifyRec.verify1.forceActiveFocus()
         }
 
-        function onUserPhoneIsRegisteredForRegister() {
-            phoneErrorRec.show(langSetting.phoneNumberRegistered)
-            sendRec.waiting = false
-            backRec.waiting = false
+        function onUserPhoneIsRegisteredForRegister(countryAreaCode, mobileNumber) {
+            if (popup.takeCheck(countryAreaCode, mobileNumber) !== null)
+                phoneErrorRec.show(langSetting.phoneNumberRegistered)
         }
 
-        function onUserPhoneNotRegisteredForRegister() {
+        function onUserPhoneNotRegisteredForRegister(countryAreaCode, mobileNumber) {
+            const checked = popup.takeCheck(countryAreaCode, mobileNumber)
+            if (checked === null)
+                return
+            popup.codePhone = checked
             popup.pageState = 3
-            sendRec.waiting = false
-            backRec.waiting = false
-            vornWebClient.sendVerifyCodePhoneRequestThread(userEmail, selectedAreaCode, popup.phoneNumber(), 1)
+            vornWebClient.sendVerifyCodePhoneRequestThread(userEmail, checked.areaCode, checked.number, 1)
+        }
+
+        // Nothing is shown: the page stays, and Continue asks again.
+        function onUserPhoneCheckFailedForRegister(countryAreaCode, mobileNumber) {
+            popup.takeCheck(countryAreaCode, mobileNumber)
         }
 
         function onUserPhoneVerifyCodeCorrectForRegister() {
-            userAreaCode = selectedAreaCode
-            userPhone = popup.phoneNumber()
+            userAreaCode = popup.codePhone.areaCode
+            userPhone = popup.codePhone.number
             sendRec.waiting = false
             popup.toPassword()
         }
@@ -221,9 +249,9 @@ AccountPopupFrame {
                 vornWebClient.sendVerifyCodeEmailRequestThread(userEmail, 1)
                 return
             }
-            userPhone = popup.phoneNumber()
-            console.log("inputPhoneNum text: " + popup.phoneNumber())
-            vornWebClient.sendVerifyCodePhoneRequestThread(userEmail, selectedAreaCode, popup.phoneNumber(), 1)
+            userPhone = popup.codePhone.number
+            console.log("inputPhoneNum text: " + userPhone)
+            vornWebClient.sendVerifyCodePhoneRequestThread(userEmail, popup.codePhone.areaCode, userPhone, 1)
         }
     }
 
