@@ -13,6 +13,7 @@
 #include "web/ScriptedReply.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 
@@ -121,6 +122,35 @@ TEST_F(WallpapersTest, ListRepliesThatHoldNothingOrFail)
     client->backgroundThumbnailsDownloadThread();
     vorn::test::processEventsFor(1000);
     EXPECT_TRUE(received().isEmpty());
+}
+
+// A reply beyond its bound fails as a cut one does, whether its length tells
+// it or it grows beyond it, and leaves no file.
+TEST_F(WallpapersTest, ThumbnailsAndPicturesBeyondTheirBoundLeaveNoFile)
+{
+    for (const bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "with its length" : "ending with the connection");
+        ScriptedReply thumbnail;
+        thumbnail.generatedBytes = 5 * 1024 * 1024;
+        thumbnail.contentType = "image/webp";
+        thumbnail.omitContentLength = !withLength;
+        ScriptedReply picture = thumbnail;
+        picture.generatedBytes = 17 * 1024 * 1024;
+        sim->clearScripts();
+        sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), thumbnail);
+        sim->script("GET", QStringLiteral("/backgrounds/picture/{guid}"), picture);
+        const vorn::test::LogCapture log;
+        EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+        EXPECT_TRUE(vorn::test::waitUntil([&] {
+            return log.lines().filter(QStringLiteral("User_Background: Thumbnail download failed for GUID:")).size() == 3;
+        }));
+        EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c")),
+                  QStringLiteral("backgroundPictureDownloadStatus dawn-9f2c false"));
+        EXPECT_TRUE(recorder->only({"backgroundThumbnailsDownloaded"}).isEmpty());
+        QDirIterator files(installation->filePath(QStringLiteral("function/Image/Wallpaper")),
+                           QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+    }
 }
 
 TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)
