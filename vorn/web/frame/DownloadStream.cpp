@@ -12,7 +12,7 @@ constexpr qint64 pieceBytes = 256 * 1024;
 
 DownloadStream::DownloadStream(QNetworkReply* reply, DownloadFile& file) : m_reply(reply), m_file(file)
 {
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+    m_announced = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
         bool hasLength = false;
         const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
         if (hasLength && length > m_file.limitBytes && !m_givenUp) {
@@ -20,7 +20,13 @@ DownloadStream::DownloadStream(QNetworkReply* reply, DownloadFile& file) : m_rep
             giveUp();
         }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { take(); });
+    m_arrived = QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { take(); });
+}
+
+DownloadStream::~DownloadStream()
+{
+    QObject::disconnect(m_announced);
+    QObject::disconnect(m_arrived);
 }
 
 void DownloadStream::finish()
@@ -30,6 +36,17 @@ void DownloadStream::finish()
     take();
     if (!m_begun && !m_givenUp && !begin())
         giveUp();
+    // The network library may end a reply cut off by its server (or sent
+    // again after a cut) without an error: only the announced length whole
+    // is the body. A body it unpacked has a length of its own.
+    bool hasLength = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
+    const QByteArray encoding = m_reply->rawHeader(QByteArrayLiteral("Content-Encoding")).trimmed().toLower();
+    const bool unpacked = !encoding.isEmpty() && encoding != "identity";
+    if (!m_givenUp && m_wanted && hasLength && !unpacked && length != m_received) {
+        m_cut = true;
+        giveUp();
+    }
 }
 
 void DownloadStream::take()

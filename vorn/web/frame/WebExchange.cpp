@@ -132,8 +132,12 @@ WebReply run(const WebRequest& request, const DownloadWatch* download)
     WebReply result;
     result.ok = reply->error() == QNetworkReply::NoError && !tooLarge && !(toFile && toFile->givenUp());
     if (!result.ok) {
-        result.errorText = tooLarge ? QStringLiteral("The reply is larger than %1 bytes").arg(limitBytes)
-                                    : reply->errorString();
+        if (tooLarge)
+            result.errorText = QStringLiteral("The reply is larger than %1 bytes").arg(limitBytes);
+        else if (toFile && toFile->cut())
+            result.errorText = QStringLiteral("The reply ended short of its announced length");
+        else
+            result.errorText = reply->errorString();
         result.errorName = errorName(reply->error());
         if (tooLarge)
             qWarning().noquote() << "Reply of" << request.path << "aborted:" << result.errorText;
