@@ -118,16 +118,17 @@ open_user_menu() {
   wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
 }
 
-# What the stand-in web service's control interface answers at a path. The
-# run's secret, from the owner-only ports file, reaches curl on its standard
-# input, never on a command line that other users can read.
+# What the stand-in web service's control interface answers at a path (with
+# further curl arguments, as for a POST). The run's secret, from the
+# owner-only ports file, reaches curl on its standard input, never on a
+# command line that other users can read.
 websim_control() {
   local port secret
   read -r port secret < <(python3 -c '
 import json, sys
 ports = json.load(open(sys.argv[1]))
 print(ports["controlPort"], ports["controlSecret"])' "$rundir/websim-ports.json")
-  printf 'header = "Control-Secret: %s"\n' "$secret" | curl -sf -K - "http://127.0.0.1:$port$1"
+  printf 'header = "Control-Secret: %s"\n' "$secret" | curl -sf -K - "${@:2}" "http://127.0.0.1:$port$1"
 }
 
 # The last code of a verification type that the service "sent" to an
