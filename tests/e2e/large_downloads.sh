@@ -23,6 +23,14 @@ script_reply() {
     || fail "the stand-in took no script"
 }
 
+# Under AddressSanitizer what a program frees stays resident in its
+# quarantine (256 MB by default) for a while: the bound is that much wider
+# there.
+allowance_kb=$((100 * 1024))
+if grep -q '^VORN_SANITIZE:STRING=.*address' "$build/CMakeCache.txt" 2>/dev/null; then
+  allowance_kb=$((allowance_kb + 256 * 1024))
+fi
+
 thumbnails_ended() {
   [ "$(times_said "User_Background: Thumbnail download ")" -ge "$1" ]
 }
@@ -55,7 +63,7 @@ wait_for_vorn_output "appUpdatePackagesDownLoad successful!" || fail "the packag
 after=$(peak_kb)
 shot 02-downloaded
 echo "   Vorn's peak resident memory: $((before / 1024)) MB with the sample, $((after / 1024)) MB with the large downloads"
-[ $((after - before)) -lt $((100 * 1024)) ] || fail "the large downloads raised Vorn's peak memory by $(((after - before) / 1024)) MB"
+[ $((after - before)) -lt "$allowance_kb" ] || fail "the large downloads raised Vorn's peak memory by $(((after - before) / 1024)) MB"
 [ "$(stat -c %s "$stage/Vorn_v1.61_b1.zip")" -eq "$package_bytes" ] || fail "the package did not come whole"
 never_said "Thumbnail download successful for GUID:large-" || fail "a thumbnail beyond its bound was taken"
 ! ls -A "$stage/function/Image/Wallpaper/backgroundThumbnails" | grep -q large- \

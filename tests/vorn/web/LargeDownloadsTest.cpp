@@ -25,6 +25,13 @@ namespace {
 using vorn::websim::ScriptedReply;
 
 constexpr qint64 megabyte = 1024 * 1024;
+// Under AddressSanitizer what is freed stays resident in its quarantine
+// (256 MB by default) for a while: the bound is that much wider there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 quarantineBytes = 256 * megabyte;
+#else
+constexpr qint64 quarantineBytes = 0;
+#endif
 
 // VmHWM of this process, in bytes.
 qint64 peakResidentBytes()
@@ -82,7 +89,7 @@ TEST_F(LargeDownloadsTest, StayOutOfMemoryAndWithinTheirBounds)
         120000));
     const qint64 after = peakResidentBytes();
     std::cout << "peak resident memory before " << before / megabyte << " MB, after " << after / megabyte << " MB\n";
-    EXPECT_LT(after - before, 100 * megabyte);
+    EXPECT_LT(after - before, 100 * megabyte + quarantineBytes);
 
     EXPECT_EQ(recorder->only({"appDownLoadResult"}), QStringList{"appDownLoadResult 0"});
     EXPECT_EQ(QFileInfo(installation->filePath(QStringLiteral("Vorn_v1.61_b1.zip"))).size(), 300 * megabyte);
