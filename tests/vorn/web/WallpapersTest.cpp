@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 using vorn::websim::ScriptedReply;
@@ -151,6 +153,35 @@ TEST_F(WallpapersTest, ThumbnailsAndPicturesBeyondTheirBoundLeaveNoFile)
                            QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
     }
+}
+
+// A long gallery never runs its downloads all at once: three go, the others
+// wait until one of those has ended (here by the transfer time-out of a
+// server that stalls), and each gets its turn.
+TEST_F(WallpapersTest, ThumbnailsDownloadThreeAtATime)
+{
+    QJsonArray list;
+    for (int i = 1; i <= 8; ++i)
+        list.append(QJsonObject{{"guid", QStringLiteral("gallery-%1").arg(i)}});
+    sim->script("GET", listPath, ScriptedReply::envelope(200, {}, {{"backgroundsThumbnails", list}}));
+    ScriptedReply stalled;
+    stalled.stallAfterHeaders = true;
+    sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), stalled);
+    const vorn::test::LogCapture log;
+    EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    EXPECT_TRUE(vorn::test::waitUntil([&] {
+        return log.lines().filter(QStringLiteral("User_Background: Thumbnail download failed for GUID:")).size() == 8;
+    }));
+    // The most in flight at once, by the downloads' own lines in their order.
+    int running = 0;
+    int most = 0;
+    for (const QString& line : log.lines()) {
+        if (line.startsWith(QLatin1String("User_Background: background thumbnails download process Enter|")))
+            most = std::max(most, ++running);
+        else if (line.startsWith(QLatin1String("User_Background: background thumbnails download process Leave|")))
+            --running;
+    }
+    EXPECT_EQ(most, 3);
 }
 
 TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)
