@@ -123,7 +123,8 @@ TEST_F(AccountPictureTest, ALargePictureIsShownAfterTheSignIn)
     ASSERT_GT(bytes.size(), 6 * 1024 * 1024);
     ScriptedReply picture = ScriptedReply::raw(bytes);
     picture.contentType = "image/png";
-    picture.headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"vornUserAccountImg.png\"")));
+    picture.headers.append(
+        qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"vornUserAccountImg.png\"")));
     sim->script("POST", iconPath, picture);
     download("User_Login: get user account img successful for email: ada@example.com");
     EXPECT_EQ(client->findImageFile(), QStringLiteral("vornUserAccountImg.png"));

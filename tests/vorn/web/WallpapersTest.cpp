@@ -143,9 +143,8 @@ TEST_F(WallpapersTest, ThumbnailsAndPicturesBeyondTheirBoundLeaveNoFile)
         sim->script("GET", QStringLiteral("/backgrounds/picture/{guid}"), picture);
         const vorn::test::LogCapture log;
         EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
-        EXPECT_TRUE(vorn::test::waitUntil([&] {
-            return log.lines().filter(QStringLiteral("User_Background: Thumbnail download failed for GUID:")).size() == 3;
-        }));
+        const QString failed = QStringLiteral("User_Background: Thumbnail download failed for GUID:");
+        EXPECT_TRUE(vorn::test::waitUntil([&] { return log.lines().filter(failed).size() == 3; }));
         EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c")),
                   QStringLiteral("backgroundPictureDownloadStatus dawn-9f2c false"));
         EXPECT_TRUE(recorder->only({"backgroundThumbnailsDownloaded"}).isEmpty());

@@ -40,21 +40,23 @@ struct DownloadKind {
 
 const DownloadKind& downloadKind(UpdateKind kind)
 {
+    using vorn::web::timing::firmwareLimitBytes;
+    using vorn::web::timing::packageLimitBytes;
     static const DownloadKind kinds[]{
         {"appUpdatePackagesDownLoad", "downLoadAppPackages", "save app bin file failed!",
          "appUpdatePackagesDownLoad successful!", "appUpdatePackagesDownLoad failed!",
-         "abroadDownLoadAppPackages Enter!", "./", vorn::web::timing::packageLimitBytes, &VornWebClient::showAppFileSize, &VornWebClient::showAppProgress,
-         &VornWebClient::appDownLoadResult},
+         "abroadDownLoadAppPackages Enter!", "./", packageLimitBytes, &VornWebClient::showAppFileSize,
+         &VornWebClient::showAppProgress, &VornWebClient::appDownLoadResult},
         {"biosUpdatePackagesDownLoad", "downLoadBiosPackages", "save bios bin file failed!",
          "biosUpdatePackagesDownLoad successful!", "biosUpdatePackagesDownLoad failed!",
-         "abrodDownLoadBiosPackages Enter!", "./", vorn::web::timing::firmwareLimitBytes, &VornWebClient::showBiosFileSize,
+         "abrodDownLoadBiosPackages Enter!", "./", firmwareLimitBytes, &VornWebClient::showBiosFileSize,
          &VornWebClient::showBiosProgress, &VornWebClient::biosDownLoadResult},
         {"ecUpdatePackagesDownLoad", "downLoadEcPackages", "save ec bin file failed!", "ecDownLoadPackages sucessful!",
-         "ecDownLoadPackages failed!", "abrodDownLoadEcPackages Enter!", "./function/EC/",
-         vorn::web::timing::firmwareLimitBytes, &VornWebClient::showEcFileSize, &VornWebClient::showEcProgress, &VornWebClient::ecDownLoadResult},
+         "ecDownLoadPackages failed!", "abrodDownLoadEcPackages Enter!", "./function/EC/", firmwareLimitBytes,
+         &VornWebClient::showEcFileSize, &VornWebClient::showEcProgress, &VornWebClient::ecDownLoadResult},
         {"mcuUpdatePackagesDownLoad", "downLoadMcuPackages", "save mcu bin file failed!",
          "mcuLoadBiosPackages sucessful!", "mcuLoadBiosPackages failed!", "abrodDownLoadMcuPackages Enter!",
-         "./function/MCU/", vorn::web::timing::firmwareLimitBytes, &VornWebClient::showMcuFileSize, &VornWebClient::showMcuProgress,
+         "./function/MCU/", firmwareLimitBytes, &VornWebClient::showMcuFileSize, &VornWebClient::showMcuProgress,
          &VornWebClient::mcuDownLoadResult},
     };
     return kinds[static_cast<int>(kind)];
@@ -166,11 +168,9 @@ int VornWebClient::downloadPackage(UpdateKind kind)
     const vorn::web::WebReply reply = vorn::web::exchange(vorn::web::getRequest(path), watch);
 
     int result = -1;
-    if (refused) {
-        // Said when it was refused.
-    } else if (!reply.ok && !file.save.failed()) {
+    if (!refused && !reply.ok && !file.save.failed()) {
         qWarning().noquote() << names.operation + QStringLiteral(" reply error");
-    } else {
+    } else if (!refused) {
         if (reply.ok && reply.contentLength) {
             const QString kilobytes = vorn::web::kilobyteText(*reply.contentLength);
             const QString sizeText = vorn::web::packageSizeText(*reply.contentLength);
