@@ -47,6 +47,10 @@ ScriptedReply scriptFrom(const QJsonObject& fields)
     } else if (fields.contains(QStringLiteral("body"))) {
         reply = ScriptedReply::raw(fields.value(QStringLiteral("body")).toString().toUtf8());
     }
+    if (fields.contains(QStringLiteral("generatedBytes")))
+        reply.generatedBytes = fields.value(QStringLiteral("generatedBytes")).toInteger();
+    if (fields.contains(QStringLiteral("cutAfterBytes")))
+        reply.cutAfterBytes = fields.value(QStringLiteral("cutAfterBytes")).toInteger();
     if (fields.contains(QStringLiteral("status")))
         reply.status = fields.value(QStringLiteral("status")).toInt();
     if (fields.contains(QStringLiteral("contentType")))

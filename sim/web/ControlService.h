@@ -7,8 +7,9 @@
 //   GET    /received   requests received, oldest first (?path=P for one path)
 //   DELETE /received   forgets them
 //   POST   /scripts    {"method", "path", "status", "envelope": {code, msg, data}
-//                       or "body" (text), "contentType", "headers": {name: value}, "delayMs", "sliceDelayMs",
-//                       "stallAfterHeaders", "drop", "omitContentLength", "times"}
+//                       or "body" (text) or "generatedBytes" (a body of that many
+//                       bytes), "contentType", "headers": {name: value}, "delayMs", "sliceDelayMs",
+//                       "stallAfterHeaders", "drop", "omitContentLength", "cutAfterBytes", "times"}
 //   DELETE /scripts    forgets every script
 //   POST   /reset      the fixture as read, no tokens, scripts or records
 //   GET    /codes      verification codes "sent": [{"channel", "target",

@@ -1,9 +1,13 @@
 #include "web/HttpConnection.h"
 
+#include "web/GeneratedBody.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vorn::websim {
 
@@ -103,8 +107,12 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
     const HttpResponse& response = plan.response;
     m_keepAlive = keepAlive && !response.closeDelimited;
     m_sliceDelayMs = plan.sliceDelayMs;
+    m_bodyLeft = plan.cutAfterBytes;
     qint64 length = response.body.size();
-    if (!response.bodyFile.isEmpty()) {
+    if (response.generatedBytes >= 0) {
+        length = response.generatedBytes;
+        m_body = std::make_unique<GeneratedBody>(length);
+    } else if (!response.bodyFile.isEmpty()) {
         auto file = std::make_unique<QFile>(response.bodyFile);
         if (!file->open(QIODevice::ReadOnly)) {
             sendErrorAndClose(500);
@@ -112,7 +120,7 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
         }
         length = file->size();
         m_body = std::move(file);
-    } else if (m_sliceDelayMs > 0) {
+    } else if (m_sliceDelayMs > 0 || m_bodyLeft >= 0) {
         auto buffer = std::make_unique<QBuffer>();
         buffer->setData(response.body);
         buffer->open(QIODevice::ReadOnly);
@@ -138,7 +146,18 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
 void HttpConnection::streamBody()
 {
     do {
-        const QByteArray slice = m_body->read(m_sliceDelayMs > 0 ? kPacedSliceBytes : kSliceBytes);
+        qint64 sliceBytes = m_sliceDelayMs > 0 ? kPacedSliceBytes : kSliceBytes;
+        if (m_bodyLeft >= 0)
+            sliceBytes = std::min(sliceBytes, m_bodyLeft);
+        if (sliceBytes == 0) {
+            // Cut off: the rest of the announced body never comes.
+            m_body.reset();
+            m_socket->disconnectFromHost();
+            return;
+        }
+        const QByteArray slice = m_body->read(sliceBytes);
+        if (m_bodyLeft >= 0)
+            m_bodyLeft -= slice.size();
         if (slice.isEmpty()) {
             m_body.reset();
             finishReply();

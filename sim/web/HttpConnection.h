@@ -48,6 +48,8 @@ private:
     bool m_keepAlive = true;
     std::unique_ptr<QIODevice> m_body;  // a body streamed rather than written at once
     int m_sliceDelayMs = 0;
+    // Bytes of the body still sent before the connection is cut; -1: all.
+    qint64 m_bodyLeft = -1;
 };
 
 } // namespace vorn::websim

@@ -41,6 +41,8 @@ struct HttpResponse {
     // A download streamed from this file instead of body, so that large
     // files need not sit in memory.
     QString bodyFile;
+    // Or a body of this many bytes made as it goes out.
+    qint64 generatedBytes = -1;
     // No Content-Length: the body ends when the connection closes.
     bool closeDelimited = false;
 };
@@ -54,6 +56,8 @@ struct ReplyPlan {
     int sliceDelayMs = 0;
     bool stallAfterHeaders = false;
     bool drop = false;
+    // The connection closes after this many bytes of the body.
+    qint64 cutAfterBytes = -1;
 };
 
 QByteArray reasonPhrase(int status);

@@ -17,6 +17,9 @@ struct ScriptedReply {
     // Replaces the whole reply body; the service then does nothing with the
     // request (no token check, no change of state).
     std::optional<QByteArray> body;
+    // Replaces the whole reply body with this many bytes, made as they go
+    // out: a large download without a large file (and no body in memory).
+    std::optional<qint64> generatedBytes;
     QByteArray contentType = "application/json;charset=UTF-8";
     // Further header fields added to the reply (a Content-Disposition for a
     // scripted download body, ...).
@@ -26,6 +29,9 @@ struct ScriptedReply {
     bool stallAfterHeaders = false;  // headers, then silence until the client gives up
     bool drop = false;            // the connection closes without a reply
     bool omitContentLength = false;  // the body ends with the connection instead
+    // The connection closes after this many bytes of the body, its length
+    // announced whole: a reply cut off.
+    std::optional<qint64> cutAfterBytes;
     int times = -1;               // requests it applies to; -1 until cleared
 
     // A reply whose body is the envelope {"code", "msg", "data"}.

@@ -43,7 +43,10 @@ ReplyPlan StandInService::respond(const HttpRequest& request)
     const std::optional<ScriptedReply> script = takeScript(request, route);
 
     ReplyPlan plan;
-    if (script && script->body) {
+    if (script && script->generatedBytes) {
+        plan.response.contentType = script->contentType;
+        plan.response.generatedBytes = *script->generatedBytes;
+    } else if (script && script->body) {
         plan.response.contentType = script->contentType;
         plan.response.body = *script->body;
     } else {
@@ -59,6 +62,7 @@ ReplyPlan StandInService::respond(const HttpRequest& request)
         plan.sliceDelayMs = script->sliceDelayMs;
         plan.stallAfterHeaders = script->stallAfterHeaders;
         plan.drop = script->drop;
+        plan.cutAfterBytes = script->cutAfterBytes.value_or(-1);
     }
     if (m_accessLog)
         m_accessLog(QStringLiteral("%1 %2 -> %3")

@@ -13,16 +13,19 @@
 // reader starts with vorn::web::checkEnvelope (Envelope.h) and stores what it
 // keeps under dataMutex; the handler emits the signals. A download is one
 // task (vorn::web::runOnPool) around vorn::web::exchange with a DownloadWatch
-// (and a RunningDownload for its abort slot), takes its file name with
-// vorn::web::fileNameFromContentDisposition (UpdateNames.h) when
-// vorn::files::isPlainFileName allows it, and saves the file whole
-// (savefile/WholeFileSave.h).
+// (and a RunningDownload for its abort slot) and the DownloadFile its body
+// goes to as it comes, within the bound of its kind (WebTiming.h); it takes
+// its file name with vorn::web::fileNameFromContentDisposition (UpdateNames.h)
+// when vorn::files::isPlainFileName allows it, and commits the file whole
+// once the exchange has succeeded (savefile/StreamedFileSave.h).
 
 #include "web/account/AccountReplies.h"
 #include "web/wallpapers/BackgroundThumbnails.h"
+#include "web/wallpapers/DownloadTurns.h"
 #include "web/updates/UpdateKind.h"
 #include "web/updates/UpdateNotes.h"
 #include "web/frame/WebExchange.h"
+#include "web/frame/WebTiming.h"
 
 #include "core/account/WebServiceAccess.h"
 #include "core/window/ApplicationUpdateClient.h"
@@ -35,6 +38,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -73,9 +77,10 @@ public:
     // The BIOS download as one blocking call of the calling pool thread: 0
     // when the package was received and saved, -1 otherwise.
     int downLoadBiosPackages();
-    // Writes the whole data to path (missing folders are not created) beside
-    // it first and then in its place; true when every byte was written.
-    static bool savePackageFile(const QByteArray& data, const QString& path);
+    // Puts the downloaded package, written beside its place as it came, in
+    // its place (missing folders are not created); true when every byte was
+    // written.
+    static bool savePackageFile(vorn::files::StreamedFileSave& file);
 
 public slots:
     // ---- Update checks ----
@@ -483,6 +488,9 @@ private:
     void sendActivationInformationThread();
 
     void startPictureDownload(QString guid, bool automatic);
+    // Takes its turn among the thumbnails and pictures; then(result) on the
+    // user-interface thread.
+    void runBackgroundDownload(vorn::web::BackgroundFile file, const QString& guid, std::function<void(int)> then);
     int downloadBackground(vorn::web::BackgroundFile file, const QString& guid);
 
     postContactInfo* contactWorker = nullptr;
@@ -498,4 +506,5 @@ private:
     QString faqLink;
     QString playLink;
     QList<vorn::web::BackgroundThumbnailInfo> thumbnailsList;
+    vorn::web::DownloadTurns backgroundTurns{vorn::web::timing::picturesAtOnce};
 };

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -17,6 +19,20 @@ const QString folder = QStringLiteral("function/Image/");
 
 class AccountPictureTest : public vorn::test::AccountFixture {
 protected:
+    // Only the signed-in account's picture is saved.
+    void SetUp() override
+    {
+        AccountFixture::SetUp();
+        signIn("ada@example.com", "sample+Pass&1");
+    }
+
+    void signIn(const QString& email, const QString& password)
+    {
+        secret(password);
+        answer([&] { client->userLoginRequestThread(email, password); },
+               QStringLiteral("User_Login: check account and password pass."));
+    }
+
     QStringList pictures() const
     {
         return QDir(installation->filePath(folder)).entryList(QDir::Files, QDir::Name);
@@ -90,6 +106,46 @@ TEST_F(AccountPictureTest, PictureWithoutNameReplacesTheEarlierOnesUnderTheDefau
     EXPECT_EQ(pictures(), QStringList{"default_userAccountImg_image.svg"});
     EXPECT_EQ(installation->readFile(folder + "default_userAccountImg_image.svg"), QByteArray("<svg/>"));
     EXPECT_EQ(client->findImageFile(), QString());
+}
+
+// A picture larger than a reply read into memory may be (the upload has no
+// bound) comes whole and is the one the pages find.
+TEST_F(AccountPictureTest, ALargePictureIsShownAfterTheSignIn)
+{
+    QImage noise(1500, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        QRandomGenerator(y).fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    const QString made = installation->filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(noise.save(made, "PNG", 0));
+    QFile file(made);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 6 * 1024 * 1024);
+    ScriptedReply picture = ScriptedReply::raw(bytes);
+    picture.contentType = "image/png";
+    picture.headers.append(
+        qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"vornUserAccountImg.png\"")));
+    sim->script("POST", iconPath, picture);
+    download("User_Login: get user account img successful for email: ada@example.com");
+    EXPECT_EQ(client->findImageFile(), QStringLiteral("vornUserAccountImg.png"));
+    EXPECT_TRUE(installation->readFile(folder + "vornUserAccountImg.png") == bytes);
+    EXPECT_TRUE(client->isImageValid(installation->filePath(folder + "vornUserAccountImg.png")));
+}
+
+// The answer for an account that is no longer the one signed in comes late:
+// the folder keeps the picture of the one signed in.
+TEST_F(AccountPictureTest, ALatePictureOfAnotherAccountLeavesTheSignedInOnes)
+{
+    signIn("li@example.com", "sample-pass-2");
+    answer([&] { client->getUserAccountImgRequestThread("li@example.com"); },
+           QStringLiteral("User_Login: get user account img successful for email: li@example.com"));
+    ASSERT_EQ(pictures(), QStringList{"vornUserAccountImg.jpg"});
+    const QByteArray lis = installation->readFile(folder + "vornUserAccountImg.jpg");
+    EXPECT_EQ(download("User_Login: get user account img failed for email: ada@example.com"),
+              QStringList{"userLoginGetAccountImgStatus"});
+    EXPECT_EQ(pictures(), QStringList{"vornUserAccountImg.jpg"});
+    EXPECT_EQ(installation->readFile(folder + "vornUserAccountImg.jpg"), lis);
+    EXPECT_EQ(client->findImageFile(), QStringLiteral("vornUserAccountImg.jpg"));
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 
 #include "support/EventWaits.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -28,7 +31,27 @@ using vorn::websim::ScriptedReply;
 const QString checkPath = QStringLiteral("/app/upgrade/app/check");
 const QString formPath = QStringLiteral("/terminaluser/checkEmail");
 
-class ExchangeTest : public vorn::test::WebServiceFixture {};
+class ExchangeTest : public vorn::test::WebServiceFixture {
+protected:
+    // A download into a file of the test's folder, within the bound given.
+    vorn::web::WebReply download(const vorn::web::WebRequest& request, qint64 limitBytes = 8 * 1024 * 1024,
+                                 vorn::web::RunningDownload* running = nullptr)
+    {
+        vorn::web::DownloadFile file;
+        file.limitBytes = limitBytes;
+        file.path = [this](const QByteArray&) { return folder.filePath(QStringLiteral("download")); };
+        vorn::web::DownloadWatch watch;
+        watch.file = &file;
+        watch.running = running;
+        vorn::web::WebReply reply = vorn::web::exchange(request, watch);
+        if (reply.ok)
+            saved = file.save.commit().saved();
+        return reply;
+    }
+
+    QTemporaryDir folder;
+    bool saved = false;
+};
 
 TEST_F(ExchangeTest, JsonRequestFollowsItsOwnTokenExchange)
 {
@@ -118,21 +141,18 @@ TEST_F(ExchangeTest, RunningDownloadIsAbortedFromAnotherThread)
     vorn::web::WebRequest request = vorn::web::getRequest(path);
     // Only the abort can end this transfer.
     request.transferTimeoutMs = 3600000;
-    QFuture<vorn::web::WebReply> download =
-        QtConcurrent::run([&running, request] {
-            vorn::web::DownloadWatch watch;
-            watch.running = &running;
-            return vorn::web::exchange(request, watch);
-        });
+    QFuture<vorn::web::WebReply> transfer =
+        QtConcurrent::run([this, &running, request] { return download(request, 1024, &running); });
     ASSERT_TRUE(vorn::test::waitUntil([&] { return running.isRunning() && !received(path).isEmpty(); }));
     running.abort();
-    ASSERT_TRUE(vorn::test::waitUntil([&] { return download.isFinished(); }));
-    EXPECT_FALSE(download.result().ok);
-    EXPECT_EQ(download.result().errorName, QStringLiteral("OperationCanceledError"));
+    ASSERT_TRUE(vorn::test::waitUntil([&] { return transfer.isFinished(); }));
+    EXPECT_FALSE(transfer.result().ok);
+    EXPECT_EQ(transfer.result().errorName, QStringLiteral("OperationCanceledError"));
     EXPECT_FALSE(running.isRunning());
 }
 
-TEST_F(ExchangeTest, RepliesReadIntoMemoryHaveABoundAndDownloadsNone)
+// A download's bound is its file's: the body goes there, never into the reply.
+TEST_F(ExchangeTest, RepliesReadIntoMemoryAndDownloadsHaveTheirBounds)
 {
     const qsizetype beyond = 5 * 1024 * 1024;
     const struct {
@@ -145,7 +165,9 @@ TEST_F(ExchangeTest, RepliesReadIntoMemoryHaveABoundAndDownloadsNone)
         {"within the bound", 1024 * 1024, true, false, true},
         {"beyond it, told by its length", beyond, true, false, false},
         {"beyond it, ending with the connection", beyond, false, false, false},
-        {"a download beyond it", beyond, true, true, true},
+        {"a download beyond it, within its own", beyond, true, true, true},
+        {"a download beyond its own, told by its length", 9 * 1024 * 1024, true, true, false},
+        {"a download beyond its own, ending with the connection", 9 * 1024 * 1024, false, true, false},
     };
     const QString path = QStringLiteral("/backgrounds/thumbnails");
     for (const auto& c : cases) {
@@ -155,10 +177,13 @@ TEST_F(ExchangeTest, RepliesReadIntoMemoryHaveABoundAndDownloadsNone)
         sim->clearScripts();
         sim->script("GET", path, large);
         const vorn::web::WebRequest request = vorn::web::getRequest(path);
-        const vorn::web::WebReply reply =
-            c.download ? vorn::web::exchange(request, vorn::web::DownloadWatch{}) : vorn::web::exchange(request);
+        saved = false;
+        QFile::remove(folder.filePath(QStringLiteral("download")));
+        const vorn::web::WebReply reply = c.download ? download(request) : vorn::web::exchange(request);
         EXPECT_EQ(reply.ok, c.ok) << reply.errorText.toStdString();
-        EXPECT_EQ(reply.body.size(), c.ok ? c.size : 0);
+        EXPECT_EQ(reply.body.size(), c.ok && !c.download ? c.size : 0);
+        EXPECT_EQ(saved, c.ok && c.download);
+        EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("download"))).size(), saved ? c.size : 0);
     }
 }
 
@@ -176,7 +201,7 @@ TEST_F(ExchangeTest, AnExchangeCutShortByItsThreadsQuitFails)
         {"JSON body", [path] { return vorn::web::postJson(path, {}); }},
         {"form body", [path] { return vorn::web::postForm(path, {}); }},
         {"GET", [path] { return vorn::web::exchange(vorn::web::getRequest(path)); }},
-        {"download", [path] { return vorn::web::exchange(vorn::web::getRequest(path), vorn::web::DownloadWatch{}); }},
+        {"download", [this, path] { return download(vorn::web::getRequest(path)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <optional>
+
 namespace {
 
 using vorn::web::UpdateKind;
@@ -197,18 +199,42 @@ TEST_F(PackageDownloadTest, NamesThatAreNoPackageOfTheKindTouchNothing)
     }
 }
 
-// A save that fails (a full disk) keeps the package that stood under the
-// name, whole: never a truncated one for the updaters to read.
-TEST_F(PackageDownloadTest, ASaveThatFailsKeepsThePackageBefore)
+// A package that does not come whole, or is saved short (a full disk), or
+// is beyond its kind's bound, leaves what stood under its name as it was and
+// nothing beside it: never a truncated one for the updaters to read.
+TEST_F(PackageDownloadTest, APackageNotWholeLeavesWhatStoodUnderItsName)
 {
+    const QByteArray disposition = "attachment; filename=kept.zip";
+    ScriptedReply cut = packageReply({}, disposition);
+    cut.generatedBytes = 8 * 1024 * 1024;
+    cut.cutAfterBytes = 1024 * 1024;
+    ScriptedReply announcedBeyond = packageReply({}, disposition);
+    announcedBeyond.generatedBytes = qint64(5) * 1024 * 1024 * 1024;
+    const struct {
+        const char* name;
+        ScriptedReply reply;
+        bool fullDisk;
+        const char* line;
+    } cases[]{
+        {"cut off", cut, false, "downLoadAppPackages reply error"},
+        {"on a full disk", packageReply("the new package", disposition), true,
+         "Error: Failed to write the complete data to the file."},
+        {"announced beyond its bound", announcedBeyond, false, "downLoadAppPackages reply error"},
+    };
     installation->writeFile(QStringLiteral("kept.zip"), "the package before");
-    {
-        const vorn::test::FullDisk full;
-        EXPECT_FALSE(VornWebClient::savePackageFile("the new package", installation->filePath(QStringLiteral("kept.zip"))));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vorn::test::LogCapture log;
+        std::optional<vorn::test::FullDisk> full;
+        if (c.fullDisk)
+            full.emplace();
+        EXPECT_EQ(downloadApp(c.reply), 1);
+        full.reset();
+        EXPECT_TRUE(log.hasLine(QString::fromLatin1(c.line)));
+        EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the package before");
+        EXPECT_EQ(installationFiles(), QStringList{QStringLiteral("kept.zip")});
     }
-    EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the package before");
-    EXPECT_EQ(installationFiles(), QStringList{QStringLiteral("kept.zip")});
-    EXPECT_TRUE(VornWebClient::savePackageFile("the new package", installation->filePath(QStringLiteral("kept.zip"))));
+    EXPECT_EQ(downloadApp(packageReply("the new package", disposition)), 0);
     EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the new package");
 }
 

@@ -13,8 +13,11 @@
 #include "web/ScriptedReply.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,63 @@ TEST_F(WallpapersTest, ListRepliesThatHoldNothingOrFail)
     client->backgroundThumbnailsDownloadThread();
     vorn::test::processEventsFor(1000);
     EXPECT_TRUE(received().isEmpty());
+}
+
+// A reply beyond its bound fails as a cut one does, whether its length tells
+// it or it grows beyond it, and leaves no file.
+TEST_F(WallpapersTest, ThumbnailsAndPicturesBeyondTheirBoundLeaveNoFile)
+{
+    for (const bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "with its length" : "ending with the connection");
+        ScriptedReply thumbnail;
+        thumbnail.generatedBytes = 5 * 1024 * 1024;
+        thumbnail.contentType = "image/webp";
+        thumbnail.omitContentLength = !withLength;
+        ScriptedReply picture = thumbnail;
+        picture.generatedBytes = 17 * 1024 * 1024;
+        sim->clearScripts();
+        sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), thumbnail);
+        sim->script("GET", QStringLiteral("/backgrounds/picture/{guid}"), picture);
+        const vorn::test::LogCapture log;
+        EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+        const QString failed = QStringLiteral("User_Background: Thumbnail download failed for GUID:");
+        EXPECT_TRUE(vorn::test::waitUntil([&] { return log.lines().filter(failed).size() == 3; }));
+        EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c")),
+                  QStringLiteral("backgroundPictureDownloadStatus dawn-9f2c false"));
+        EXPECT_TRUE(recorder->only({"backgroundThumbnailsDownloaded"}).isEmpty());
+        QDirIterator files(installation->filePath(QStringLiteral("function/Image/Wallpaper")),
+                           QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+    }
+}
+
+// A long gallery never runs its downloads all at once: three go, the others
+// wait until one of those has ended (here by the transfer time-out of a
+// server that stalls), and each gets its turn.
+TEST_F(WallpapersTest, ThumbnailsDownloadThreeAtATime)
+{
+    QJsonArray list;
+    for (int i = 1; i <= 8; ++i)
+        list.append(QJsonObject{{"guid", QStringLiteral("gallery-%1").arg(i)}});
+    sim->script("GET", listPath, ScriptedReply::envelope(200, {}, {{"backgroundsThumbnails", list}}));
+    ScriptedReply stalled;
+    stalled.stallAfterHeaders = true;
+    sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), stalled);
+    const vorn::test::LogCapture log;
+    EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    EXPECT_TRUE(vorn::test::waitUntil([&] {
+        return log.lines().filter(QStringLiteral("User_Background: Thumbnail download failed for GUID:")).size() == 8;
+    }));
+    // The most in flight at once, by the downloads' own lines in their order.
+    int running = 0;
+    int most = 0;
+    for (const QString& line : log.lines()) {
+        if (line.startsWith(QLatin1String("User_Background: background thumbnails download process Enter|")))
+            most = std::max(most, ++running);
+        else if (line.startsWith(QLatin1String("User_Background: background thumbnails download process Leave|")))
+            --running;
+    }
+    EXPECT_EQ(most, 3);
 }
 
 TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)

@@ -4,12 +4,13 @@
 #include "web/frame/RequestBody.h"
 #include "web/updates/UpdateNames.h"
 #include "web/frame/WebExchange.h"
+#include "web/frame/WebTiming.h"
 
 #include "savefile/PlainFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMutex>
 
 namespace vorn::web::account {
 
@@ -17,6 +18,20 @@ namespace {
 
 const QString defaultPictureName = QStringLiteral("default_userAccountImg_image.svg");
 const QString pictureBaseName = QStringLiteral("vornUserAccountImg");
+
+// The account last signed in, whose picture alone the folder holds. Its lock
+// is held from the check to the picture in place, so that a sign-in never
+// falls between them.
+struct SignedInAccount {
+    QMutex mutex;
+    QString email;
+};
+
+SignedInAccount& signedIn()
+{
+    static SignedInAccount account;
+    return account;
+}
 
 // Every earlier picture but the one just saved.
 void removeEarlierPictures(const QDir& folder, const QString& kept)
@@ -37,22 +52,27 @@ void removeEarlierPictures(const QDir& folder, const QString& kept)
         debug() << "User_Login: img vornUserAccountImg is not exist.";
 }
 
-int savePicture(const QByteArray& body, const QString& name)
+int savePicture(const QString& email, vorn::files::StreamedFileSave& file, const QString& name)
 {
-    QDir folder(QString::fromLatin1(pictureFolder));
-    folder.mkpath(QStringLiteral("."));
     const QString path = QString::fromLatin1(pictureFolder) + QLatin1Char('/') + name;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QMutexLocker lock(&signedIn().mutex);
+    if (email != signedIn().email) {
+        // A late answer for an account no longer signed in: the picture of
+        // the one signed in stays.
+        debug() << "User_Login: user account img of an account not signed in, not saved:" << email;
+        return -1;
+    }
+    const vorn::files::FileSave save = file.commit();
+    if (save.outcome == vorn::files::FileSave::NotCreated) {
         warning() << "User_Login: failed to save user account img to" << path;
         return -1;
     }
-    if (file.write(body) != body.size() || !file.commit()) {
+    if (save.outcome == vorn::files::FileSave::NotWritten) {
         warning() << "User_Login: failed to write user account img to" << path;
         return -1;
     }
     debug() << "User_Login: user account img saved to" << path;
-    removeEarlierPictures(folder, name);
+    removeEarlierPictures(QDir(QString::fromLatin1(pictureFolder)), name);
     return 0;
 }
 
@@ -65,22 +85,40 @@ int downloadAccountPicture(const QString& email)
         debug() << "User_Login: path not exist:" << pictureFolder;
 
     const QJsonObject body{{"email", email}};
-    debug() << "User_Login: request json is" << formBody(body);
-    const WebReply reply = postForm(QStringLiteral("/terminaluser/getTerminalUserIcon"), body);
-    int result = -1;
-    if (!reply.ok) {
-        warning() << "User_Login: Error:" << reply.errorText;
-    } else {
+    WebRequest request;
+    request.path = QStringLiteral("/terminaluser/getTerminalUserIcon");
+    request.contentType = formContentType;
+    request.body = formBody(body);
+    debug() << "User_Login: request json is" << request.body;
+    QString name;
+    DownloadFile file;
+    file.limitBytes = timing::pictureLimitBytes;
+    file.path = [&name](const QByteArray& disposition) {
         // Only a plain name: the file always lands in the picture folder.
-        QString name = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
+        name = vorn::web::fileNameFromContentDisposition(disposition);
         if (vorn::files::isPlainFileName(name))
             debug() << "User_Login: user account img name:" << name;
         else
             name = defaultPictureName;
-        result = savePicture(reply.body, name);
-    }
+        QDir(QString::fromLatin1(pictureFolder)).mkpath(QStringLiteral("."));
+        return QString::fromLatin1(pictureFolder) + QLatin1Char('/') + name;
+    };
+    DownloadWatch watch;
+    watch.file = &file;
+    const WebReply reply = exchange(request, watch);
+    int result = -1;
+    if (!reply.ok && !file.save.failed())
+        warning() << "User_Login: Error:" << reply.errorText;
+    else
+        result = savePicture(email, file.save, name);
     debug() << "User_Login: user account img download process Leave|" << email;
     return result;
+}
+
+void setSignedInAccount(const QString& email)
+{
+    const QMutexLocker lock(&signedIn().mutex);
+    signedIn().email = email;
 }
 
 QString findAccountPicture(const QString& folder)

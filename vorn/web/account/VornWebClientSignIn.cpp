@@ -84,6 +84,7 @@ void VornWebClient::answerSignIn(int result, const account::AccountRecord& recor
                              {"User_Login: login failed.", &VornWebClient::userLoginFailed});
         return;
     }
+    account::setSignedInAccount(record.email);
     emit userLoginUserName(record.userName);
     emit userLoginEmail(record.email);
     emit userLoginCountryAreaCode(record.countryAreaCode);

@@ -118,7 +118,19 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
     vorn::web::WebRequest request;
     request.path = QStringLiteral("/app/upgrade/driver/nonDriverDownload");
     request.body = vorn::web::jsonBody(body);
+    QString packageFileName;
+    bool refused = false;
+    vorn::web::DownloadFile file;
+    file.limitBytes = vorn::web::timing::packageLimitBytes;
+    file.path = [&](const QByteArray& disposition) {
+        qDebug() << disposition;
+        packageFileName = vorn::web::fileNameFromContentDisposition(disposition);
+        // Only a plain name may become a file and a folder to empty below the drivers' folder.
+        refused = !vorn::files::isPlainFileName(packageFileName);
+        return refused ? QString() : QString::fromLatin1(vorn::web::driverFolder) + packageFileName;
+    };
     vorn::web::DownloadWatch watch;
+    watch.file = &file;
     watch.receiver = this;
     watch.progress = [this, driverName](qint64 received, qint64 total) {
         const std::optional<int> percent = vorn::web::evenDownloadPercent(received, total);
@@ -130,17 +142,13 @@ int VornWebClient::downLoadDriverPackages(const QString& driverName, const QStri
     watch.quitLine = "Driver download: abort download";
     const vorn::web::WebReply reply = vorn::web::exchange(request, watch);
 
-    if (!reply.ok) {
+    if (!reply.ok && !refused && !file.save.failed()) {
         qWarning() << "downLoadDriverPackages reply error";
         qWarning().noquote() << "downLoadDriverPackages reply error: " + reply.errorText;
         return -1;
     }
-    qDebug() << reply.contentDisposition;
-    const QString packageFileName = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
     int result = -1;
-    // Only a plain name may become a file and a folder to empty below the drivers' folder.
-    if (!vorn::files::isPlainFileName(packageFileName)
-        || !savePackageFile(reply.body, QString::fromLatin1(vorn::web::driverFolder) + packageFileName))
+    if (refused || !savePackageFile(file.save))
         qWarning() << "save driver bin file failed!";
     else
         result = decompressDriverPackage(packageFileName) ? 0 : -1;

@@ -1,5 +1,6 @@
 #include "web/frame/WebExchange.h"
 
+#include "web/frame/DownloadStream.h"
 #include "web/frame/ExchangesAtQuit.h"
 #include "web/frame/ServiceToken.h"
 #include "web/frame/WebServiceAddress.h"
@@ -82,8 +83,9 @@ void RunningDownload::ended(QNetworkReply* reply)
 
 namespace {
 
-// The reply of a download, or one read into memory within its bound (aborted
-// as it grows beyond it, which is then told by tooLarge).
+// The reply of a download, written to its file as it comes, or one read into
+// memory; either within its bound (aborted as it grows beyond it, which is
+// then told by tooLarge).
 WebReply run(const WebRequest& request, const DownloadWatch* download)
 {
     const QString token = request.token ? *request.token : requestServiceToken();
@@ -98,8 +100,10 @@ WebReply run(const WebRequest& request, const DownloadWatch* download)
                                              ? manager.get(network)
                                              : manager.post(network, request.body));
     const ExchangeAtQuit endsAtQuit(reply.get(), quitLine);
+    std::optional<DownloadStream> toFile;
     bool tooLarge = false;
     if (download) {
+        toFile.emplace(reply.get(), *download->file);
         if (download->running)
             download->running->started(reply.get());
         if (download->receiver && download->progress)
@@ -129,20 +133,30 @@ WebReply run(const WebRequest& request, const DownloadWatch* download)
     if (download && download->running)
         download->running->ended(reply.get());
     // What came in one piece with the end of the reply.
-    if (!download && reply->bytesAvailable() > timing::replyLimitBytes)
+    if (toFile) {
+        toFile->finish();
+        tooLarge = toFile->tooLarge();
+    } else if (reply->bytesAvailable() > timing::replyLimitBytes) {
         tooLarge = true;
+    }
+    const qint64 limitBytes = download ? download->file->limitBytes : timing::replyLimitBytes;
 
     WebReply result;
-    result.ok = reply->error() == QNetworkReply::NoError && !tooLarge;
+    result.ok = reply->error() == QNetworkReply::NoError && !tooLarge && !(toFile && toFile->givenUp());
     if (!result.ok) {
-        result.errorText = tooLarge ? QStringLiteral("The reply is larger than %1 bytes").arg(timing::replyLimitBytes)
-                                    : reply->errorString();
+        if (tooLarge)
+            result.errorText = QStringLiteral("The reply is larger than %1 bytes").arg(limitBytes);
+        else if (toFile && toFile->cut())
+            result.errorText = QStringLiteral("The reply ended short of its announced length");
+        else
+            result.errorText = reply->errorString();
         result.errorName = errorName(reply->error());
         if (tooLarge)
             qWarning().noquote() << "Reply of" << request.path << "aborted:" << result.errorText;
         return result;
     }
-    result.body = reply->readAll();
+    if (!toFile)
+        result.body = reply->readAll();
     result.contentDisposition = reply->rawHeader(QByteArrayLiteral("Content-Disposition"));
     bool hasLength = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);

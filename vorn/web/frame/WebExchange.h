@@ -8,10 +8,12 @@
 // error, the time-out, an HTTP error status, a wait cut short (its thread or
 // the application quits while it runs), any exchange once the application's
 // quit has begun (the quit aborts those in flight, on every thread) and a
-// reply read into memory beyond its bound are failures.
+// reply beyond its bound are failures.
 
 #include "web/frame/RequestBody.h"
 #include "web/frame/WebTiming.h"
+
+#include "savefile/StreamedFileSave.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -74,10 +76,25 @@ private:
     QNetworkReply* m_reply = nullptr;
 };
 
-// A download: a reply that becomes a file (a package, a picture). It is not
-// bound in size as the replies read into memory are, and the application's
-// quit aborts it.
+// Where a download's body goes as it comes: a file saved whole, within the
+// bound of what it holds.
+struct DownloadFile {
+    // A body growing beyond it (or announced so) is given up as a cut one is.
+    qint64 limitBytes = 0;
+    // The file's path, decided when the body begins (from the name that the
+    // reply's Content-Disposition gives); empty: the body is not wanted and
+    // the transfer is given up.
+    std::function<QString(const QByteArray& contentDisposition)> path;
+    // Written as the body comes; the download's owner commits it once the
+    // exchange has succeeded. A failed open or write gives the transfer up.
+    vorn::files::StreamedFileSave save;
+};
+
+// A download: a reply that becomes a file (a package, a picture), written as
+// it comes, never held whole; the application's quit aborts it.
 struct DownloadWatch {
+    // Not null: where the body goes (the reply's body stays empty).
+    DownloadFile* file = nullptr;
     // Set while the transfer runs; may be null.
     RunningDownload* running = nullptr;
     // Progress (bytes received, total or -1) is handed to this function in
@@ -91,7 +108,7 @@ struct DownloadWatch {
 // A reply read into memory: one larger than timing::replyLimitBytes is
 // aborted as it grows beyond it and fails.
 WebReply exchange(const WebRequest& request);
-// A download.
+// A download, bound by its file's limit in the same way.
 WebReply exchange(const WebRequest& request, const DownloadWatch& download);
 
 // The request kinds: a JSON body and a form body with one field "data",

@@ -8,8 +8,22 @@
 namespace vorn::web::timing {
 
 // A reply read into memory (a check, a list, an account answer) is given up
-// as it grows beyond this; downloads of packages and pictures are not bound.
+// as it grows beyond this.
 inline constexpr qint64 replyLimitBytes = 4 * 1024 * 1024;
+
+// A download goes to its file as it comes and is given up as it grows (or
+// is announced) beyond the bound of what it holds. The update checks announce
+// no sizes, so a package's bound is fixed by its kind, generously.
+inline constexpr qint64 thumbnailLimitBytes = 4 * 1024 * 1024;
+// A full wallpaper, the account picture, a product picture.
+inline constexpr qint64 pictureLimitBytes = 16 * 1024 * 1024;
+// A BIOS, EC or accessory firmware image.
+inline constexpr qint64 firmwareLimitBytes = 256 * 1024 * 1024;
+// An application or driver package.
+inline constexpr qint64 packageLimitBytes = qint64(4) * 1024 * 1024 * 1024;
+// Wallpaper thumbnails and pictures downloading at once; the others wait
+// their turn.
+inline constexpr int picturesAtOnce = 3;
 
 // A transfer that moves no data for this long is given up.
 inline constexpr int transferTimeoutMs = 5000;

@@ -93,8 +93,15 @@ WorkerReply workerExchange(const WorkerCall& call)
     WorkerReply result;
     for (int failures = 0;;) {
         const WebRequest request = workerRequest(call, waitForToken(call.operation));
-        result.reply = call.download ? exchange(request, DownloadWatch{}) : exchange(request);
-        if (!failed(call, result.reply))
+        if (call.download) {
+            DownloadWatch watch;
+            watch.file = call.download;
+            result.reply = exchange(request, watch);
+        } else {
+            result.reply = exchange(request);
+        }
+        // A file that cannot be written is not helped by a repeat.
+        if (!failed(call, result.reply) || (call.download && call.download->save.failed()))
             return result;
         workerLog(qWarning(), call.operation)
             << "Reply Error: " << (result.reply.ok ? QStringLiteral("NoError") : result.reply.errorName);

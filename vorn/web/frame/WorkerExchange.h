@@ -27,8 +27,9 @@ struct WorkerCall {
     int transferTimeoutMs = timing::transferTimeoutMs;
     // A reply without bytes counts as failed (the data requests), or is taken.
     bool emptyReplyFails = true;
-    // The reply is a file (a picture): a download, not a reply read into memory.
-    bool download = false;
+    // The reply is a file (a picture): a download into this file, not a reply
+    // read into memory; none when null.
+    DownloadFile* download = nullptr;
     // The warnings of the repeat and of the final failure.
     const char* retryText = "";
     const char* finalText = "";

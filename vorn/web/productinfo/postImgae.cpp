@@ -3,29 +3,25 @@
 #include "web/productinfo/ProductInfoTiming.h"
 #include "web/frame/ServiceGuid.h"
 #include "web/updates/UpdateNames.h"
+#include "web/frame/WebTiming.h"
 #include "web/frame/WorkerExchange.h"
 
 #include "core/base/StartupValues.h"
 #include "savefile/PlainFileName.h"
-#include "savefile/WholeFileSave.h"
+#include "savefile/StreamedFileSave.h"
 #include "singleton/SingletonAccessor.h"
 
 namespace {
 
 constexpr char operation[] = "postImgae::requestProductImage";
 
-QString savedPicture(const QString& filePath, const vorn::web::WebReply& reply)
+// The picture written as it came, put in place under the name it was given.
+QString savedPicture(const QString& filePath, const QString& name, vorn::files::StreamedFileSave& file)
 {
     using vorn::web::workerLog;
-    workerLog(qDebug(), operation) << "Picture: " << QString::fromUtf8(reply.contentDisposition);
-    // Only the last component of the name the service gives, and only a plain
-    // name; any other leaves the folder itself, which does not open as a file.
-    QString name = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
-    if (!vorn::files::isPlainFileName(name))
-        name.clear();
     const QString path = QStringLiteral(".") + filePath + name;
     // Whole or not at all: a picture cut short never replaces the one before.
-    const vorn::files::FileSave save = vorn::files::saveWholeFile(path, reply.body);
+    const vorn::files::FileSave save = file.commit();
     if (save.outcome == vorn::files::FileSave::NotCreated) {
         workerLog(qWarning(), operation) << "Error: Failed to open the file. " << save.error << "filePath: " << path;
         return {};
@@ -61,12 +57,25 @@ QString postImgae::requestProductImage(QString filePath, QString guid)
         call.method = vorn::web::WebRequest::Method::Get;
         call.transferTimeoutMs = vorn::web::timing::pictureTransferTimeoutMs;
         call.emptyReplyFails = false;
-        call.download = true;
+        QString name;
+        vorn::web::DownloadFile file;
+        file.limitBytes = vorn::web::timing::pictureLimitBytes;
+        file.path = [&name, filePath](const QByteArray& disposition) {
+            workerLog(qDebug(), operation) << "Picture: " << QString::fromUtf8(disposition);
+            // Only the last component of the name the service gives, and only
+            // a plain name; any other leaves the folder itself, which does not
+            // open as a file.
+            name = vorn::web::fileNameFromContentDisposition(disposition);
+            if (!vorn::files::isPlainFileName(name))
+                name.clear();
+            return QStringLiteral(".") + filePath + name;
+        };
+        call.download = &file;
         call.retryText = "Download productImage failed. Retrying in RESPONCE 5 seconds...";
         call.finalText = "Download productImage failed max 1 times!";
         const vorn::web::WorkerReply exchanged = vorn::web::workerExchange(call);
-        if (exchanged.reply.ok)
-            saved = savedPicture(filePath, exchanged.reply);
+        if (exchanged.reply.ok || file.save.failed())
+            saved = savedPicture(filePath, name, file.save);
     }
     workerLog(qDebug(), operation) << "downloadProductImage Leave|";
     return saved;

@@ -12,7 +12,7 @@
 #include "web/updates/UpdateNames.h"
 #include "web/frame/WebTiming.h"
 
-#include "savefile/WholeFileSave.h"
+#include "savefile/StreamedFileSave.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -32,6 +32,7 @@ struct DownloadKind {
     const char* failure;
     const char* abort;
     const char* folder;
+    qint64 limitBytes;
     void (VornWebClient::*size)(QString);
     void (VornWebClient::*progress)(QString, double, int);
     void (VornWebClient::*result)(int);
@@ -39,21 +40,23 @@ struct DownloadKind {
 
 const DownloadKind& downloadKind(UpdateKind kind)
 {
+    using vorn::web::timing::firmwareLimitBytes;
+    using vorn::web::timing::packageLimitBytes;
     static const DownloadKind kinds[]{
         {"appUpdatePackagesDownLoad", "downLoadAppPackages", "save app bin file failed!",
          "appUpdatePackagesDownLoad successful!", "appUpdatePackagesDownLoad failed!",
-         "abroadDownLoadAppPackages Enter!", "./", &VornWebClient::showAppFileSize, &VornWebClient::showAppProgress,
-         &VornWebClient::appDownLoadResult},
+         "abroadDownLoadAppPackages Enter!", "./", packageLimitBytes, &VornWebClient::showAppFileSize,
+         &VornWebClient::showAppProgress, &VornWebClient::appDownLoadResult},
         {"biosUpdatePackagesDownLoad", "downLoadBiosPackages", "save bios bin file failed!",
          "biosUpdatePackagesDownLoad successful!", "biosUpdatePackagesDownLoad failed!",
-         "abrodDownLoadBiosPackages Enter!", "./", &VornWebClient::showBiosFileSize,
+         "abrodDownLoadBiosPackages Enter!", "./", firmwareLimitBytes, &VornWebClient::showBiosFileSize,
          &VornWebClient::showBiosProgress, &VornWebClient::biosDownLoadResult},
         {"ecUpdatePackagesDownLoad", "downLoadEcPackages", "save ec bin file failed!", "ecDownLoadPackages sucessful!",
-         "ecDownLoadPackages failed!", "abrodDownLoadEcPackages Enter!", "./function/EC/",
+         "ecDownLoadPackages failed!", "abrodDownLoadEcPackages Enter!", "./function/EC/", firmwareLimitBytes,
          &VornWebClient::showEcFileSize, &VornWebClient::showEcProgress, &VornWebClient::ecDownLoadResult},
         {"mcuUpdatePackagesDownLoad", "downLoadMcuPackages", "save mcu bin file failed!",
          "mcuLoadBiosPackages sucessful!", "mcuLoadBiosPackages failed!", "abrodDownLoadMcuPackages Enter!",
-         "./function/MCU/", &VornWebClient::showMcuFileSize, &VornWebClient::showMcuProgress,
+         "./function/MCU/", firmwareLimitBytes, &VornWebClient::showMcuFileSize, &VornWebClient::showMcuProgress,
          &VornWebClient::mcuDownLoadResult},
     };
     return kinds[static_cast<int>(kind)];
@@ -139,17 +142,37 @@ int VornWebClient::downloadPackage(UpdateKind kind)
     // The kept name is a plain name (the check refuses others): one segment.
     const QString path = QStringLiteral("/app/upgrade/") + vorn::web::kindWord(kind) + QStringLiteral("/upgrade/")
         + QString::fromLatin1(QUrl::toPercentEncoding(vorn::web::versionName(kind)));
+    // The name is taken from the headers as the body begins, and kept only
+    // once the package has come whole or its file has failed.
+    QString named;
+    bool refused = false;
+    vorn::web::DownloadFile file;
+    file.limitBytes = names.limitBytes;
+    file.path = [&](const QByteArray& disposition) {
+        qDebug() << disposition;
+        named = vorn::web::fileNameFromContentDisposition(disposition);
+        if (!named.isEmpty() && !vorn::web::isPackageFileName(kind, named)) {
+            // Not written anywhere: the name would reach outside the folder,
+            // stand for it or for a program or setting in it, hide, pose as
+            // an option or a wildcard.
+            qWarning() << "Package file name refused, not a package of its kind:" << named;
+            refused = true;
+            return QString();
+        }
+        return QString::fromLatin1(names.folder) + (named.isEmpty() ? vorn::web::packageFileName(kind) : named);
+    };
     vorn::web::DownloadWatch watch;
+    watch.file = &file;
     watch.running = &state(kind).running;
     watch.receiver = this;
     watch.progress = [this, kind](qint64 received, qint64 total) { downloadProgress(kind, received, total); };
     const vorn::web::WebReply reply = vorn::web::exchange(vorn::web::getRequest(path), watch);
 
     int result = -1;
-    if (!reply.ok) {
+    if (!refused && !reply.ok && !file.save.failed()) {
         qWarning().noquote() << names.operation + QStringLiteral(" reply error");
-    } else {
-        if (reply.contentLength) {
+    } else if (!refused) {
+        if (reply.ok && reply.contentLength) {
             const QString kilobytes = vorn::web::kilobyteText(*reply.contentLength);
             const QString sizeText = vorn::web::packageSizeText(*reply.contentLength);
             if (kind == UpdateKind::Ec)
@@ -160,22 +183,14 @@ int VornWebClient::downloadPackage(UpdateKind kind)
             }
             emit(this->*names.size)(sizeText);
         }
-        vorn::timing::sleep(vorn::web::timing::downloadSettleSleepMs);
-        qDebug() << reply.contentDisposition;
-        const QString named = vorn::web::fileNameFromContentDisposition(reply.contentDisposition);
-        if (!named.isEmpty() && !vorn::web::isPackageFileName(kind, named)) {
-            // Not written anywhere: the name would reach outside the folder,
-            // stand for it or for a program or setting in it, hide, pose as
-            // an option or a wildcard.
-            qWarning() << "Package file name refused, not a package of its kind:" << named;
-        } else {
-            if (!named.isEmpty())
-                vorn::web::setPackageFileName(kind, named);
-            if (savePackageFile(reply.body, QString::fromLatin1(names.folder) + vorn::web::packageFileName(kind)))
-                result = 0;
-            else
-                qWarning() << names.saveFailure;
-        }
+        if (reply.ok)
+            vorn::timing::sleep(vorn::web::timing::downloadSettleSleepMs);
+        if (!named.isEmpty())
+            vorn::web::setPackageFileName(kind, named);
+        if (savePackageFile(file.save))
+            result = 0;
+        else
+            qWarning() << names.saveFailure;
     }
     qDebug().noquote() << names.operation + QStringLiteral(" Leave|");
     return result;
@@ -214,11 +229,11 @@ void VornWebClient::abortDownload(UpdateKind kind)
     state(kind).running.abort();
 }
 
-bool VornWebClient::savePackageFile(const QByteArray& data, const QString& path)
+bool VornWebClient::savePackageFile(vorn::files::StreamedFileSave& file)
 {
     // Whole or not at all: a failed write leaves what stood under the name,
     // never a truncated package for the updaters.
-    const vorn::files::FileSave save = vorn::files::saveWholeFile(path, data);
+    const vorn::files::FileSave save = file.commit();
     if (save.outcome == vorn::files::FileSave::NotCreated) {
         qWarning().noquote() << "Error: Failed to open the file. " << save.error;
         return false;

@@ -1,18 +1,20 @@
 // The wallpaper gallery: the list of pictures the service offers, their
-// thumbnails all at once, the full pictures on demand or automatically with
-// their progress, and the three questions the pages ask (is a picture on
-// disk, is a file an image, which file is the wallpaper now). Each file is
-// written beside its place and moved over it, so that two downloads of one
-// picture never write one file at once and the gallery never shows half a file.
+// thumbnails, the full pictures on demand or automatically with their
+// progress, and the three questions the pages ask (is a picture on disk, is
+// a file an image, which file is the wallpaper now). Thumbnails and pictures
+// download a few at a time, each within its bound. Each file is written
+// beside its place as it comes and moved over it, so that two downloads of
+// one picture never write one file at once and the gallery never shows half
+// a file.
 
 #include "web/VornWebClient.h"
 
 #include "web/wallpapers/PercentSteps.h"
 #include "web/frame/RequestFrame.h"
 #include "web/frame/ServiceGuid.h"
+#include "web/frame/WebTiming.h"
 
 #include "display/Wallpaper.h"
-#include "savefile/WholeFileSave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -37,6 +39,7 @@ QDebug warning()
 
 struct BackgroundTexts {
     const char* path;
+    qint64 limitBytes;
     const char* enter;
     const char* error;
     const char* notSaved;
@@ -47,14 +50,14 @@ struct BackgroundTexts {
 
 const BackgroundTexts& texts(BackgroundFile file)
 {
-    static const BackgroundTexts thumbnail{"/backgrounds/thumbnail/",
+    static const BackgroundTexts thumbnail{"/backgrounds/thumbnail/", vorn::web::timing::thumbnailLimitBytes,
                                            "User_Background: background thumbnails download process Enter| ",
                                            "Error downloading thumbnail:",
                                            "User_Background: failed to save background thumbnail to",
                                            "User_Background: failed to write background thumbnail to",
                                            "User_Background: background thumbnail saved to",
                                            "User_Background: background thumbnails download process Leave| "};
-    static const BackgroundTexts picture{"/backgrounds/picture/",
+    static const BackgroundTexts picture{"/backgrounds/picture/", vorn::web::timing::pictureLimitBytes,
                                          "User_Background: background picture download process Enter| ",
                                          "Error downloading picture:",
                                          "User_Background: failed to save background picture to",
@@ -122,16 +125,14 @@ void VornWebClient::backgroundThumbnailsDownloadThread()
     }
     for (const vorn::web::BackgroundThumbnailInfo& info : list) {
         const QString guid = info.guid;
-        vorn::web::runOnPool(
-            this, [this, guid] { return downloadBackground(BackgroundFile::Thumbnail, guid); },
-            [this, guid](int result) {
-                if (result != 0) {
-                    warning() << "User_Background: Thumbnail download failed for GUID:" + guid;
-                    return;
-                }
-                debug() << "User_Background: Thumbnail download successful for GUID:" + guid;
-                emit backgroundThumbnailsDownloaded(guid, checkBackgroundPictureExist(guid));
-            });
+        runBackgroundDownload(BackgroundFile::Thumbnail, guid, [this, guid](int result) {
+            if (result != 0) {
+                warning() << "User_Background: Thumbnail download failed for GUID:" + guid;
+                return;
+            }
+            debug() << "User_Background: Thumbnail download successful for GUID:" + guid;
+            emit backgroundThumbnailsDownloaded(guid, checkBackgroundPictureExist(guid));
+        });
     }
     debug() << "User_Background: background thumbnails download thread Leave|";
 }
@@ -150,22 +151,32 @@ void VornWebClient::startPictureDownload(QString guid, bool automatic)
 {
     debug() << (automatic ? "User_Background: background picture auto download thread Enter|"
                           : "User_Background: background picture download thread Enter|");
-    vorn::web::runOnPool(
-        this, [this, guid] { return downloadBackground(BackgroundFile::Picture, guid); },
-        [this, guid, automatic](int result) {
-            const bool saved = result == 0;
-            if (saved) {
-                debug() << (automatic ? "User_Background: picture auto download successful for GUID:"
-                                      : "User_Background: picture download successful for GUID:")
-                               + guid;
-            } else {
-                warning() << (automatic ? "User_Background: picture auto download failed for GUID:"
-                                        : "User_Background: picture download failed for GUID:")
-                                 + guid;
-            }
-            emit(automatic ? backgroundPictureAutoDownloadStatus(guid, saved)
-                           : backgroundPictureDownloadStatus(guid, saved));
-        });
+    runBackgroundDownload(BackgroundFile::Picture, guid, [this, guid, automatic](int result) {
+        const bool saved = result == 0;
+        if (saved) {
+            debug() << (automatic ? "User_Background: picture auto download successful for GUID:"
+                                  : "User_Background: picture download successful for GUID:")
+                           + guid;
+        } else {
+            warning() << (automatic ? "User_Background: picture auto download failed for GUID:"
+                                    : "User_Background: picture download failed for GUID:")
+                             + guid;
+        }
+        emit(automatic ? backgroundPictureAutoDownloadStatus(guid, saved)
+                       : backgroundPictureDownloadStatus(guid, saved));
+    });
+}
+
+void VornWebClient::runBackgroundDownload(BackgroundFile file, const QString& guid, std::function<void(int)> then)
+{
+    backgroundTurns.start([this, file, guid, then = std::move(then)] {
+        vorn::web::runOnPool(
+            this, [this, file, guid] { return downloadBackground(file, guid); },
+            [this, then](int result) {
+                backgroundTurns.ended();
+                then(result);
+            });
+    });
 }
 
 int VornWebClient::downloadBackground(BackgroundFile file, const QString& guid)
@@ -177,7 +188,16 @@ int VornWebClient::downloadBackground(BackgroundFile file, const QString& guid)
         // It would name another path of the service and another file.
         warning() << "User_Background: picture guid refused, not a plain token:" << guid;
     } else {
+        const QString path = vorn::web::backgroundFilePath(file, guid);
+        bool noFolder = false;
+        vorn::web::DownloadFile target;
+        target.limitBytes = names.limitBytes;
+        target.path = [file, path, &noFolder](const QByteArray&) {
+            noFolder = !madeFolder(file);
+            return noFolder ? QString() : path;
+        };
         vorn::web::DownloadWatch watch;
+        watch.file = &target;
         if (file == BackgroundFile::Picture) {
             watch.receiver = this;
             // Kept by the handler itself, for notifications that come after the task.
@@ -188,13 +208,12 @@ int VornWebClient::downloadBackground(BackgroundFile file, const QString& guid)
         }
         const vorn::web::WebReply reply = vorn::web::exchange(
             vorn::web::getRequest(vorn::web::guidPath(QString::fromLatin1(names.path), guid)), watch);
-        const QString path = vorn::web::backgroundFilePath(file, guid);
-        if (!reply.ok) {
-            warning() << names.error + reply.errorText;
-        } else if (!madeFolder(file)) {
+        if (noFolder) {
             warning() << names.notSaved << path;
+        } else if (!reply.ok && !target.save.failed()) {
+            warning() << names.error + reply.errorText;
         } else {
-            const vorn::files::FileSave save = vorn::files::saveWholeFile(path, reply.body);
+            const vorn::files::FileSave save = target.save.commit();
             if (save.outcome == vorn::files::FileSave::NotCreated) {
                 warning() << names.notSaved << path;
             } else if (save.outcome == vorn::files::FileSave::NotWritten) {

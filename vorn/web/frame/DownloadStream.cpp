@@ -1,0 +1,96 @@
+#include "web/frame/DownloadStream.h"
+
+#include <QNetworkReply>
+
+namespace vorn::web {
+
+namespace {
+
+constexpr qint64 pieceBytes = 256 * 1024;
+
+} // namespace
+
+DownloadStream::DownloadStream(QNetworkReply* reply, DownloadFile& file) : m_reply(reply), m_file(file)
+{
+    m_announced = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+        bool hasLength = false;
+        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
+        if (hasLength && length > m_file.limitBytes && !m_givenUp) {
+            m_tooLarge = true;
+            giveUp();
+        }
+    });
+    m_arrived = QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { take(); });
+}
+
+DownloadStream::~DownloadStream()
+{
+    QObject::disconnect(m_announced);
+    QObject::disconnect(m_arrived);
+}
+
+void DownloadStream::finish()
+{
+    if (m_givenUp || m_reply->error() != QNetworkReply::NoError)
+        return;
+    take();
+    if (!m_begun && !m_givenUp && !begin())
+        giveUp();
+    // The network library may end a reply cut off by its server (or sent
+    // again after a cut) without an error: only the announced length whole
+    // is the body. A body it unpacked has a length of its own.
+    bool hasLength = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
+    const QByteArray encoding = m_reply->rawHeader(QByteArrayLiteral("Content-Encoding")).trimmed().toLower();
+    const bool unpacked = !encoding.isEmpty() && encoding != "identity";
+    if (!m_givenUp && m_wanted && hasLength && !unpacked && length != m_received) {
+        m_cut = true;
+        giveUp();
+    }
+}
+
+void DownloadStream::take()
+{
+    if (m_givenUp)
+        return;
+    if (!m_begun && !begin()) {
+        giveUp();
+        return;
+    }
+    while (m_reply->bytesAvailable() > 0) {
+        const QByteArray piece = m_reply->read(pieceBytes);
+        m_received += piece.size();
+        if (m_received > m_file.limitBytes) {
+            m_tooLarge = true;
+            giveUp();
+            return;
+        }
+        if (m_wanted && !m_file.save.write(piece)) {
+            giveUp();
+            return;
+        }
+    }
+}
+
+bool DownloadStream::begin()
+{
+    m_begun = true;
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        return true;
+    const QString path = m_file.path(m_reply->rawHeader(QByteArrayLiteral("Content-Disposition")));
+    if (path.isEmpty() || !m_file.save.open(path))
+        return false;
+    m_wanted = true;
+    return true;
+}
+
+void DownloadStream::giveUp()
+{
+    m_givenUp = true;
+    // A file that failed keeps its reason for the download's owner.
+    if (!m_file.save.failed())
+        m_file.save.discard();
+    m_reply->abort();
+}
+
+} // namespace vorn::web
