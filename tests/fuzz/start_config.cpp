@@ -1,5 +1,6 @@
 // The control centre's start configuration "start_config.ini" as it reads it
-// at its start: the "start" key, with and without "-autostart".
+// at its start: the "start" key, with and without "-autostart". (The
+// run-at-logon switch's getter writes the key back: it is no reader.)
 
 #include "FuzzSupport.h"
 
@@ -17,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (autoRun.getHideMainWindow() != (arguments.size() > 1))
             std::abort();
         autoRun.getPrivacyLoad();
-        autoRun.getAutoRunState();
     }
     return 0;
 }
