@@ -54,6 +54,14 @@ void pushEventToClient(const QString& command, const QString& data)
     SendQueueThread::instance()->enqueueMessage(vornDeviceInfos::EcDirverReader::buildPipeMessage(command, data));
 }
 
+QString stateOfReply(const QString& command)
+{
+    // The getters answer with their own command, which their pushes share, but for the accessory type.
+    if (command == QLatin1String("getAccessoryType"))
+        return QStringLiteral("changeAccessoryType");
+    return command;
+}
+
 } // namespace vornPipeServer
 
 SendQueueThread* SendQueueThread::instance()

@@ -23,5 +23,10 @@ void setClientWriter(std::function<void(const QString&)> writer);
 void pushToClient(const QString& command, const QString& data);
 // An event the service sends on its own: every one reaches the client.
 void pushEventToClient(const QString& command, const QString& data);
+// The state that the reply to a command carries, named as its pushes are:
+// the client takes a getter's reply and the push of its state alike, so a
+// newer push must not overtake that reply (a reply queued with it as its
+// carried state never is).
+QString stateOfReply(const QString& command);
 
 } // namespace vornPipeServer

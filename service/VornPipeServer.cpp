@@ -210,11 +210,12 @@ void VornPipeServer::cutOff(QLocalSocket* socket)
 void VornPipeServer::startDispatch(const QByteArray& message, quint64 client)
 {
     ++m_dispatching[client];
+    QJsonObject request = QJsonDocument::fromJson(message).object();
+    const QString command = request.value(QStringLiteral("cmd")).toString();
     auto* watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, client] { enqueueReply(watcher, client); });
-    QJsonObject request = QJsonDocument::fromJson(message).object();
-    QThreadPool& pool = m_withoutEc.contains(request.value(QStringLiteral("cmd")).toString())
+            [this, watcher, client, state = stateOfReply(command)] { enqueueReply(watcher, client, state); });
+    QThreadPool& pool = m_withoutEc.contains(command)
         ? *QThreadPool::globalInstance()
         : m_ecCommands;
     watcher->setFuture(runOnPool(pool, [this, request = std::move(request)] { return dispatchCommand(request); }));
@@ -238,7 +239,7 @@ QString VornPipeServer::dispatchCommand(QJsonObject object)
     return (*handler)(object);
 }
 
-void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 client)
+void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QString& state)
 {
     watcher->deleteLater();
     if (--m_dispatching[client] == 0)
@@ -251,7 +252,7 @@ void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 clie
     // An empty reply is queued too: it takes one pause and writes nothing.
     if (m_clientSocket) {
         const QMutexLocker lock(&replyMutex);
-        m_sendThread->enqueueMessage(watcher->result(), client);
+        m_sendThread->enqueueMessage(watcher->result(), client, state);
     }
 }
 

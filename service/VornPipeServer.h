@@ -63,7 +63,8 @@ private:
     void acceptClient(QLocalSocket* socket);
     void makeCurrent(QLocalSocket* socket);
     void startDispatch(const QByteArray& message, quint64 client);
-    void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client);
+    // The reply queued as carrying `state` (stateOfReply of its command).
+    void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QString& state);
     // Requests of the connection whose replies have not been written yet.
     int pendingOf(quint64 client);
     // Ends a connection that asks faster than it is answered, with its replies.

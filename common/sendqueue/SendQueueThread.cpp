@@ -31,27 +31,36 @@ SendQueueThread* SendQueueThread::instanceWith(SendQueueSettings (*settings)())
     });
 }
 
-void SendQueueThread::enqueueMessage(const QString& message, quintptr origin)
+void SendQueueThread::enqueueMessage(const QString& message, quintptr origin, const QString& carries)
 {
-    append({message, origin, {}});
+    append({message, origin, carries, false});
 }
 
 void SendQueueThread::enqueueLatest(const QString& message, const QString& key)
 {
-    append({message, 0, key});
+    append({message, 0, key, true});
 }
 
 void SendQueueThread::append(Queued queued)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    // At most one message of a key waits: a newer value takes its place, so
-    // that a value changing faster than the pace never piles up.
-    if (!queued.key.isEmpty()) {
-        const auto older = std::find_if(m_queue.begin(), m_queue.end(),
-                                        [&](const Queued& waiting) { return waiting.key == queued.key; });
+    // At most one latest value of a key waits: a newer one takes its place, so
+    // that a value changing faster than the pace never piles up. Where a
+    // message carrying the same state waits behind the older value, that place
+    // would let the newer value reach the peer first: the older one goes and
+    // the newer one queues behind.
+    if (queued.latest) {
+        const auto older = std::find_if(m_queue.begin(), m_queue.end(), [&](const Queued& waiting) {
+            return waiting.latest && waiting.key == queued.key;
+        });
         if (older != m_queue.end()) {
-            *older = std::move(queued);
-            return;
+            const bool carriedBehind = std::any_of(older + 1, m_queue.end(),
+                                                   [&](const Queued& waiting) { return waiting.key == queued.key; });
+            if (!carriedBehind) {
+                *older = std::move(queued);
+                return;
+            }
+            m_queue.erase(older);
         }
     }
     m_queue.append(std::move(queued));

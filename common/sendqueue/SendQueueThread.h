@@ -36,11 +36,14 @@ public:
     static SendQueueThread* instance();
 
     // Callable from any thread. The origin tags a message for countFrom and
-    // dropFrom (the connection a reply belongs to; 0 for none).
-    void enqueueMessage(const QString& message, quintptr origin = 0);
+    // dropFrom (the connection a reply belongs to; 0 for none); `carries`
+    // names the state the message holds, as the key of enqueueLatest does.
+    void enqueueMessage(const QString& message, quintptr origin = 0, const QString& carries = {});
     // For a value of which only the latest counts: it replaces the older
     // message with the same key that still waits, at that one's place, so the
-    // order of different keys is kept. Events go through enqueueMessage.
+    // order of different keys is kept; unless a message carrying that state
+    // waits behind it: then the older one is dropped and this one queued last.
+    // Events go through enqueueMessage.
     void enqueueLatest(const QString& message, const QString& key);
     // The messages of an origin that still wait, and dropping them.
     int countFrom(quintptr origin);
@@ -66,7 +69,8 @@ private:
     struct Queued {
         QString message;
         quintptr origin = 0;
-        QString key; // of a value that a later one replaces while it waits
+        QString key; // the state it carries
+        bool latest = false; // a value that a later one of its key replaces while it waits
     };
 
     bool takeMessage(QString& message);

@@ -112,7 +112,8 @@ ServiceStatus statusFromJson(const QJsonObject& o)
     s.serviceSpecificExitCode = uintValue(o, "serviceSpecificExitCode");
     s.checkPoint = uintValue(o, "checkPoint");
     s.waitHint = uintValue(o, "waitHint");
-    s.processId = qint64(o.value("processId").toDouble());
+    // A number beyond qint64 (or with a fraction) is no process.
+    s.processId = o.value("processId").toInteger();
     return s;
 }
 

@@ -221,7 +221,8 @@ service_state() {
 install_system() {
   rm -rf "$gallery"
   mkdir -p "$gallery" "$rundir" "$work/home"
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache"
   cmake --install "$build" --prefix "$stage" >/dev/null || fail "the installation could not be staged"
 }
 

@@ -177,8 +177,10 @@ TEST_F(PollingLoop, FlappingValuesNeverHoldARepliesBack)
     while (flappingFor.elapsed() < vorn::timing::scaled(60000) && mostAhead <= kMostAhead) {
         const int before = client.messages().size();
         client.write(PipeServerFixture::request("getAccessoryType"));
-        if (!vorn::test::waitUntil([&] { return client.messages().mid(before).contains(reply); }))
+        if (!vorn::test::waitUntil([&] { return client.messages().mid(before).contains(reply); })) {
+            ADD_FAILURE() << "a reply never came";
             break;
+        }
         mostAhead = std::max(mostAhead, int(client.messages().mid(before).indexOf(reply)));
     }
     flapping = false;

@@ -10,6 +10,7 @@
 #include "support/EventWaits.h"
 #include "support/StubProgram.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -161,6 +162,57 @@ TEST_F(PipeServer, PushesWaitForTheNextClientWhichGetsTheLatestOfEach)
     // Nothing else was waiting: the first request is answered next.
     EXPECT_EQ(exchange(second, request("getAccessoryType")), R"({"cmd":"getAccessoryType","data":"zuno"})");
     EXPECT_EQ(second.messages().size(), 5);
+}
+
+// A state's push waits; the client asks for the state and the reply, cached
+// as the push's value, waits behind it; the state changes. Whatever order the
+// queue keeps, the client's last word on that state is the newest value.
+TEST_F(PipeServer, ANewerStateIsNeverOvertakenByAnOlderReply)
+{
+    struct Case {
+        const char* push;
+        const char* getter;
+        void (*read)(EcDirverReader&, int); // the polling thread's reading, which the getter answers
+        int olderReading;
+        const char* older;
+        int newerReading;
+        const char* newer;
+    };
+    const Case cases[] = {
+        {"getVornChargingStatus", "getVornChargingStatus",
+         [](EcDirverReader& reader, int value) { reader.vornChargingStatus = value; }, 1, "1", 0, "0"},
+        {"changeAccessoryType", "getAccessoryType",
+         [](EcDirverReader& reader, int value) { reader.mcuLinkModel = std::uint8_t(value); }, 4, "zuno", 0,
+         "disconnected"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        PipeTestClient client;
+        ASSERT_TRUE(client.connectToService());
+        ASSERT_TRUE(serverLogged("is connection!", int(i) + 1));
+        SendQueueThread* queue = SendQueueThread::instance();
+        queue->stopSending();
+        c.read(reader, c.olderReading);
+        push(c.push, QString::fromLatin1(c.older));
+        client.write(request(c.getter));
+        // The reply is queued once its task has ended and its watcher has been told.
+        ASSERT_TRUE(vorn::test::waitUntil([&] { return log.hasLine(QStringLiteral("Command: ") + c.getter); }));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        c.read(reader, c.newerReading);
+        push(c.push, QString::fromLatin1(c.newer));
+        queue->startSending();
+
+        client.waitForMessages(2);
+        client.messagesAfter(vorn::timing::scaled(1000));
+        QByteArray last;
+        for (const QByteArray& message : client.messages()) {
+            if (message.contains(c.push) || message.contains(c.getter))
+                last = message;
+        }
+        EXPECT_TRUE(last.contains(QByteArray(R"("data":")") + c.newer + '"'))
+            << c.push << ": the client was left with " << last.toStdString();
+    }
 }
 
 TEST_F(PipeServer, LatestClientIsCurrentUntilAnotherSpeaks)

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "support/OwnCacheFolder.h"
+
 #include <QByteArray>
 #include <QSet>
 
@@ -24,6 +26,7 @@ void applyTestEnvironment()
         if (eq > 0 && !fromCaller.contains(item.left(eq)))
             qputenv(item.left(eq).constData(), item.mid(eq + 1));
     }
+    useOwnCacheFolder();
 }
 
 } // namespace vorn::test

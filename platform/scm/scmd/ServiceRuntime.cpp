@@ -151,7 +151,8 @@ void ServiceRuntime::onMessage(const QJsonObject& message)
             m_startTimer.stop();
         emit statusReported(status);
     } else if (op == QLatin1String(protocol::controlled)) {
-        answerControl(qint64(message.value("id").toDouble()), uintValue(message, "result"));
+        // An id beyond qint64 answers no control.
+        answerControl(message.value("id").toInteger(-1), uintValue(message, "result"));
     }
 }
 

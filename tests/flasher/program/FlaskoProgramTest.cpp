@@ -214,11 +214,16 @@ TEST_P(FlaskoFailure, EndsWithOneAndFailInTheLogWithoutABox)
     write(QStringLiteral("uiset.ini"), settings("1", "1", c.binName));
 
     QStringList environment;
-    if (c.readErrorAt >= 0)
+    if (c.readErrorAt >= 0) {
+        // Added to the run's own options, so that its reports still reach the run's folder; and a
+        // sanitizer's finding ends Flasko with a code of its own, never with the 1 expected of Flasko.
+        QStringList sanitizerOptions = qEnvironmentVariable("ASAN_OPTIONS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        sanitizerOptions << QStringLiteral("verify_asan_link_order=0") << QStringLiteral("exitcode=86");
         environment << QStringLiteral("LD_PRELOAD=") + QStringLiteral(READ_FAULT_LIBRARY)
                     << QString::fromLatin1(c.readEnds ? "VORN_READ_END=ec.Bin:%1" : "VORN_READ_FAULT=ec.Bin:%1")
                            .arg(c.readErrorAt)
-                    << QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0");
+                    << QStringLiteral("ASAN_OPTIONS=") + sanitizerOptions.join(QLatin1Char(':'));
+    }
     const RunResult r = run(environment);
     EXPECT_EQ(r.exitCode, 1) << r.output.toStdString() << r.errors.toStdString();
     EXPECT_EQ(read(QStringLiteral("Flash_log.txt")), QByteArray("Fail\r\n"));

@@ -92,6 +92,7 @@ TEST(ScmdAbuseTest, ForeignUsersConnectionsAndUnfinishedLinesAreCappedAndRootIsS
 TEST(ScmdAbuseTest, ListeningGoesOnAfterAnAcceptFailed)
 {
     ScmdFixture scm;
+    scm.useScmd(QStringLiteral(SCMD_FOR_ALL_DESCRIPTORS));
     scm.limitOpenFiles(64);
     ASSERT_NO_FATAL_FAILURE(scm.startScmd());
     ASSERT_EQ(scm.createTestService(name).exitCode, 0);

@@ -45,6 +45,8 @@ public:
     int runScmdToItsEnd();
     // scmd's next start gets at most that many file descriptors.
     void limitOpenFiles(int count);
+    // The next start runs another build of scmd.
+    void useScmd(const QString& program) { m_scmd.setProgram(program); }
     qint64 scmdProcessId() const { return m_scmd.processId(); }
 
     // Runs a program to its end; its output is standard output and error together.

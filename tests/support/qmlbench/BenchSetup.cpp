@@ -2,11 +2,17 @@
 
 #include "Bench.h"
 #include "core/window/FramelessWindow.h"
+#include "support/OwnCacheFolder.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
 
 namespace vorn::qmlbench {
+
+BenchSetup::BenchSetup()
+{
+    vorn::test::useOwnCacheFolder();
+}
 
 void BenchSetup::applicationAvailable()
 {

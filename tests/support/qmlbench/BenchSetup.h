@@ -12,6 +12,10 @@ namespace vorn::qmlbench {
 class BenchSetup : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application object: its cache, with the QML engine's compiled documents, is the test's own.
+    BenchSetup();
+
 public slots:
     void applicationAvailable();
     void qmlEngineAvailable(QQmlEngine* engine);

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
 
     // The accessory type word for the accessory pop-up (getConnectModelLink).
     QString accessoryType() override;
+    // The service's commands whose messages the client handles.
+    QStringList handledCommands() const { return commandHandlers.keys(); }
 
     Q_INVOKABLE void getAccessoryTypeShow();
     void getMcuUpdateParameters();

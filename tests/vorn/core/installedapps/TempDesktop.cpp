@@ -14,6 +14,10 @@ const char* const variables[] = {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_DATA_DI
 
 TempDesktop::TempDesktop()
 {
+    for (std::size_t i = 0; i < m_before.size(); ++i) {
+        if (qEnvironmentVariableIsSet(variables[i]))
+            m_before[i] = qgetenv(variables[i]);
+    }
     qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_DATA_DIRS", path(QStringLiteral("system")).toLocal8Bit());
@@ -21,8 +25,12 @@ TempDesktop::TempDesktop()
 
 TempDesktop::~TempDesktop()
 {
-    for (const char* variable : variables)
-        qunsetenv(variable);
+    for (std::size_t i = 0; i < m_before.size(); ++i) {
+        if (m_before[i])
+            qputenv(variables[i], *m_before[i]);
+        else
+            qunsetenv(variables[i]);
+    }
 }
 
 QString TempDesktop::path(const QString& relative) const

@@ -4,8 +4,12 @@
 
 #include "RegistryRoot.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <array>
+#include <optional>
 
 namespace vorn::test {
 
@@ -24,6 +28,8 @@ public:
 
 private:
     RegistryRoot m_registry;
+    // The variables' values before, given back at the end (the test's own cache folder among them).
+    std::array<std::optional<QByteArray>, 3> m_before;
     QTemporaryDir m_dir;
 };
 
