@@ -1,5 +1,6 @@
 #include "core/window/FramelessWindow.h"
 
+#include "core/window/HiddenWindowRelease.h"
 #include "core/window/WindowActivityListener.h"
 #include "core/window/WindowHitTest.h"
 
@@ -31,6 +32,7 @@ FramelessWindow::FramelessWindow(QWindow* parent)
         if (vorn::core::WindowActivityListener* listener = vorn::core::windowActivityListener())
             listener->setWindowsActive(isActive());
     });
+    vorn::core::releaseWhileHidden(this);
 }
 
 // ~QWindow hides the window and reports its visibility: by then this part is
