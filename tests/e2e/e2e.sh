@@ -137,6 +137,13 @@ open_user_menu() {
   wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
 }
 
+# Whether the programs run under AddressSanitizer: its allocator keeps what
+# they free resident for a while (its quarantine, 256 MB by default) and gives
+# nothing back to a trim.
+under_address_sanitizer() {
+  grep -q '^VORN_SANITIZE:STRING=.*address' "$build/CMakeCache.txt" 2>/dev/null
+}
+
 # What the stand-in web service's control interface answers at a path (a
 # GET unless further curl arguments say otherwise). The run's secret, from
 # the owner-only ports file, reaches curl on its standard input, never on a

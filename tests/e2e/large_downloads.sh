@@ -23,11 +23,9 @@ script_reply() {
     || fail "the stand-in took no script"
 }
 
-# Under AddressSanitizer what a program frees stays resident in its
-# quarantine (256 MB by default) for a while: the bound is that much wider
-# there.
+# Wider by the sanitizer's quarantine where it runs.
 allowance_kb=$((100 * 1024))
-if grep -q '^VORN_SANITIZE:STRING=.*address' "$build/CMakeCache.txt" 2>/dev/null; then
+if under_address_sanitizer; then
   allowance_kb=$((allowance_kb + 256 * 1024))
 fi
 

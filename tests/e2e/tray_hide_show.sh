@@ -66,7 +66,8 @@ step "Hidden by the close button, Vorn gives back memory"
 shown_kb=$(anonymous_kb)
 click_in_window "W - 25" 17
 wait_until 1800 main_window_hidden || fail "the close button did not hide the window"
-wait_until 300 gave_back_memory || fail "hidden, Vorn still holds $(anonymous_kb) kB of the $shown_kb kB of its own it held shown"
+# Not under the sanitizer, whose allocator gives nothing back.
+under_address_sanitizer || wait_until 300 gave_back_memory || fail "hidden, Vorn still holds $(anonymous_kb) kB of the $shown_kb kB of its own it held shown"
 
 step "Shown again from the tray: the Zuno page as it was, then the PC page as it was"
 click_tray_icon
