@@ -4,8 +4,8 @@
 // bound, which a length announced beyond it or a body growing beyond it
 // breaks; the file is begun under its path when the body begins. A broken
 // bound, a path refused, a file that cannot be begun or written, and a body
-// that is not the length it announced give the transfer up. The body of an HTTP error status is read and dropped: the
-// reply fails by its status.
+// that is not the length it announced give the transfer up. The body of an
+// HTTP error status is read and dropped: the reply fails by its status.
 
 #include "web/frame/WebExchange.h"
 
