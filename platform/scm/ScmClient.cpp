@@ -42,7 +42,7 @@ quint32 call(const QJsonObject& message, int managerWaitMs, QJsonObject* reply)
     if (!socket.connectTo(scmSocketPath()) || !socket.write(protocol::encode(message)))
         return RPC_S_SERVER_UNAVAILABLE;
     QByteArray line;
-    const int waitMs = vorn::timing::scaled(managerWaitMs + timing::replyMarginMs);
+    const int waitMs = vorn::timing::scaled(managerWaitMs) + timing::replyMarginMs;
     switch (socket.readLine(&line, waitMs, protocol::maxLineBytes)) {
     case LineSocket::ReadResult::TimedOut: return ERROR_TIMEOUT;
     case LineSocket::ReadResult::Closed: return RPC_S_SERVER_UNAVAILABLE;

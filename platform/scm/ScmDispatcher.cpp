@@ -33,7 +33,7 @@ bool connectAsService(LineSocket& socket, const QByteArray& token)
                             {"token", QString::fromLatin1(token)}};
     QByteArray line;
     return socket.write(protocol::encode(hello))
-        && socket.readLine(&line, vorn::timing::scaled(timing::replyMarginMs), protocol::maxLineBytes)
+        && socket.readLine(&line, timing::replyMarginMs, protocol::maxLineBytes)
                == LineSocket::ReadResult::Line
         && uintValue(protocol::decode(line), "error", RPC_S_SERVER_UNAVAILABLE) == NO_ERROR;
 }

@@ -10,6 +10,8 @@ inline constexpr int startTimeoutMs = 30000;
 // How long a service's control handler may take to return.
 inline constexpr int controlTimeoutMs = 30000;
 // What a caller waits for the manager's answer beyond the manager's own limits.
+// Never scaled: it covers how busy the machine is, which a faster run of the
+// waits does not change.
 inline constexpr int replyMarginMs = 5000;
 // How long the system's shutdown waits for the services it notified (with
 // pre-shutdown or shutdown) to stop before it ends their processes.
