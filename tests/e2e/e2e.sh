@@ -354,6 +354,25 @@ said_more_than() {
   [ "$(times_said "$1")" -gt "$2" ]
 }
 
+# Vorn's start-up asks for the PC's power mode twice; the first "hide"
+# answer hides the card and asks the service to take the limits over
+# ("first"), whose answer shows the card again with the mode applied, and
+# the repeated one changes nothing: settled once both answers have come, a
+# first-mode answer has come after the first and no power-mode request is
+# open.
+power_mode_settled() {
+  awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++ }
+       /ec power mode first is/ && hides { shown = 1 }
+       /^\{"cmd":"powerModeControl",/ { open++ }
+       /after divided: \{"cmd":"powerModeControl",/ { open-- }
+       END { exit !(hides >= 2 && shown && open == 0) }' "$vorn_log"
+}
+
+# Alike to within a shade (the text's smoothing may differ by one).
+same_picture() {
+  [ "$(compare -metric AE -fuzz 10% "$gallery/$1.png" "$gallery/$2.png" null: 2>&1)" = "0" ]
+}
+
 # Attaches, in the simulated EC, the accessory of a code and waits until
 # Vorn has been told of its type word once more.
 attach() {

@@ -8,20 +8,6 @@
 #   power_mode.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
-# Vorn's start-up asks for the PC's power mode twice; the first "hide"
-# answer hides the card and asks the service to take the limits over
-# ("first"), whose answer shows the card again with the mode applied, and
-# the repeated one changes nothing: settled once both answers have come, a
-# first-mode answer has come after the first and no power-mode request is
-# open.
-power_mode_settled() {
-  awk '/after divided: \{"cmd":"getVornPowerMode","data":"hide"\}/ { hides++ }
-       /ec power mode first is/ && hides { shown = 1 }
-       /^\{"cmd":"powerModeControl",/ { open++ }
-       /after divided: \{"cmd":"powerModeControl",/ { open-- }
-       END { exit !(hides >= 2 && shown && open == 0) }' "$vorn_log"
-}
-
 # PL1, PL2 and PL4 as the EC holds them.
 limits() {
   echo "$(ecsimctl get 0x04A8) $(ecsimctl get 0x04A9) $(ecsimctl get 0x04AA)"
@@ -52,11 +38,6 @@ field_shot() {
   xdotool mousemove 0 0
   read -r x y <<<"$(window_point 333 361)" && [ -n "$y" ] || exit 1
   import -window root -crop "120x24+$x+$y" +repage "png:$gallery/$1.png"
-}
-
-# Alike to within a shade (the text's smoothing may differ by one).
-same_picture() {
-  [ "$(compare -metric AE -fuzz 10% "$gallery/$1.png" "$gallery/$2.png" null: 2>&1)" = "0" ]
 }
 
 vorn_ended() {

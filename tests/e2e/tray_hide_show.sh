@@ -18,11 +18,6 @@ gave_back_memory() {
   [ "$(anonymous_kb)" -le "$((shown_kb * 4 / 5))" ]
 }
 
-# Alike to within a shade (the text's smoothing may differ by one).
-same_picture() {
-  [ "$(compare -metric AE -fuzz 10% "$gallery/$1.png" "$gallery/$2.png" null: 2>&1)" = "0" ]
-}
-
 # The main window among Vorn's windows: the tray icon is one of them.
 main_window_shown() {
   [ -n "$(vorn_windows | awk '$1 == 1100 && $2 == 700 { print; exit }')" ]
@@ -44,6 +39,7 @@ start_tray_host
 step "The PC page with its Device Info card open, scrolled down"
 first_start
 cancel_app_offer
+wait_until 1800 power_mode_settled || fail "the power mode did not settle"
 wait_until 1800 tray_icon_shown || fail "Vorn shows no tray icon"
 # The cards stand 45 px in, 436 wide; Device Info first, 35 px high at 170.
 click_in_window 260 170
