@@ -20,6 +20,7 @@
 #include "core/productdata/HostInfos.h"
 #include "core/productdata/Recommend.h"
 #include "core/window/KeyPressListener.h"
+#include "core/window/RootWindow.h"
 #include "core/account/Location.h"
 #include "core/deviceinfo/PowerManager.h"
 #include "core/startup/ResourceUnpacking.h"
@@ -215,5 +216,7 @@ int main(int argc, char* argv[])
 
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &shutdownOnQuit);
 
-    return runEventLoop();
+    const int status = runEventLoop();
+    vorn::core::destroyRootObjects(engine);
+    return status;
 }

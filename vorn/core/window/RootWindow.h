@@ -10,4 +10,7 @@ namespace vorn::core {
 // nullptr when there is no engine, no root object, or the first is no window.
 QWindow* rootWindow(QQmlApplicationEngine* engine);
 
+// Deletes the engine's root objects, and what their deletion leaves for later.
+void destroyRootObjects(QQmlApplicationEngine& engine);
+
 } // namespace vorn::core
