@@ -60,6 +60,12 @@ QList<QByteArray> readsOf(const QByteArray& input)
     return reads;
 }
 
+bool leavesItsFolder(const QString& name)
+{
+    return name.contains(u'/') || name.contains(u'\\') || name == QLatin1String("..")
+        || name == QLatin1String(".");
+}
+
 } // namespace vorn::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -38,4 +38,8 @@ Split splitFirstLine(const QByteArray& input);
 // every read (1 to 256), the rest is the stream, cut into reads of that size.
 QList<QByteArray> readsOf(const QByteArray& input);
 
+// Whether a name, taken as one segment of a path, reaches another folder: it
+// holds a separator, or it is a step in place or up.
+bool leavesItsFolder(const QString& name);
+
 } // namespace vorn::fuzz

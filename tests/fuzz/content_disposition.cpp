@@ -11,28 +11,18 @@
 
 #include <cstdlib>
 
-namespace {
-
-bool leavesItsFolder(const QString& name)
-{
-    return name.contains(u'/') || name.contains(u'\\') || name == QLatin1String("..")
-        || name == QLatin1String(".");
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray header = vorn::fuzz::bytesOf(data, size);
     const QString fileName = vorn::web::fileNameFromContentDisposition(header);
-    if (vorn::files::isPlainFileName(fileName) && leavesItsFolder(fileName))
+    if (vorn::files::isPlainFileName(fileName) && vorn::fuzz::leavesItsFolder(fileName))
         std::abort();
-    if (vorn::flashsettings::isPlainImageName(fileName) && leavesItsFolder(fileName))
+    if (vorn::flashsettings::isPlainImageName(fileName) && vorn::fuzz::leavesItsFolder(fileName))
         std::abort();
     vorn::flashsettings::imageStem(fileName);
 
     const QString versionName = QString::fromUtf8(header);
-    if (vorn::web::isPlainVersionName(versionName) && leavesItsFolder(versionName))
+    if (vorn::web::isPlainVersionName(versionName) && vorn::fuzz::leavesItsFolder(versionName))
         std::abort();
     vorn::web::versionNumber(versionName);
     return 0;

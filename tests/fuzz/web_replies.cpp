@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const UpdateKind kind : {UpdateKind::App, UpdateKind::Bios, UpdateKind::Ec, UpdateKind::Mcu}) {
         const vorn::web::UpdateCheckReading check = vorn::web::readUpdateCheck(kind, bytes, "none");
         // A name that passes becomes one segment of the download path.
-        if (check.result == 1 && (check.name.contains(u'/') || check.name.contains(QLatin1String(".."))))
+        if (check.result == 1 && vorn::fuzz::leavesItsFolder(check.name))
             std::abort();
         vorn::web::versionNumber(check.name);
     }
