@@ -248,14 +248,22 @@ machine_says() {
   echo "[$(date +%T.%N | cut -c1-12)] $*" >>"$rundir/machine.log"
 }
 
-# The session's end, as Windows ends a session at a restart: Vorn (through
-# its own quit path) and whatever else of the installation runs outside the
-# service's folder (Flasko, the flashers, the tools) are told to end all at
-# once, for Vorn's end may wait for one of them; what still runs after the
+# The session's end, as Windows ends a session at a restart: Vorn is told
+# first, through its own quit path, for it waits for the flashers it started.
+# A firmware flasher still running is not cut short, as a chip left half
+# written holds no firmware: it is left to end within its own bound, and only
+# past that bound killed. Then whatever else of the installation runs outside
+# the service's folder (the tools) is told to end; what still runs after the
 # bound is killed. False unless Vorn ended with 0.
 end_session() {
   local pid status=0
-  for pid in $( (echo "${vorn_pid:-}"; session_programs) | sort -u); do
+  if [ -n "${vorn_pid:-}" ]; then
+    machine_says "ends $(readlink "/proc/$vorn_pid/exe") ($vorn_pid)"
+    kill "$vorn_pid" 2>/dev/null || true
+  fi
+  wait_for_flashers
+  for pid in $(session_programs); do
+    [ "$pid" = "${vorn_pid:-}" ] && continue
     machine_says "ends $(readlink "/proc/$pid/exe") ($pid)"
     kill "$pid" 2>/dev/null || true
   done
@@ -268,6 +276,66 @@ end_session() {
   ended_within_bound "$vorn_pid" || status=$?
   machine_says "Vorn ended with exit code $status"
   vorn_ended "$status"
+}
+
+# Waits for every firmware flasher of the session, one found while others
+# run included, each for at most its own bound from when it was found; the
+# ones past it are killed. Each wait goes to machine.log with its length.
+wait_for_flashers() {
+  local -A found=() names=()
+  local pid name bound now since until
+  while :; do
+    now=${EPOCHREALTIME/./}
+    while read -r pid name bound; do
+      [ -n "$pid" ] && [ -z "${found[$pid]:-}" ] || continue
+      names[$pid]=$name
+      machine_says "waits for $name ($pid): a firmware flasher, left to end within its bound of $(seconds "$bound") s"
+      found[$pid]="$now $((now + bound))"
+    done < <(session_flashers)
+    [ ${#found[@]} -gt 0 ] || return 0
+    for pid in "${!found[@]}"; do
+      read -r since until <<<"${found[$pid]}"
+      if process_ended "$pid"; then
+        machine_says "${names[$pid]} ($pid) ended; the session's end waited $(seconds $((now - since))) s for it"
+      elif [ "$now" -ge "$until" ]; then
+        machine_says "kills ${names[$pid]} ($pid): it did not end within its bound, $(seconds $((now - since))) s"
+        kill -KILL "$pid" 2>/dev/null || true
+      else
+        continue
+      fi
+      unset "found[$pid]"
+    done
+    sleep 0.05
+  done
+}
+
+# The session's firmware flashers (Flasko, the accessory flasher, the BIOS
+# utility), a line each: process, program, and the bound in microseconds of
+# the run that Vorn gives it (its timing table's, scaled as the programs'
+# own waits are).
+session_flashers() {
+  local pid exe
+  for pid in $(session_programs); do
+    exe=$(readlink "/proc/$pid/exe") || continue
+    case $exe in
+      "$stage/function/EC/Flasko") echo "$pid $exe $(flasher_bound ecFlashToolRunBoundMs)" ;;
+      "$stage/function/MCU/stm32flash") echo "$pid $exe $(flasher_bound mcuFlashRunBoundMs)" ;;
+      "$stage/AFUWINx64") echo "$pid $exe $(flasher_bound biosFlashRunBoundMs)" ;;
+    esac
+  done
+}
+
+# A bound of Vorn's timing table, in microseconds, scaled.
+flasher_bound() {
+  awk -v name="$1" -v scale="${VORN_TIME_SCALE:-1}" '
+    $0 ~ "constexpr int " name " = " { sub(/;.*/, ""); printf "%d", $NF * 1000 * scale; found = 1; exit }
+    END { if (!found) exit 1 }' "$vorn_timing_table"
+}
+
+vorn_timing_table="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/vorn/web/frame/WebTiming.h"
+
+seconds() {
+  awk -v us="$1" 'BEGIN { printf "%.1f", us / 1e6 }'
 }
 
 session_ended() {

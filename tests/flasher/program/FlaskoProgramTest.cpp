@@ -298,6 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
                       readErrorAt(failure("ReadErrorAtAPageStart", "three pages", ""), 131072),
                       // 128 KiB on a 64 KiB chip, which would wrap the second page onto the first.
                       untouched(failure("ImageLargerThanTheChip", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x10 0")),
+                      // Identities that give no capacity: the chip is taken as the smallest there is, one page.
+                      untouched(failure("ImageTwiceAChipOfUnknownIdentity", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x00 0")),
+                      untouched(failure("ImageTwiceAChipOfLegacyIdentity", "two pages",
+                                        "spi-size 65536;spi-id 0x00 0 0 0;spi-legacy-id 0xBF 0x8D 0xBF 0x8D")),
+                      // An identity that claims twice the chip: every page verifies as it is written, but the
+                      // second overwrote the first, which only a read-back of all of them once written shows.
+                      failure("ImageTwiceAChipThatClaimsMore", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x11 0"),
                       // The chip status poll's prefix is taken after the prefix's wait has given up.
                       untouched(failure("PrefixTakenLate", "one page", "take-late 0x02 1500")),
                       // 0x33 comes long after the handshake's second: the EC is in flash mode all the same.
