@@ -225,6 +225,25 @@ bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
     return !EcTimedOut();
 }
 
+bool VerifyImage()
+{
+    const std::uint32_t pages = (firmwareSize + kPageSize - 1) / kPageSize;
+    for (std::uint32_t page = 0; page < pages; ++page) {
+        if (!startPageRead(static_cast<std::uint8_t>(page), 0, 0))
+            return false;
+        bool same = true;
+        for (std::uint32_t n = 0; n < kPageSize && same; ++n) {
+            const std::uint64_t offset = std::uint64_t{page} * kPageSize + n;
+            const std::uint8_t expected = offset < firmwareSize ? firmwareImage[offset] : 0xFF;
+            same = SpiReadByte() == expected && !EcTimedOut();
+        }
+        SpiWaitReady();
+        if (!same || EcTimedOut())
+            return false;
+    }
+    return true;
+}
+
 void OpenReadBackFile()
 {
     readBackFile = std::fopen("LoadRom.bin", "wb");

@@ -46,7 +46,8 @@ public:
         reach(FlashStep::HandshakeOk);
         SpiReadId();
         // A chip wraps its addresses: the rest of a larger image would overwrite its start.
-        if (FlashCapacity() != 0 && firmwareSize > FlashCapacity()) {
+        const std::uint64_t capacity = FlashCapacity() != 0 ? FlashCapacity() : kSmallestFlashCapacity;
+        if (firmwareSize > capacity) {
             end();
             reach(FlashStep::ImageTooLarge);
             return finish();
@@ -63,6 +64,11 @@ private:
         while (ReadFilePage()) {
             if (!flashPage())
                 return false;
+        }
+        if (!VerifyImage()) {
+            end();
+            reach(FlashStep::VerifyFailed);
+            return false;
         }
         end();
         m_result.imageWhole = true;

@@ -6,8 +6,10 @@
 // The run tells an observer each step as it comes, so that the window shows
 // its texts and takes its waits where the procedure has them.
 //
-// A run passes only when every page of the image verified, no wait gave up,
-// and the EC took the end command. An image that is not read whole, or is
+// A run passes only when every page of the image verified, as it was
+// written and again once all were, no wait gave up, and the EC took the end
+// command. A chip whose identity gives no capacity is taken to be of the
+// smallest: a larger image fails before any erase. An image that is not read whole, or is
 // empty, fails before the EC is asked for anything. Every run that
 // entered flash mode, or may have (an answer that came late or not at all),
 // ends with the end command.

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace vorn::programs {
 
 namespace {
@@ -30,6 +33,20 @@ void prepareProcess(QProcess& process, const LaunchRequest& request)
     process.setArguments(command.arguments);
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
+}
+
+void startInOwnGroup(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+void killWithWhatItStarted(QProcess& process)
+{
+    const auto pid = static_cast<pid_t>(process.processId());
+    if (pid > 0)
+        ::kill(-pid, SIGKILL);
+    process.kill();
+    process.waitForFinished();
 }
 
 } // namespace vorn::programs

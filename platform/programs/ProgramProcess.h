@@ -13,4 +13,10 @@ namespace vorn::programs {
 // Sets the program, its arguments and the working folder; the caller starts it.
 void prepareProcess(QProcess& process, const LaunchRequest& request);
 
+// The program, once started, leads a process group of its own, so that what
+// it starts (a script's installers) can be ended with it.
+void startInOwnGroup(QProcess& process);
+// Kills the running program of startInOwnGroup and everything in its group.
+void killWithWhatItStarted(QProcess& process);
+
 } // namespace vorn::programs

@@ -52,11 +52,11 @@ SECONDS=0
 end_session >/dev/null || fail "Vorn did not end with 0"
 echo "The session ended after $SECONDS s"
 [ -z "$(session_programs)" ] || fail "programs still run"
-grep -qE "Flasko \([0-9]+\) ended; the session's end waited [0-9.]+ s for it" "$rundir/machine.log" \
-  || fail "the session's end did not wait for Flasko"
 [ "$(cat "$stage/function/EC/Flash_log.txt" 2>/dev/null)" = $'PASS\r' ] || fail "Flasko's log does not say PASS"
 ecsimctl flash-save "$work/flash.bin"
 cmp -n "$(stat -c %s "$stage/function/EC/ec.Bin")" "$work/flash.bin" "$stage/function/EC/ec.Bin" \
   || fail "the chip does not hold the new image"
+grep -qE "Flasko \([0-9]+\) ended; the session's end waited [0-9.]+ s for it" "$rundir/machine.log" \
+  || fail "the session's end did not wait for Flasko"
 cat "$rundir/machine.log"
 echo "The flash ran to its end and passed"

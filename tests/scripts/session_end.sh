@@ -20,7 +20,8 @@ cp "$(command -v bash)" "$stage/function/MCU/stm32flash"
 cat >"$stage/Vorn.in" <<'STANDIN'
 #!/usr/bin/env bash
 # EXIT_CODE FLASHER(ends|hangs) SELF(hears|deaf)
-if [ "$2" = ends ]; then flash='sleep 2; : >flashed'; else flash='sleep 600'; fi
+# (The flasher's shell stays, as it would not for a last command of its own.)
+if [ "$2" = ends ]; then flash='sleep 2; : >flashed'; else flash='sleep 600; :'; fi
 ./function/MCU/stm32flash -c "$flash" &
 flasher=$!
 if [ "$3" = deaf ]; then trap '' TERM; else trap 'wait "$flasher"; exit "$1"' TERM; fi

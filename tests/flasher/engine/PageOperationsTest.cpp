@@ -89,7 +89,8 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
             const auto outcome = flashImage(writeImage(folder, image));
             EXPECT_TRUE(outcome.entered);
             EXPECT_FALSE(model.flashMode().active);
-            if (identity.capacity != 0 && size > identity.capacity) {
+            // An identity that gives no capacity is taken for the smallest chip, of one page.
+            if (size > (identity.capacity != 0 ? identity.capacity : kPageSize)) {
                 // Refused after the identity, before any erase: the old firmware stays.
                 EXPECT_FALSE(outcome.passed);
                 EXPECT_EQ(outcome.pages, 0);

@@ -14,8 +14,6 @@
 
 #include <QFile>
 
-#include <signal.h>
-
 namespace vorn::test {
 
 namespace {
@@ -116,23 +114,44 @@ TEST_F(OtaUpdaterBios, GoodFlashRestartsTheMachineAfterTheResult)
     EXPECT_EQ(restarts.requests(), QList<int>{3});
 }
 
-TEST_F(OtaUpdaterBios, AUtilityThatOutlastsItsBoundFailsAndIsLeftRunning)
+// A utility past its bound may be in the middle of a flash: it is left
+// running, alone (a second flash starts no other utility on the chip), the
+// sleep button stays parked, and what it says when it ends is reported.
+TEST_F(OtaUpdaterBios, AUtilityPastItsBoundRunsAloneAndItsLateResultIsReported)
 {
     // Its bound of half an hour passes in half a second here.
     vorn::timing::setScale(500.0 / vorn::web::timing::biosFlashRunBoundMs);
-    utility("echo $$ > pid\nexec sleep 40\n");
-    LogCapture log;
-    ProcessDeletionWatch watch;
-    EXPECT_EQ(flash(), QStringList({"parkSleepButton", "biosUpdateResultNotify(0)", "restoreSleepButton"}));
-    const pid_t utility = install.readFile("pid").trimmed().toInt();
-    const bool stillRunning = utility > 0 && ::kill(utility, 0) == 0;
-    if (utility > 0)
-        ::kill(utility, SIGKILL);
-    EXPECT_TRUE(stillRunning) << "the utility was not left running";
-    EXPECT_TRUE(log.contains("BIOS flash utility still runs after its time"));
-    EXPECT_TRUE(restarts.requests().isEmpty());
-    // Once it has ended, the process object that was left with it goes.
-    EXPECT_TRUE(watch.waitForDeletion());
+    const struct {
+        const char* printed;
+        QStringList atItsEnd;
+        int restarts;
+    } cases[] = {
+        {"Process completed.", {"biosUpdateResultNotify(1)"}, 1},
+        {"Error: the flash failed", {"biosUpdateResultNotify(0)", "restoreSleepButton"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        utility(QByteArray("echo $$ >> starts\nwhile [ ! -e go ]; do sleep 0.05; done\nprintf '") + c.printed
+                + "\\n'\n");
+        QFile::remove(install.filePath("starts"));
+        QFile::remove(install.filePath("go"));
+        const qsizetype restartsBefore = restarts.requests().size();
+        LogCapture log;
+        ProcessDeletionWatch watch;
+        EXPECT_EQ(flash(), QStringList({"parkSleepButton"}));
+        EXPECT_EQ(flash(), QStringList());
+        EXPECT_EQ(install.readFile("starts").count('\n'), 1) << "utilities started: " << install.readFile("starts").constData();
+        EXPECT_TRUE(log.contains("BIOS flash utility still runs after its time"));
+        EXPECT_TRUE(log.contains("a BIOS flash utility still runs; no other is started."));
+        EXPECT_EQ(restarts.requests().size(), restartsBefore);
+
+        install.writeFile("go", "");
+        ASSERT_TRUE(waitUntil([&] { return events.size() == c.atItsEnd.size(); })) << takeEvents().join(", ").toStdString();
+        EXPECT_EQ(takeEvents(), c.atItsEnd);
+        EXPECT_EQ(restarts.requests().size() - restartsBefore, c.restarts);
+        // Once it has ended, its process object goes, and a flash may start again.
+        EXPECT_TRUE(watch.waitForDeletion());
+    }
 }
 
 TEST_F(OtaUpdaterBios, MissingUtilityOrImageGivesAFailure)

@@ -74,14 +74,31 @@ TEST_F(OtaUpdaterDrivers, TheScriptRunsInItsFolderAndItsExitCodeIsTheResult)
         EXPECT_FALSE(missing.first().endsWith(notTheRunners)) << missing.first().toStdString();
 }
 
-TEST_F(OtaUpdaterDrivers, AScriptThatOutlastsItsBoundFailsAndIsStopped)
+// Ended, or ended and not yet reaped by the parent it was left to.
+bool processGone(const QByteArray& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+TEST_F(OtaUpdaterDrivers, AScriptThatOutlastsItsBoundFailsAndIsStoppedWithWhatItStarted)
 {
     // Its bound of an hour passes in half a second here.
     vorn::timing::setScale(500.0 / vorn::web::timing::driverInstallRunBoundMs);
-    script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh", "exec sleep 40\n");
+    // The installer it starts, and the script itself, hang.
+    script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh",
+           "sleep 40 &\necho $! > child\necho $$ > script\nsleep 40\n");
     LogCapture log;
     EXPECT_EQ(runInstall(17), QStringList{"driverUpdateComplete(17,-1)"});
     EXPECT_TRUE(log.contains("Installation script still runs after its time; it is stopped:"));
+    for (const char* started : {"script", "child"}) {
+        const QByteArray pid = install.readFile("function/Driver/IntelAIBoost/" + QString::fromLatin1(started)).trimmed();
+        EXPECT_FALSE(pid.isEmpty()) << started;
+        EXPECT_TRUE(waitUntil([&] { return processGone(pid); }, 5000)) << started << " " << pid.constData() << " still runs";
+    }
 }
 
 TEST_F(OtaUpdaterDrivers, TypesWithoutAScriptAndScriptsLeadingOutAreRefused)

@@ -93,10 +93,13 @@ private:
     // False when Flasko was left running at the end of its time.
     static bool ecUpdateProcess();
     void mcuResultHandler(int result);
+    // The BIOS utility's result reported, and the restart or the sleep button back.
+    void biosUpdateEnded(int result);
 
     vorn::web::UpdaterPeers* m_peers;
     std::unique_ptr<Steps> m_steps;
     int m_ecUpdatesRunning = 0;
     bool m_ecFlashToolLeftRunning = false;
+    bool m_biosUtilityRunning = false;
     QList<std::function<void(bool)>> m_afterEcUpdate;
 };

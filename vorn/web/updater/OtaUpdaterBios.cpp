@@ -28,45 +28,59 @@ QStringList biosArguments(const QString& image, const QString& productModel)
     return {image, QStringLiteral("/b"), QStringLiteral("/p"), QStringLiteral("/n"), QStringLiteral("/k0")};
 }
 
-// Runs the utility until it ends, answering each of its questions; the
-// result comes from all it printed. One that outlasts its bound is stuck,
-// and fails; it is left running, as it may be in the middle of a flash.
-int flashBios(const QString& image, const QString& productModel)
-{
-    auto owned = std::make_unique<QProcess>();
-    QProcess& process = *owned;
+// One run of the utility: its process and what it printed, every question
+// answered as it comes.
+struct BiosRun {
+    QProcess* process = nullptr; // deleted once the utility has ended
     vorn::web::BiosFlashTranscript transcript;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&] {
-        const QByteArray batch = process.readAllStandardOutput();
+};
+
+constexpr int stillRuns = -1;
+
+// The result from all the utility printed, once it has ended.
+int verdictOf(BiosRun& run)
+{
+    const QByteArray rest = run.process->readAllStandardOutput();
+    qDebug() << "Output: " << rest;
+    run.transcript.add(rest);
+    if (run.transcript.verdict() == 1)
+        qDebug() << "Bios Update is sucessfully";
+    else if (run.transcript.printedError())
+        qWarning() << "Process error.";
+    else
+        qWarning() << "Process did not complete.";
+    return run.transcript.verdict();
+}
+
+// Runs the utility until it ends, answering each of its questions; the
+// result comes from all it printed. One that outlasts its bound may be in
+// the middle of a flash: it is left running (stillRuns), its process object
+// deleted once it has ended, and its questions still answered.
+int flashBios(const std::shared_ptr<BiosRun>& run, const QString& image, const QString& productModel)
+{
+    run->process = new QProcess;
+    QProcess& process = *run->process;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [run] {
+        const QByteArray batch = run->process->readAllStandardOutput();
         qDebug() << "Output: " << batch;
         // Every question is answered, so that the utility can end.
-        for (int questions = transcript.add(batch); questions > 0; --questions)
-            process.write("e\n");
+        for (int questions = run->transcript.add(batch); questions > 0; --questions)
+            run->process->write("e\n");
     });
+    QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
     vorn::programs::prepareProcess(process, {QStringLiteral("./AFUWINx64.exe"), biosArguments(image, productModel), {}, {}});
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
+        delete run->process;
         return 0;
     }
     if (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::biosFlashRunBoundMs))) {
-        qWarning() << "BIOS flash utility still runs after its time; it is left running, and nothing restarts.";
-        // Its output goes unread from here; the transcript ends with this call.
-        QObject::disconnect(&process, &QProcess::readyReadStandardOutput, nullptr, nullptr);
-        QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
-        owned.release();
-        return 0;
+        qWarning() << "BIOS flash utility still runs after its time; it is left running, no other starts, and "
+                      "its result is reported when it ends.";
+        return stillRuns;
     }
-    const QByteArray rest = process.readAllStandardOutput();
-    qDebug() << "Output: " << rest;
-    transcript.add(rest);
-    if (transcript.verdict() == 1)
-        qDebug() << "Bios Update is sucessfully";
-    else if (transcript.printedError())
-        qWarning() << "Process error.";
-    else
-        qWarning() << "Process did not complete.";
-    return transcript.verdict();
+    return verdictOf(*run);
 }
 
 } // namespace
@@ -74,6 +88,12 @@ int flashBios(const QString& image, const QString& productModel)
 void OtaUpdater::biosUpdate()
 {
     qDebug() << "biosUpdate Enter |";
+    // Two utilities would write one chip at once.
+    if (m_biosUtilityRunning) {
+        qWarning() << "biosUpdate: a BIOS flash utility still runs; no other is started.";
+        qDebug() << "biosUpdate Leave |";
+        return;
+    }
     m_peers->parkSleepButton();
     if (!vorn::core::waitProcessingEvents(vorn::web::timing::biosPrepareWaitMs)) {
         // The program quits: no flash begins on its way out.
@@ -84,7 +104,24 @@ void OtaUpdater::biosUpdate()
     }
 
     const QString image = vorn::web::packageFileName(vorn::web::UpdateKind::Bios);
-    const int result = vorn::web::isUsableImage(QDir::currentPath(), image) ? flashBios(image, m_peers->productModel()) : 0;
+    const auto run = std::make_shared<BiosRun>();
+    const int result =
+        vorn::web::isUsableImage(QDir::currentPath(), image) ? flashBios(run, image, m_peers->productModel()) : 0;
+    if (result != stillRuns) {
+        biosUpdateEnded(result);
+    } else {
+        // Until it ends, the sleep button stays parked and the card waits for its result.
+        m_biosUtilityRunning = true;
+        connect(run->process, &QProcess::finished, this, [this, run] {
+            m_biosUtilityRunning = false;
+            biosUpdateEnded(verdictOf(*run));
+        });
+    }
+    qDebug() << "biosUpdate Leave |";
+}
+
+void OtaUpdater::biosUpdateEnded(int result)
+{
     emit biosUpdateResultNotify(result);
     if (result == 1) {
         restartWindows();
@@ -92,7 +129,6 @@ void OtaUpdater::biosUpdate()
         // Nothing was flashed, or the flash failed: the sleep button comes back now.
         m_peers->restoreSleepButton();
     }
-    qDebug() << "biosUpdate Leave |";
 }
 
 void OtaUpdater::biosDownLoadAndUpdate()
