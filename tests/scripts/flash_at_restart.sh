@@ -3,13 +3,7 @@
 # it for an EC update: the session's end lets the flash run to its end, so
 # that the chip holds the new image whole and Flasko's log says PASS.
 #   flash_at_restart.sh FLASKO PORT_LIBRARY ECSIMD ECSIMCTL
-set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-stage="$work/stage"
-rundir="$work/run"
-source "$top/scripts/system.sh"
-trap 'kill -KILL $(session_programs) 2>/dev/null || true; stop_process "${ecsimd_pid:-}"; rm -rf "$work"' EXIT
+source "$(dirname "$0")/fixture.sh"
 fail() {
   echo "FAILED: $*"
   cat "$rundir/machine.log" "$stage/function/EC/flasko.log" 2>/dev/null || true

@@ -5,17 +5,11 @@
 # left to end its run (longer than the bound Vorn gets), and killed only
 # when it still runs past its own bound. The session still ends, and Vorn's
 # exit status is the result.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-stage="$work/stage"
-rundir="$work/run"
-source "$top/scripts/system.sh"
-trap 'kill -KILL $(session_programs) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/fixture.sh"
 # Vorn's bound 1.5 s; the accessory flasher's 30 s.
 export VORN_TIME_SCALE=0.05
 
-mkdir -p "$stage/function/MCU" "$rundir"
+mkdir -p "$stage/function/MCU"
 cp "$(command -v bash)" "$stage/function/MCU/stm32flash"
 cat >"$stage/Vorn.in" <<'STANDIN'
 #!/usr/bin/env bash
