@@ -1,6 +1,7 @@
 // The BIOS update: the flash utility run with the downloaded image on the
-// user-interface thread until it ends, its questions answered, one result
-// reported, and the machine restarted after a good flash.
+// user-interface thread until it ends or its bound passes, its questions
+// answered, one result reported, and the machine restarted after a good
+// flash. One past its bound runs alone until it ends, and its result comes then.
 #include "web/updater/OtaUpdater.h"
 
 #include "web/updater/BiosFlashTranscript.h"
