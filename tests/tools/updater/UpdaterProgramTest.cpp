@@ -10,9 +10,15 @@
 #include "scm/ServiceManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +224,103 @@ TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
     expected.remove(QStringLiteral("path.txt"));
     EXPECT_EQ(install.tree(), expected);
     EXPECT_TRUE(newVorn.runs().isEmpty());
+}
+
+// Marks a file immutable, as a file in use or protected is to the tool:
+// nobody, root included, can remove, replace or link it. False where the file
+// system has no such flag.
+bool setImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return set;
+}
+
+// Every folder below the installation, to see that those the copy added went again.
+QStringList folders(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(root).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+// A copy that breaks off at some point of a real update, in the order the
+// copy takes the package (the program, a folder, the library, the last file):
+// every entry it replaced or added is put back, byte for byte, and the old
+// Vorn is started.
+TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStartsTheOldVorn)
+{
+    const QByteArray tooLarge = "\n#" + QByteArray(2 * 1024 * 1024, 'x') + "\n";
+    const struct {
+        const char* name;
+        const char* largeFile;      // over the tool's file-size limit, if any
+        qint64 fileSizeLimit;       // 0: none
+        const char* immutableFile;  // an installed file that cannot be replaced, if any
+    } cases[]{
+        {"first file", "Vorn", 1024 * 1024, nullptr},
+        {"the library", "libVornCore.so.1", 1024 * 1024, nullptr},
+        {"last file", "version.txt", 1024 * 1024, nullptr},
+        // No file can grow by a byte, the tool's log included.
+        {"full file system", nullptr, 1, nullptr},
+        {"read-only entry met late", nullptr, 0, "version.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterInstallation install;
+        install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
+        install.writeFile(QStringLiteral("version.txt"), "1.60");
+        install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+        install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
+        QTemporaryDir staging;
+        const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("version.txt")), "1.61"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/Image/new.png")), "added"));
+        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/Image/empty.cfg")), {}));
+        if (c.largeFile) {
+            QFile large(staging.filePath(QString::fromLatin1(c.largeFile)));
+            ASSERT_TRUE(large.open(QIODevice::Append));
+            large.write(tooLarge);
+        }
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(),
+                                             {QStringLiteral("Vorn"), QStringLiteral("function"),
+                                              QStringLiteral("libVornCore.so.1"), QStringLiteral("version.txt")},
+                                             QStringLiteral("update.7z")));
+        install.writeFile(QStringLiteral("path.txt"), "update.7z");
+        if (c.fileSizeLimit > 0)
+            install.limitFileSize(c.fileSizeLimit);
+        QMap<QString, QByteArray> before = install.tree();
+        before.remove(QStringLiteral("path.txt"));
+        const QStringList foldersBefore = folders(install.path());
+        const QString immutable = c.immutableFile ? install.filePath(QString::fromLatin1(c.immutableFile)) : QString();
+        if (!immutable.isEmpty() && !setImmutable(immutable, true)) {
+            ADD_FAILURE() << "no immutable flag on this file system: the row is not run";
+            continue;
+        }
+
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const int exitCode = install.finish(*install.vorn);
+        if (!immutable.isEmpty())
+            setImmutable(immutable, false);
+        ASSERT_EQ(exitCode, 0) << install.log().toStdString();
+        EXPECT_EQ(install.tree(), before);
+        EXPECT_EQ(folders(install.path()), foldersBefore);
+        EXPECT_TRUE(newVorn.runs().isEmpty()) << "the new Vorn was started";
+        if (c.fileSizeLimit != 1) {
+            EXPECT_TRUE(install.log().contains(QStringLiteral("copy file failed!"))) << install.log().toStdString();
+            EXPECT_FALSE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        }
+    }
 }
 
 // The installation's 7-Zip is a link to the machine's own: a package that
