@@ -242,13 +242,17 @@ bool setImmutable(const QString& path, bool immutable)
     return set;
 }
 
-// Every folder below the installation, to see that those the copy added went again.
+// Every folder below the installation (but the stand-in's records of its
+// runs), to see that those the copy added went again.
 QStringList folders(const QString& root)
 {
     QStringList found;
     QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.append(QDir(root).relativeFilePath(it.next()));
+    while (it.hasNext()) {
+        const QString relative = QDir(root).relativeFilePath(it.next());
+        if (!relative.startsWith(QLatin1String("Vorn.runs")))
+            found.append(relative);
+    }
     found.sort();
     return found;
 }
