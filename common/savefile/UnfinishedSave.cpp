@@ -38,7 +38,20 @@ UnfinishedSave::~UnfinishedSave()
     remove();
 }
 
-FileSave UnfinishedSave::create(int folder, std::optional<mode_t> mode, QByteArray name)
+FileSave UnfinishedSave::create(int folder, std::optional<mode_t> mode)
+{
+    // Another process may have drawn the same name (a forked one, from the same state).
+    constexpr int attempts = 8;
+    FileSave created;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        created = create(folder, mode, newUnfinishedSaveName());
+        if (created.saved() || errno != EEXIST)
+            break;
+    }
+    return created;
+}
+
+FileSave UnfinishedSave::create(int folder, std::optional<mode_t> mode, const QByteArray& name)
 {
     remove();
     // Shared with other writers, held whole by a sweep: a file is never
@@ -49,11 +62,13 @@ FileSave UnfinishedSave::create(int folder, std::optional<mode_t> mode, QByteArr
     if (file.isOpen())
         ::flock(file.get(), LOCK_EX);
     ::flock(folder, LOCK_UN);
-    if (!file.isOpen())
+    if (!file.isOpen()) {
+        errno = createError;
         return {FileSave::NotCreated, errorText(createError)};
+    }
     m_folder = folder;
     m_file = std::move(file);
-    m_name = std::move(name);
+    m_name = name;
     m_error.clear();
     if (mode && ::fchmod(m_file.get(), *mode) != 0) {
         const FileSave failed{FileSave::NotCreated, errorText(errno)};

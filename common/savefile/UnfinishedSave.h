@@ -27,10 +27,12 @@ public:
     UnfinishedSave(const UnfinishedSave&) = delete;
     UnfinishedSave& operator=(const UnfinishedSave&) = delete;
 
-    // Creates the file under that name in the folder, which must outlive
+    // Creates the file under a new name in the folder, which must outlive
     // it; never one that stood there, nor through a link. Its mode: the
     // given one, else a new file's (the umask applies).
-    FileSave create(int folder, std::optional<mode_t> mode, QByteArray name = newUnfinishedSaveName());
+    FileSave create(int folder, std::optional<mode_t> mode);
+    // The same under a name chosen before.
+    FileSave create(int folder, std::optional<mode_t> mode, const QByteArray& name);
     // Appends all of it; false, with the system's reason, when not all went.
     bool write(const char* data, qint64 size);
     QString error() const { return m_error; }

@@ -65,7 +65,10 @@ TEST(WholeFileWriter, APieceThatFailsLeavesTheTargetAndNothingBesideIt)
         ASSERT_TRUE(file.open().saved());
         const vorn::test::FullDisk full;
         EXPECT_FALSE(file.write("the new package"));
-        EXPECT_EQ(file.commit().outcome, vorn::files::FileSave::NotWritten);
+        const vorn::files::FileSave failed = file.commit();
+        EXPECT_EQ(failed.outcome, vorn::files::FileSave::NotWritten);
+        // The system's own reason, for the log.
+        EXPECT_EQ(failed.error, QStringLiteral("File too large"));
     }
     EXPECT_EQ(read(target), "the package before");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("package.7z")});

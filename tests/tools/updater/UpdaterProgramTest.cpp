@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -316,7 +317,7 @@ TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStarts
         const int exitCode = install.finish(*install.vorn);
         if (!immutable.isEmpty())
             setImmutable(immutable, false);
-        ASSERT_EQ(exitCode, 0) << install.log().toStdString();
+        EXPECT_EQ(exitCode, 0) << "the old Vorn was not started";
         EXPECT_EQ(install.tree(), before);
         EXPECT_EQ(folders(install.path()), foldersBefore);
         EXPECT_TRUE(newVorn.runs().isEmpty()) << "the new Vorn was started";
@@ -325,6 +326,57 @@ TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStarts
             EXPECT_FALSE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
         }
     }
+}
+
+// The tool killed part way through its copy, as by a power cut: the old
+// program still stands at its name, and the next run of the tool rolls the
+// cut copy back before it replaces the installation whole.
+TEST(UpdaterProgram, ACopyKilledPartWayIsRolledBackByTheNextRunWhichCompletesTheUpdate)
+{
+    UpdaterInstallation install;
+    install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
+    install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(),
+                                         {QStringLiteral("Vorn"), QStringLiteral("function"),
+                                          QStringLiteral("libVornCore.so.1")},
+                                         QStringLiteral("update.7z")));
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+    QMap<QString, QByteArray> before = install.tree();
+    before.remove(QStringLiteral("path.txt"));
+    {
+        // Held, the folder stops the copy as it begins the settings' new file,
+        // after the new program's was written.
+        const int folder = ::open(QFile::encodeName(install.filePath(QStringLiteral("function/EC"))).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const bool reached = install.waitForLog(QStringLiteral("function/EC/uiset.ini"));
+        install.kill();
+        ::close(folder);
+        ASSERT_TRUE(reached) << install.log().toStdString();
+    }
+    QMap<QString, QByteArray> cut = install.tree();
+    for (auto entry = cut.begin(); entry != cut.end();)
+        entry = entry.key().contains(QLatin1String("/.")) || entry.key().startsWith(u'.') ? cut.erase(entry) : ++entry;
+    EXPECT_EQ(cut, before) << "the copy had begun to place files";
+    EXPECT_TRUE(QFile::exists(install.filePath(QStringLiteral(".vorn-replace-journal"))));
+
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+    ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+    ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+    EXPECT_TRUE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+    QMap<QString, QByteArray> updated = before;
+    updated.insert(QStringLiteral("Vorn"), install.readFile(QStringLiteral("Vorn")));
+    updated.insert(QStringLiteral("libVornCore.so.1"), "the new library");
+    updated.insert(QStringLiteral("function/EC/uiset.ini"), "new settings");
+    updated.insert(QStringLiteral("update.7z"), before.value(QStringLiteral("update.7z")));
+    EXPECT_EQ(install.tree(), updated) << "a file of the cut copy was left";
+    EXPECT_NE(install.readFile(QStringLiteral("Vorn")), before.value(QStringLiteral("Vorn")));
 }
 
 // The installation's 7-Zip is a link to the machine's own: a package that
