@@ -62,7 +62,7 @@ FileSave WholeFileWriter::open(std::optional<QFileDevice::Permissions> permissio
         if (S_ISDIR(entry.st_mode))
             return {FileSave::NotCreated, errorText(EISDIR)};
         if (!mode && S_ISREG(entry.st_mode))
-            mode = entry.st_mode & 07777;
+            mode = entry.st_mode & 0777;
     }
     const FileSave created = m_file.create(m_folder.get(), mode);
     m_open = created.saved();

@@ -46,14 +46,17 @@ bool addEntries(int source, const QString& sourcePath, const QString& relative, 
         }
         if (S_ISREG(entry.st_mode)) {
             const FileHandle file(::openat(source, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-            // The owner's write permission added, so that the copy can be replaced again.
-            added = file.isOpen() ? replacement.addFile(path, file.get(), (entry.st_mode & 07777) | S_IWUSR)
+            // The permission bits alone (a package sets no set-user-ID program up), with the
+            // owner's write permission added, so that the copy can be replaced again.
+            added = file.isOpen() ? replacement.addFile(path, file.get(), (entry.st_mode & 0777) | S_IWUSR)
                                   : FileSave{FileSave::NotCreated, vorn::files::errorText(errno)};
             if (added.saved())
                 qDebug() << "copy file success!";
         } else if (S_ISDIR(entry.st_mode)) {
             added = replacement.addFolder(path);
             const FileHandle folder = vorn::files::openFolderIn(source, encoded);
+            if (added.saved() && !folder.isOpen())
+                added = FileSave{FileSave::NotCreated, vorn::files::errorText(errno)};
             if (added.saved() && !addEntries(folder.get(), sourceEntry, path, target, replacement))
                 return false;
         }

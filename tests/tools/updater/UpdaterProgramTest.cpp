@@ -258,6 +258,26 @@ QStringList folders(const QString& root)
     return found;
 }
 
+// An installation of release 1.60 and the package of 1.61 staged beside it
+// (its program is the caller's): the program, a folder of settings, one the
+// package adds, the library and a last file, in the order the copy takes them.
+const QStringList releaseEntries{QStringLiteral("Vorn"), QStringLiteral("function"),
+                                 QStringLiteral("libVornCore.so.1"), QStringLiteral("version.txt")};
+
+void stageRelease(const UpdaterInstallation& install, const QString& staging)
+{
+    install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
+    install.writeFile(QStringLiteral("version.txt"), "1.60");
+    install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+    install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
+    const QDir folder(staging);
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("version.txt")), "1.61"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/Image/new.png")), "added"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/Image/empty.cfg")), {}));
+}
+
 // A copy that breaks off at some point of a real update, in the order the
 // copy takes the package (the program, a folder, the library, the last file):
 // every entry it replaced or added is put back, byte for byte, and the old
@@ -281,26 +301,15 @@ TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStarts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UpdaterInstallation install;
-        install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
-        install.writeFile(QStringLiteral("version.txt"), "1.60");
-        install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
-        install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
         QTemporaryDir staging;
         const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
-        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("version.txt")), "1.61"));
-        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
-        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/Image/new.png")), "added"));
-        ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/Image/empty.cfg")), {}));
+        ASSERT_NO_FATAL_FAILURE(stageRelease(install, staging.path()));
         if (c.largeFile) {
             QFile large(staging.filePath(QString::fromLatin1(c.largeFile)));
             ASSERT_TRUE(large.open(QIODevice::Append));
             large.write(tooLarge);
         }
-        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(),
-                                             {QStringLiteral("Vorn"), QStringLiteral("function"),
-                                              QStringLiteral("libVornCore.so.1"), QStringLiteral("version.txt")},
-                                             QStringLiteral("update.7z")));
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), releaseEntries, QStringLiteral("update.7z")));
         install.writeFile(QStringLiteral("path.txt"), "update.7z");
         if (c.fileSizeLimit > 0)
             install.limitFileSize(c.fileSizeLimit);
@@ -334,16 +343,10 @@ TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStarts
 TEST(UpdaterProgram, ACopyKilledPartWayIsRolledBackByTheNextRunWhichCompletesTheUpdate)
 {
     UpdaterInstallation install;
-    install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
-    install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
     QTemporaryDir staging;
     const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
-    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
-    ASSERT_NO_FATAL_FAILURE(writeStaged(staging.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
-    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(),
-                                         {QStringLiteral("Vorn"), QStringLiteral("function"),
-                                          QStringLiteral("libVornCore.so.1")},
-                                         QStringLiteral("update.7z")));
+    ASSERT_NO_FATAL_FAILURE(stageRelease(install, staging.path()));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), releaseEntries, QStringLiteral("update.7z")));
     install.writeFile(QStringLiteral("path.txt"), "update.7z");
     QMap<QString, QByteArray> before = install.tree();
     before.remove(QStringLiteral("path.txt"));
@@ -373,7 +376,10 @@ TEST(UpdaterProgram, ACopyKilledPartWayIsRolledBackByTheNextRunWhichCompletesThe
     QMap<QString, QByteArray> updated = before;
     updated.insert(QStringLiteral("Vorn"), install.readFile(QStringLiteral("Vorn")));
     updated.insert(QStringLiteral("libVornCore.so.1"), "the new library");
+    updated.insert(QStringLiteral("version.txt"), "1.61");
     updated.insert(QStringLiteral("function/EC/uiset.ini"), "new settings");
+    updated.insert(QStringLiteral("function/Image/new.png"), "added");
+    updated.insert(QStringLiteral("function/Image/empty.cfg"), {});
     updated.insert(QStringLiteral("update.7z"), before.value(QStringLiteral("update.7z")));
     EXPECT_EQ(install.tree(), updated) << "a file of the cut copy was left";
     EXPECT_NE(install.readFile(QStringLiteral("Vorn")), before.value(QStringLiteral("Vorn")));
