@@ -1,24 +1,36 @@
 #include "savefile/WholeFileWriter.h"
 
+#include "savefile/FolderHandle.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace vorn::files {
 
 namespace {
 
-// Hidden and short whatever the target's name, so that it fits beside any
-// name a file system takes; the random part keeps two saves apart.
-QString newFilePath(const QString& folder)
+mode_t modeBits(QFileDevice::Permissions permissions)
 {
-    return folder + QStringLiteral("/.vorn-save-")
-        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    const struct {
+        QFileDevice::Permission permission;
+        mode_t mode;
+    } bits[]{
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadUser, S_IRUSR},  {QFileDevice::WriteUser, S_IWUSR},  {QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    mode_t mode = 0;
+    for (const auto& bit : bits) {
+        if (permissions.testFlag(bit.permission))
+            mode |= bit.mode;
+    }
+    return mode;
 }
 
 } // namespace
@@ -35,36 +47,35 @@ WholeFileWriter::~WholeFileWriter()
 
 FileSave WholeFileWriter::open(std::optional<QFileDevice::Permissions> permissions)
 {
+    discard();
     const QFileInfo target(m_target);
-    // A folder is never replaced by a file (nor is the name of a folder one).
-    if (target.isDir() && !target.isSymLink())
-        return {FileSave::NotCreated, QStringLiteral("Is a directory")};
-    if (!permissions && target.isFile() && !target.isSymLink())
-        permissions = target.permissions();
-    // Always a file of its own making, never one that stood there, nor
-    // through a link: the open fails rather than open what exists.
-    m_file.setFileName(newFilePath(target.absolutePath()));
-    // Unbuffered: a piece that does not fit fails at its own write.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        const FileSave failed{FileSave::NotCreated, m_file.errorString()};
-        m_file.setFileName(QString());
-        return failed;
+    m_folder = openFolder(target.absolutePath());
+    if (!m_folder.isOpen())
+        return {FileSave::NotCreated, errorText(errno)};
+    const QByteArray name = QFile::encodeName(target.fileName());
+    std::optional<mode_t> mode;
+    if (permissions)
+        mode = modeBits(*permissions);
+    struct stat entry {};
+    if (::fstatat(m_folder.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A folder is never replaced by a file (nor is the name of a folder one).
+        if (S_ISDIR(entry.st_mode))
+            return {FileSave::NotCreated, errorText(EISDIR)};
+        if (!mode && S_ISREG(entry.st_mode))
+            mode = entry.st_mode & 0777;
     }
-    if (permissions && !m_file.setPermissions(*permissions)) {
-        const FileSave failed{FileSave::NotCreated, m_file.errorString()};
-        discard();
-        return failed;
-    }
+    const FileSave created = m_file.create(m_folder.get(), mode);
+    m_open = created.saved();
     m_failure.reset();
-    return {};
+    return created;
 }
 
 bool WholeFileWriter::write(const QByteArray& piece)
 {
     if (m_failure)
         return false;
-    if (!m_file.isOpen() || m_file.write(piece) != piece.size()) {
-        m_failure = FileSave{FileSave::NotWritten, m_file.errorString()};
+    if (!m_open || !m_file.write(piece.constData(), piece.size())) {
+        m_failure = FileSave{FileSave::NotWritten, m_open ? m_file.error() : QStringLiteral("not open")};
         return false;
     }
     return true;
@@ -72,34 +83,23 @@ bool WholeFileWriter::write(const QByteArray& piece)
 
 FileSave WholeFileWriter::commit()
 {
-    if (!m_failure && !m_file.isOpen())
+    if (!m_failure && !m_open)
         m_failure = FileSave{FileSave::NotWritten, QStringLiteral("not open")};
-    // A write that failed in the final flush would otherwise go unseen.
-    if (!m_failure && (!m_file.flush() || ::fsync(m_file.handle()) != 0))
-        m_failure = FileSave{FileSave::NotWritten, m_file.errorString()};
-    if (m_failure) {
-        const FileSave failed = *m_failure;
-        discard();
-        return failed;
-    }
-    m_file.close();
-    // rename() replaces the entry at the target, whatever it is or points to.
-    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
-        const FileSave failed{FileSave::NotWritten, QString::fromLocal8Bit(std::strerror(errno))};
-        discard();
-        return failed;
-    }
-    m_file.setFileName(QString());
-    return {};
+    // A write that failed on its way to the disk would otherwise go unseen.
+    if (!m_failure && !m_file.sync())
+        m_failure = FileSave{FileSave::NotWritten, m_file.error()};
+    if (!m_failure && !m_file.placeAs(QFile::encodeName(QFileInfo(m_target).fileName())))
+        m_failure = FileSave{FileSave::NotWritten, m_file.error()};
+    const std::optional<FileSave> failure = std::exchange(m_failure, std::nullopt);
+    discard();
+    return failure.value_or(FileSave{});
 }
 
 void WholeFileWriter::discard()
 {
-    if (m_file.fileName().isEmpty())
-        return;
-    m_file.close();
     m_file.remove();
-    m_file.setFileName(QString());
+    m_open = false;
+    m_folder.reset();
 }
 
 } // namespace vorn::files

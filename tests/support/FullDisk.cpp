@@ -4,14 +4,14 @@
 
 namespace vorn::test {
 
-FullDisk::FullDisk()
+FullDisk::FullDisk(rlim_t bytes)
 {
     // Without this the first write beyond the limit ends the process.
     m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit none = m_previous;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
+    rlimit limited = m_previous;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
 }
 
 FullDisk::~FullDisk()

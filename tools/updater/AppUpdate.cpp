@@ -127,7 +127,7 @@ bool AppUpdate::decompressUpdate()
         return true;
     }
     if (!copyDir(folder, QStringLiteral("."))) {
-        qWarning() << "Some files of the package were not copied; they keep their installed content.";
+        qWarning() << "The package was not copied; the installation is as it was.";
         return false;
     }
     return true;

@@ -1,58 +1,71 @@
 #include "CopyDir.h"
 
-#include "savefile/FolderInside.h"
-#include "savefile/WholeFileSave.h"
+#include "savefile/FolderHandle.h"
+#include "savefile/TreeReplacement.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
-struct CopyEntry {
-    QString source;
-    QString target;
-    bool folder;
-};
+using vorn::files::FileHandle;
+using vorn::files::FileSave;
+using vorn::files::TreeReplacement;
 
-// The package's files and folders below sourceDir, each folder before what it holds.
-void collectEntries(const QString& sourceDir, const QString& targetDir, QList<CopyEntry>& entries)
+QString joined(const QString& folder, const QString& name)
 {
-    const QDir target(targetDir);
-    const QStringList names = QDir(sourceDir).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : names) {
-        const QString sourcePath = sourceDir + QLatin1Char('/') + name;
-        const QFileInfo source(sourcePath);
-        if (source.isSymLink()) {
-            qWarning() << "Skipping the link" << sourcePath;
-        } else if (source.isFile()) {
-            entries.append({sourcePath, target.absoluteFilePath(name), false});
-        } else if (source.isDir()) {
-            entries.append({sourcePath, target.absoluteFilePath(name), true});
-            collectEntries(sourcePath, target.absoluteFilePath(name), entries);
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// The package's entries below the open source folder, each folder before
+// what it holds, into the replacement; false at the first that fails.
+bool addEntries(int source, const QString& sourcePath, const QString& relative, const QDir& target,
+                TreeReplacement& replacement)
+{
+    const QByteArrayList names = vorn::files::folderEntries(source);
+    for (const QByteArray& encoded : names) {
+        const QString name = QFile::decodeName(encoded);
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        const QString path = joined(relative, name);
+        const QString sourceEntry = sourcePath + QLatin1Char('/') + name;
+        qDebug() << "sourcePath: " << sourceEntry << "targetPath: " << target.absoluteFilePath(path);
+        struct stat entry {};
+        if (::fstatat(source, encoded.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        FileSave added;
+        if (S_ISLNK(entry.st_mode)) {
+            qWarning() << "Skipping the link" << sourceEntry;
+            continue;
+        }
+        if (S_ISREG(entry.st_mode)) {
+            const FileHandle file(::openat(source, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            // The permission bits alone (a package sets no set-user-ID program up), with the
+            // owner's write permission added, so that the copy can be replaced again.
+            added = file.isOpen() ? replacement.addFile(path, file.get(), (entry.st_mode & 0777) | S_IWUSR)
+                                  : FileSave{FileSave::NotCreated, vorn::files::errorText(errno)};
+            if (added.saved())
+                qDebug() << "copy file success!";
+        } else if (S_ISDIR(entry.st_mode)) {
+            added = replacement.addFolder(path);
+            const FileHandle folder = vorn::files::openFolderIn(source, encoded);
+            if (added.saved() && !folder.isOpen())
+                added = FileSave{FileSave::NotCreated, vorn::files::errorText(errno)};
+            if (added.saved() && !addEntries(folder.get(), sourceEntry, path, target, replacement))
+                return false;
+        }
+        if (!added.saved()) {
+            qWarning() << "copy file failed!" << target.absoluteFilePath(path) << added.error;
+            return false;
         }
     }
-}
-
-// A folder that is still to be made is the copy's own; one that exists
-// must lie inside the root and take new entries.
-bool takesEntries(const QString& folder, const QString& root)
-{
-    const QFileInfo info(folder);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return vorn::files::isFolderInside(folder, root) && info.isWritable();
-}
-
-bool isReplaceable(const CopyEntry& entry, const QString& root)
-{
-    const QFileInfo target(entry.target);
-    if (!takesEntries(target.absolutePath(), root))
-        return false;
-    if (entry.folder)
-        return (!target.exists() && !target.isSymLink()) || vorn::files::isFolderInside(entry.target, root);
-    return !target.isDir() || target.isSymLink();
+    return true;
 }
 
 } // namespace
@@ -63,39 +76,29 @@ bool copyDir(const QString& sourceDir, const QString& targetDir)
         qWarning() << "sourceDir is empty, skipping copyDir.";
         return true;
     }
-    if (!QFileInfo(sourceDir).isDir()) {
+    const FileHandle source = vorn::files::openFolder(sourceDir);
+    if (!source.isOpen()) {
         qWarning() << "Source directory" << sourceDir << "does not exist, skipping copyDir.";
         return true;
     }
-    QList<CopyEntry> entries;
-    collectEntries(sourceDir, targetDir, entries);
-    bool replaceable = true;
-    for (const CopyEntry& entry : entries) {
-        if (!isReplaceable(entry, targetDir)) {
-            qWarning() << "copy file failed!" << entry.target << "cannot be replaced, nothing is copied.";
-            replaceable = false;
-        }
-    }
-    if (!replaceable)
+    const FileHandle target = vorn::files::openFolder(targetDir);
+    TreeReplacement replacement(target.get());
+    const FileSave begun = target.isOpen() ? replacement.begin()
+                                           : FileSave{FileSave::NotCreated, vorn::files::errorText(errno)};
+    if (!begun.saved()) {
+        qWarning() << "copy file failed!" << targetDir << begun.error;
         return false;
-    bool copied = true;
-    for (const CopyEntry& entry : entries) {
-        qDebug() << "sourcePath: " << entry.source << "targetPath: " << entry.target;
-        if (entry.folder) {
-            QDir().mkdir(entry.target);
-            continue;
-        }
-        // Checked again: the tree may have changed since.
-        const QString folder = QFileInfo(entry.target).absolutePath();
-        const vorn::files::FileSave save = vorn::files::isFolderInside(folder, targetDir)
-            ? vorn::files::copyWholeFile(entry.source, entry.target)
-            : vorn::files::FileSave{vorn::files::FileSave::NotCreated, QStringLiteral("outside the target folder")};
-        if (save.saved()) {
-            qDebug() << "copy file success!";
-        } else {
-            qDebug() << "copy file failed!" << save.error;
-            copied = false;
-        }
     }
-    return copied;
+    if (!addEntries(source.get(), sourceDir, QString(), QDir(targetDir), replacement)) {
+        replacement.rollBack();
+        qWarning() << "The copy was undone: every replaced and added entry is as it was.";
+        return false;
+    }
+    const FileSave committed = replacement.commit();
+    if (!committed.saved()) {
+        qWarning() << "copy file failed!" << committed.error;
+        qWarning() << "The copy was undone: every replaced and added entry is as it was.";
+        return false;
+    }
+    return true;
 }

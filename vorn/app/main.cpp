@@ -13,6 +13,7 @@
 #include "core/pipeclient/AccessoryConnection.h"
 #include "core/productdata/AccessoryInfo.h"
 #include "core/startup/AppAutoRun.h"
+#include "core/startup/InterruptedSaves.h"
 #include "core/base/ApplicationVersion.h"
 #include "core/account/CredentialManager.h"
 #include "core/deviceinfo/DeviceInfos.h"
@@ -92,6 +93,7 @@ int main(int argc, char* argv[])
         singleInstance.sendRaise();
         return 0;
     }
+    vorn::core::endInterruptedSaves();
     vorn::core::restoreQmlBackup();
     vorn::core::restoreIconBackup();
     setWindowIcon();

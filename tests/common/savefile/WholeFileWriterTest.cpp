@@ -60,15 +60,22 @@ TEST(WholeFileWriter, APieceThatFailsLeavesTheTargetAndNothingBesideIt)
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("package.7z"));
     write(target, "the package before");
-    {
-        vorn::files::WholeFileWriter file(target);
-        ASSERT_TRUE(file.open().saved());
-        const vorn::test::FullDisk full;
-        EXPECT_FALSE(file.write("the new package"));
-        EXPECT_EQ(file.commit().outcome, vorn::files::FileSave::NotWritten);
+    // Nothing of the piece goes, or it is cut off where the disk is full.
+    for (const rlim_t room : {rlim_t(0), rlim_t(7)}) {
+        SCOPED_TRACE(room);
+        {
+            vorn::files::WholeFileWriter file(target);
+            ASSERT_TRUE(file.open().saved());
+            const vorn::test::FullDisk full(room);
+            EXPECT_FALSE(file.write("the new package"));
+            const vorn::files::FileSave failed = file.commit();
+            EXPECT_EQ(failed.outcome, vorn::files::FileSave::NotWritten);
+            // The system's own reason, for the log.
+            EXPECT_EQ(failed.error, QStringLiteral("File too large"));
+        }
+        EXPECT_EQ(read(target), "the package before");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("package.7z")});
     }
-    EXPECT_EQ(read(target), "the package before");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("package.7z")});
 
     vorn::files::WholeFileWriter file(target);
     ASSERT_TRUE(file.open().saved());

@@ -161,6 +161,12 @@ int UpdaterInstallation::finish(const vorn::test::StubProgram& startedVorn)
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -3;
 }
 
+void UpdaterInstallation::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(runLimitMs);
+}
+
 QString UpdaterInstallation::log() const
 {
     return QString::fromUtf8(readFile(logName));

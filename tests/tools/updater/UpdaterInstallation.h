@@ -51,6 +51,9 @@ public:
     // then waits for the tool's end. The exit code, or -2 when it did not end.
     int finish(const vorn::test::StubProgram& startedVorn);
 
+    // Kills the tool where it stands, as a power cut would stop it.
+    void kill();
+
     QString log() const;
     // The progress values the window reported, in order.
     QList<int> progress() const;

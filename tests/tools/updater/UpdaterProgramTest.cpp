@@ -10,9 +10,16 @@
 #include "scm/ServiceManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +225,164 @@ TEST(UpdaterProgram, ACopyThatFailsHalfWayKeepsTheOldProgramAndStartsIt)
     expected.remove(QStringLiteral("path.txt"));
     EXPECT_EQ(install.tree(), expected);
     EXPECT_TRUE(newVorn.runs().isEmpty());
+}
+
+// Marks a file immutable, as a file in use or protected is to the tool:
+// nobody, root included, can remove, replace or link it. False where the file
+// system has no such flag.
+bool setImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return set;
+}
+
+// Every folder below the installation (but the stand-in's records of its
+// runs), to see that those the copy added went again.
+QStringList folders(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(root).relativeFilePath(it.next());
+        if (!relative.startsWith(QLatin1String("Vorn.runs")))
+            found.append(relative);
+    }
+    found.sort();
+    return found;
+}
+
+// An installation of release 1.60 and the package of 1.61 staged beside it
+// (its program is the caller's): the program, a folder of settings, one the
+// package adds, the library and a last file, in the order the copy takes them.
+const QStringList releaseEntries{QStringLiteral("Vorn"), QStringLiteral("function"),
+                                 QStringLiteral("libVornCore.so.1"), QStringLiteral("version.txt")};
+
+void stageRelease(const UpdaterInstallation& install, const QString& staging)
+{
+    install.writeFile(QStringLiteral("libVornCore.so.1"), "the old library");
+    install.writeFile(QStringLiteral("version.txt"), "1.60");
+    install.writeFile(QStringLiteral("function/EC/uiset.ini"), "old settings");
+    install.writeFile(QStringLiteral("function/keep.txt"), "not in the package");
+    const QDir folder(staging);
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("libVornCore.so.1")), "the new library"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("version.txt")), "1.61"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/EC/uiset.ini")), "new settings"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/Image/new.png")), "added"));
+    ASSERT_NO_FATAL_FAILURE(writeStaged(folder.filePath(QStringLiteral("function/Image/empty.cfg")), {}));
+}
+
+// A copy that breaks off at some point of a real update, in the order the
+// copy takes the package (the program, a folder, the library, the last file):
+// every entry it replaced or added is put back, byte for byte, and the old
+// Vorn is started.
+TEST(UpdaterProgram, ACopyThatBreaksOffAnywhereLeavesTheOldInstallationAndStartsTheOldVorn)
+{
+    const QByteArray tooLarge = "\n#" + QByteArray(2 * 1024 * 1024, 'x') + "\n";
+    const struct {
+        const char* name;
+        const char* largeFile;      // over the tool's file-size limit, if any
+        qint64 fileSizeLimit;       // 0: none
+        const char* immutableFile;  // an installed file that cannot be replaced, if any
+    } cases[]{
+        {"first file", "Vorn", 1024 * 1024, nullptr},
+        {"the library", "libVornCore.so.1", 1024 * 1024, nullptr},
+        {"last file", "version.txt", 1024 * 1024, nullptr},
+        // No file can grow by a byte, the tool's log included.
+        {"full file system", nullptr, 1, nullptr},
+        {"read-only entry met late", nullptr, 0, "version.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterInstallation install;
+        QTemporaryDir staging;
+        const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+        ASSERT_NO_FATAL_FAILURE(stageRelease(install, staging.path()));
+        if (c.largeFile) {
+            QFile large(staging.filePath(QString::fromLatin1(c.largeFile)));
+            ASSERT_TRUE(large.open(QIODevice::Append));
+            large.write(tooLarge);
+        }
+        ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), releaseEntries, QStringLiteral("update.7z")));
+        install.writeFile(QStringLiteral("path.txt"), "update.7z");
+        if (c.fileSizeLimit > 0)
+            install.limitFileSize(c.fileSizeLimit);
+        QMap<QString, QByteArray> before = install.tree();
+        before.remove(QStringLiteral("path.txt"));
+        const QStringList foldersBefore = folders(install.path());
+        const QString immutable = c.immutableFile ? install.filePath(QString::fromLatin1(c.immutableFile)) : QString();
+        if (!immutable.isEmpty() && !setImmutable(immutable, true)) {
+            ADD_FAILURE() << "no immutable flag on this file system: the row is not run";
+            continue;
+        }
+
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const int exitCode = install.finish(*install.vorn);
+        if (!immutable.isEmpty())
+            setImmutable(immutable, false);
+        EXPECT_EQ(exitCode, 0) << "the old Vorn was not started";
+        EXPECT_EQ(install.tree(), before);
+        EXPECT_EQ(folders(install.path()), foldersBefore);
+        EXPECT_TRUE(newVorn.runs().isEmpty()) << "the new Vorn was started";
+        if (c.fileSizeLimit != 1) {
+            EXPECT_TRUE(install.log().contains(QStringLiteral("copy file failed!"))) << install.log().toStdString();
+            EXPECT_FALSE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+        }
+    }
+}
+
+// The tool killed part way through its copy, as by a power cut: the old
+// program still stands at its name, and the next run of the tool rolls the
+// cut copy back before it replaces the installation whole.
+TEST(UpdaterProgram, ACopyKilledPartWayIsRolledBackByTheNextRunWhichCompletesTheUpdate)
+{
+    UpdaterInstallation install;
+    QTemporaryDir staging;
+    const vorn::test::StubProgram newVorn(staging.filePath(QStringLiteral("Vorn")));
+    ASSERT_NO_FATAL_FAILURE(stageRelease(install, staging.path()));
+    ASSERT_NO_FATAL_FAILURE(install.pack(staging.path(), releaseEntries, QStringLiteral("update.7z")));
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+    QMap<QString, QByteArray> before = install.tree();
+    before.remove(QStringLiteral("path.txt"));
+    {
+        // Held, the folder stops the copy as it begins the settings' new file,
+        // after the new program's was written.
+        const int folder = ::open(QFile::encodeName(install.filePath(QStringLiteral("function/EC"))).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+        const bool reached = install.waitForLog(QStringLiteral("function/EC/uiset.ini"));
+        install.kill();
+        ::close(folder);
+        ASSERT_TRUE(reached) << install.log().toStdString();
+    }
+    QMap<QString, QByteArray> cut = install.tree();
+    for (auto entry = cut.begin(); entry != cut.end();)
+        entry = entry.key().contains(QLatin1String("/.")) || entry.key().startsWith(u'.') ? cut.erase(entry) : ++entry;
+    EXPECT_EQ(cut, before) << "the copy had begun to place files";
+    EXPECT_TRUE(QFile::exists(install.filePath(QStringLiteral(".vorn-replace-journal"))));
+
+    install.writeFile(QStringLiteral("path.txt"), "update.7z");
+    ASSERT_NO_FATAL_FAILURE(install.start(0.05));
+    ASSERT_EQ(install.finish(newVorn), 0) << install.log().toStdString();
+    EXPECT_TRUE(install.log().contains(QStringLiteral("[Message:app update finish!]")));
+    QMap<QString, QByteArray> updated = before;
+    updated.insert(QStringLiteral("Vorn"), install.readFile(QStringLiteral("Vorn")));
+    updated.insert(QStringLiteral("libVornCore.so.1"), "the new library");
+    updated.insert(QStringLiteral("version.txt"), "1.61");
+    updated.insert(QStringLiteral("function/EC/uiset.ini"), "new settings");
+    updated.insert(QStringLiteral("function/Image/new.png"), "added");
+    updated.insert(QStringLiteral("function/Image/empty.cfg"), {});
+    updated.insert(QStringLiteral("update.7z"), before.value(QStringLiteral("update.7z")));
+    EXPECT_EQ(install.tree(), updated) << "a file of the cut copy was left";
+    EXPECT_NE(install.readFile(QStringLiteral("Vorn")), before.value(QStringLiteral("Vorn")));
 }
 
 // The installation's 7-Zip is a link to the machine's own: a package that

@@ -1,5 +1,6 @@
 // Vorn started as a program: its start-up with the fixture root document,
-// its quit (also in the middle of a download), and its single instance.
+// its quit (also in the middle of a download), its single instance, and what
+// it ends at its start of what a killed run or a cut-off update left.
 
 #include "../core/pipeclient/FakePipeServer.h"
 #include "VornProcess.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +36,40 @@ class VornProgramTest : public ::testing::Test {
 protected:
     VornInstallation installation;
     StubProgram sevenZip{installation.path() + QStringLiteral("/7z/7z")};
+
+    // The stand-in web service with the application package sent slowly, most of a minute in full.
+    void offerASlowPackage(vorn::websim::test::WebSimDaemon& web);
 };
+
+void VornProgramTest::offerASlowPackage(vorn::websim::test::WebSimDaemon& web)
+{
+    ASSERT_TRUE(web.start(vorn::websim::test::sampleFixture()));
+    for (const auto& [name, value] :
+         {std::pair{"VORN_WEBSERVICEHOST", QStringLiteral("127.0.0.1")}, {"VORN_WEBSERVICEPORT", QString::number(web.port())},
+          {"VORN_WEBSERVICESCHEME", QStringLiteral("http")}, {"VORN_SERVICEACCOUNTNAME", QStringLiteral("vorn-sample-service")},
+          {"VORN_SERVICEACCOUNTPASSWORD", QStringLiteral("sample-service-password")},
+          {"VORN_NETWORK_STATE", QStringLiteral("connected")}})
+        installation.setVariable(QString::fromLatin1(name), value);
+    ASSERT_EQ(web.control("POST", "/scripts",
+                          {{"method", "GET"},
+                           {"path", "/app/upgrade/app/upgrade/Vorn_v1.61_b1"},
+                           {"body", QString(4 * 1024 * 1024, u'p')},
+                           {"contentType", "application/octet-stream"},
+                           {"headers", QJsonObject{{"Content-Disposition", "attachment; filename=Vorn_v1.61_b1.zip"}}},
+                           {"sliceDelayMs", 50}})
+                  .status,
+              200);
+}
+
+// The hidden files of unfinished saves below the installation.
+QStringList unfinishedSaves(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral(".vorn-save-*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
 
 } // namespace
 
@@ -235,23 +270,7 @@ TEST_F(VornProgramTest, CrashedInstanceOrLeftSegmentDoesNotTurnTheNextStartIntoA
 TEST_F(VornProgramTest, QuittingDuringAPackageDownloadEndsTheProgramAtOnceAndKeepsNoPartOfIt)
 {
     vorn::websim::test::WebSimDaemon web;
-    ASSERT_TRUE(web.start(vorn::websim::test::sampleFixture()));
-    for (const auto& [name, value] :
-         {std::pair{"VORN_WEBSERVICEHOST", QStringLiteral("127.0.0.1")}, {"VORN_WEBSERVICEPORT", QString::number(web.port())},
-          {"VORN_WEBSERVICESCHEME", QStringLiteral("http")}, {"VORN_SERVICEACCOUNTNAME", QStringLiteral("vorn-sample-service")},
-          {"VORN_SERVICEACCOUNTPASSWORD", QStringLiteral("sample-service-password")},
-          {"VORN_NETWORK_STATE", QStringLiteral("connected")}})
-        installation.setVariable(QString::fromLatin1(name), value);
-    // Most of a minute to arrive in full.
-    ASSERT_EQ(web.control("POST", "/scripts",
-                          {{"method", "GET"},
-                           {"path", "/app/upgrade/app/upgrade/Vorn_v1.61_b1"},
-                           {"body", QString(4 * 1024 * 1024, u'p')},
-                           {"contentType", "application/octet-stream"},
-                           {"headers", QJsonObject{{"Content-Disposition", "attachment; filename=Vorn_v1.61_b1.zip"}}},
-                           {"sliceDelayMs", 50}})
-                  .status,
-              200);
+    ASSERT_NO_FATAL_FAILURE(offerASlowPackage(web));
 
     VornProcess vorn(installation, {QStringLiteral("--quit-during-download")});
     ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: DOWNLOADING"))) << vorn.output().toStdString();
@@ -263,4 +282,54 @@ TEST_F(VornProgramTest, QuittingDuringAPackageDownloadEndsTheProgramAtOnceAndKee
     EXPECT_EQ(vorn.exitCode(), 0);
     EXPECT_TRUE(vorn.output().contains(QStringLiteral("downLoadAppPackages reply error")));
     EXPECT_FALSE(QFileInfo::exists(installation.path() + QStringLiteral("/Vorn_v1.61_b1.zip")));
+}
+
+// Killed in the middle of a download, Vorn leaves the package's partial file
+// beside its name; the next start removes it.
+TEST_F(VornProgramTest, WhatAKilledDownloadLeftIsRemovedAtTheNextStart)
+{
+    vorn::websim::test::WebSimDaemon web;
+    ASSERT_NO_FATAL_FAILURE(offerASlowPackage(web));
+    {
+        VornProcess killed(installation, {QStringLiteral("--download")});
+        ASSERT_TRUE(killed.waitForOutput(QStringLiteral("qml: DOWNLOADING"))) << killed.output().toStdString();
+        killed.kill();
+    }
+    ASSERT_EQ(unfinishedSaves(installation.path()).size(), 1) << "the download left no file";
+
+    VornProcess next(installation, {QStringLiteral("--quit")});
+    ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
+    EXPECT_EQ(unfinishedSaves(installation.path()), QStringList());
+    EXPECT_TRUE(next.output().contains(QStringLiteral("Removed an unfinished save of"))) << next.output().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(installation.path() + QStringLiteral("/Vorn_v1.61_b1.zip")));
+}
+
+// An update cut off while its copy put new files in place: the next start
+// of Vorn, whichever Vorn stands then, puts the old ones back.
+TEST_F(VornProgramTest, AnUpdateCutOffPartWayIsRolledBackAtTheNextStart)
+{
+    const QString notes = installation.path() + QStringLiteral("/ReleaseNotes.txt");
+    const QString kept = installation.path() + QStringLiteral("/.vorn-kept-k1");
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    ASSERT_NO_FATAL_FAILURE(write(notes, "Vorn 1.60"));
+    ASSERT_TRUE(QFile::copy(notes, kept));
+    ASSERT_NO_FATAL_FAILURE(write(notes, "Vorn 1.61"));
+    ASSERT_NO_FATAL_FAILURE(write(installation.path() + QStringLiteral("/.vorn-save-s2"), "the new manual, half"));
+    ASSERT_NO_FATAL_FAILURE(write(installation.path() + QStringLiteral("/.vorn-replace-journal"),
+                                  "file ReleaseNotes.txt .vorn-save-s1 .vorn-kept-k1\n"
+                                  "file Manual.pdf .vorn-save-s2 -\n"));
+
+    VornProcess next(installation, {QStringLiteral("--quit")});
+    ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
+    EXPECT_TRUE(next.output().contains(QStringLiteral("An application update that was cut off was rolled back.")))
+        << next.output().toStdString();
+    QFile restored(notes);
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), "Vorn 1.60");
+    for (const char* gone : {"/.vorn-kept-k1", "/.vorn-save-s2", "/Manual.pdf", "/.vorn-replace-journal"})
+        EXPECT_FALSE(QFileInfo::exists(installation.path() + QString::fromLatin1(gone))) << gone;
 }

@@ -1,0 +1,73 @@
+#pragma once
+// Entries below an open folder replaced as one: every new file is written
+// and synced beside its target first, and only when all of them are, each
+// takes its target's place while the old entry is kept under a hidden name.
+// When any step fails, every replaced entry is put back and every added one
+// removed, so that the tree is as it was.
+//
+// Each step is written to a journal in the folder before it is taken. A
+// program killed or a power cut part way leaves the journal behind, and the
+// next replacement in that folder, or recoverTreeReplacement() at a start,
+// ends what was begun: when the journal ends in "done" every new file had
+// taken its place and only the kept old ones are removed (the replacement is
+// completed); otherwise every step is undone (it is rolled back). A journal
+// whose writer lives holds a lock and is left alone.
+
+#include "savefile/FileHandle.h"
+#include "savefile/FileSave.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <sys/types.h>
+
+namespace vorn::files {
+
+struct ReplacementStep {
+    enum Kind { Folder, File } kind = File;
+    QString relative;   // below the root, "/" between the parts
+    QByteArray staged;  // the new file's own name beside its target
+    QByteArray kept;    // the old entry's name while it is kept; empty when the file is added
+};
+
+class TreeReplacement {
+public:
+    // The root must outlive the replacement.
+    explicit TreeReplacement(int root);
+    // Not committed, the steps taken are undone.
+    ~TreeReplacement();
+    TreeReplacement(const TreeReplacement&) = delete;
+    TreeReplacement& operator=(const TreeReplacement&) = delete;
+
+    // Starts the journal, after ending what an earlier one left.
+    FileSave begin();
+    // The folder at the relative path, made when it is missing; its parent
+    // was added before or is the root.
+    FileSave addFolder(const QString& relative);
+    // A new file at the relative path, read from the open source, with that mode.
+    FileSave addFile(const QString& relative, int source, mode_t mode);
+    // Every new file in its place and the old ones removed, or, when one
+    // cannot take its place, everything undone and why.
+    FileSave commit();
+    // Every step taken is undone.
+    void rollBack();
+
+private:
+    FileSave record(const ReplacementStep& step);
+    int folder(const QString& relative);
+    void end();
+
+    int m_root;
+    FileHandle m_journal;
+    QList<ReplacementStep> m_steps;
+    std::map<QString, FileHandle> m_folders;
+};
+
+enum class Recovery { NothingLeft, RolledBack, Completed, UnderWay };
+
+// Ends what a replacement below the folder left when it was cut off.
+Recovery recoverTreeReplacement(const QString& folder);
+
+} // namespace vorn::files

@@ -1,0 +1,13 @@
+#pragma once
+// What a killed program left of its unfinished saves, removed at its next
+// start: files of the save pattern that no living writer holds, in a folder
+// and the folders below it. Links are neither removed nor followed.
+
+#include <QString>
+
+namespace vorn::files {
+
+// The number of files removed.
+int removeUnfinishedSaves(const QString& folder);
+
+} // namespace vorn::files
