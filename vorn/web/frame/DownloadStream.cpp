@@ -55,9 +55,9 @@ void DownloadStream::finish()
     take();
     if (!m_begun && !m_givenUp && !begin())
         giveUp();
-    // The network library may end a reply cut off by its server (or sent
-    // again after a cut) without an error: only the announced length whole
-    // is the body.
+    // The network library ends a body without an error when a front in
+    // between lost the rest and ended its chunks cleanly: only the announced
+    // length whole is the body, and without one only a last chunk tells it.
     bool hasLength = false;
     const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
     if (m_givenUp || !m_wanted)

@@ -61,7 +61,7 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
         ->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
 }
 
-// A task with a result only.
+// A task with a result only (a download's), on a thread of its own at once.
 template <typename Task, typename Then>
 void runOnPoolAtOnce(QObject* context, Task&& task, Then&& then)
 {
