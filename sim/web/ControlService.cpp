@@ -63,6 +63,9 @@ ScriptedReply scriptFrom(const QJsonObject& fields)
     reply.stallAfterHeaders = fields.value(QStringLiteral("stallAfterHeaders")).toBool();
     reply.drop = fields.value(QStringLiteral("drop")).toBool();
     reply.omitContentLength = fields.value(QStringLiteral("omitContentLength")).toBool();
+    reply.fullSpeed = fields.value(QStringLiteral("fullSpeed")).toBool();
+    reply.chunked = fields.value(QStringLiteral("chunked")).toBool();
+    reply.gzip = fields.value(QStringLiteral("gzip")).toBool();
     reply.times = fields.value(QStringLiteral("times")).toInt(-1);
     return reply;
 }

@@ -9,7 +9,8 @@
 //   POST   /scripts    {"method", "path", "status", "envelope": {code, msg, data}
 //                       or "body" (text) or "generatedBytes" (a body of that many
 //                       bytes), "contentType", "headers": {name: value}, "delayMs", "sliceDelayMs",
-//                       "stallAfterHeaders", "drop", "omitContentLength", "cutAfterBytes", "times"}
+//                       "stallAfterHeaders", "drop", "omitContentLength", "cutAfterBytes", "fullSpeed",
+//                       "chunked", "gzip", "times"}
 //   DELETE /scripts    forgets every script
 //   POST   /reset      the fixture as read, no tokens, scripts or records
 //   GET    /codes      verification codes "sent": [{"channel", "target",

@@ -1,6 +1,7 @@
 #include "web/HttpConnection.h"
 
 #include "web/GeneratedBody.h"
+#include "web/GzipBody.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,6 +20,9 @@ constexpr qint64 kSliceBytes = 64 * 1024;
 constexpr qint64 kBufferedBytes = 256 * 1024;
 // A paced body goes out in slices this small.
 constexpr qint64 kPacedSliceBytes = 4 * 1024;
+// A full-speed body: large slices, and the kernel's buffer kept full.
+constexpr qint64 kFullSpeedSliceBytes = 1024 * 1024;
+constexpr qint64 kFullSpeedBufferedBytes = 8 * 1024 * 1024;
 
 bool wantsKeepAlive(const HttpRequest& request)
 {
@@ -28,7 +32,7 @@ bool wantsKeepAlive(const HttpRequest& request)
     return !connection.contains("close");
 }
 
-QByteArray head(const HttpResponse& response, qint64 length, bool keepAlive)
+QByteArray head(const HttpResponse& response, qint64 length, bool chunked, bool keepAlive)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
         + reasonPhrase(response.status) + "\r\n";
@@ -36,10 +40,20 @@ QByteArray head(const HttpResponse& response, qint64 length, bool keepAlive)
         out += "Content-Type: " + response.contentType + "\r\n";
     for (const auto& field : response.headers.fields())
         out += field.first + ": " + field.second + "\r\n";
-    if (!response.closeDelimited)
+    if (chunked)
+        out += "Transfer-Encoding: chunked\r\n";
+    else if (!response.closeDelimited)
         out += "Content-Length: " + QByteArray::number(length) + "\r\n";
     out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     return out;
+}
+
+std::unique_ptr<QIODevice> bufferOf(const QByteArray& bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
 }
 
 } // namespace
@@ -108,6 +122,8 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
     m_keepAlive = keepAlive && !response.closeDelimited;
     m_sliceDelayMs = plan.sliceDelayMs;
     m_bodyLeft = plan.cutAfterBytes;
+    m_fullSpeed = plan.fullSpeed;
+    m_chunked = plan.chunked;
     qint64 length = response.body.size();
     if (response.generatedBytes >= 0) {
         length = response.generatedBytes;
@@ -120,13 +136,15 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
         }
         length = file->size();
         m_body = std::move(file);
-    } else if (m_sliceDelayMs > 0 || m_bodyLeft >= 0) {
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(response.body);
-        buffer->open(QIODevice::ReadOnly);
-        m_body = std::move(buffer);
+    } else if (m_sliceDelayMs > 0 || m_bodyLeft >= 0 || m_chunked || plan.gzip) {
+        m_body = bufferOf(response.body);
     }
-    const QByteArray headBytes = head(response, length, m_keepAlive);
+    if (plan.gzip) {
+        const QByteArray packed = gzipped(*m_body);
+        length = packed.size();
+        m_body = bufferOf(packed);
+    }
+    const QByteArray headBytes = head(response, length, m_chunked, m_keepAlive);
     // A stalled reply keeps the connection open and sends nothing more, as a
     // server that hangs mid-reply does; the client's time-out ends it.
     if (plan.stallAfterHeaders) {
@@ -145,8 +163,9 @@ void HttpConnection::send(const ReplyPlan& plan, bool keepAlive)
 
 void HttpConnection::streamBody()
 {
+    const qint64 buffered = m_fullSpeed ? kFullSpeedBufferedBytes : kBufferedBytes;
     do {
-        qint64 sliceBytes = m_sliceDelayMs > 0 ? kPacedSliceBytes : kSliceBytes;
+        qint64 sliceBytes = m_sliceDelayMs > 0 ? kPacedSliceBytes : m_fullSpeed ? kFullSpeedSliceBytes : kSliceBytes;
         if (m_bodyLeft >= 0)
             sliceBytes = std::min(sliceBytes, m_bodyLeft);
         if (sliceBytes == 0) {
@@ -160,11 +179,16 @@ void HttpConnection::streamBody()
             m_bodyLeft -= slice.size();
         if (slice.isEmpty()) {
             m_body.reset();
+            if (m_chunked)
+                m_socket->write("0\r\n\r\n");
             finishReply();
             return;
         }
-        m_socket->write(slice);
-    } while (m_sliceDelayMs == 0 && m_socket->bytesToWrite() < kBufferedBytes);
+        if (m_chunked)
+            m_socket->write(QByteArray::number(slice.size(), 16) + "\r\n" + slice + "\r\n");
+        else
+            m_socket->write(slice);
+    } while (m_sliceDelayMs == 0 && m_socket->bytesToWrite() < buffered);
     if (m_sliceDelayMs > 0)
         QTimer::singleShot(m_sliceDelayMs, this, [this] {
             if (m_body)
@@ -189,7 +213,7 @@ void HttpConnection::sendErrorAndClose(int status)
     response.status = status;
     m_keepAlive = false;
     m_busy = true;
-    m_socket->write(head(response, 0, false));
+    m_socket->write(head(response, 0, false, false));
     m_socket->disconnectFromHost();
 }
 

@@ -50,6 +50,8 @@ private:
     int m_sliceDelayMs = 0;
     // Bytes of the body still sent before the connection is cut; -1: all.
     qint64 m_bodyLeft = -1;
+    bool m_fullSpeed = false;
+    bool m_chunked = false;
 };
 
 } // namespace vorn::websim

@@ -56,8 +56,16 @@ struct ReplyPlan {
     int sliceDelayMs = 0;
     bool stallAfterHeaders = false;
     bool drop = false;
-    // The connection closes after this many bytes of the body.
+    // The connection closes after this many bytes of the body (as sent:
+    // packed when it is packed).
     qint64 cutAfterBytes = -1;
+    // In large slices as fast as the socket takes them, not paced by the
+    // socket's small buffer.
+    bool fullSpeed = false;
+    // "Transfer-Encoding: chunked" instead of a Content-Length.
+    bool chunked = false;
+    // "Content-Encoding: gzip", the body packed whole before it goes.
+    bool gzip = false;
 };
 
 QByteArray reasonPhrase(int status);

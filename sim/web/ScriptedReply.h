@@ -32,6 +32,12 @@ struct ScriptedReply {
     // The connection closes after this many bytes of the body, its length
     // announced whole: a reply cut off.
     std::optional<qint64> cutAfterBytes;
+    // How the body goes out: as fast as the line takes it (a service on a
+    // fast line, a client whose disk is slower), in chunks without a length,
+    // gzip-encoded (its length that of the packed bytes).
+    bool fullSpeed = false;
+    bool chunked = false;
+    bool gzip = false;
     int times = -1;               // requests it applies to; -1 until cleared
 
     // A reply whose body is the envelope {"code", "msg", "data"}.

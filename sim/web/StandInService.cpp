@@ -63,6 +63,11 @@ ReplyPlan StandInService::respond(const HttpRequest& request)
         plan.stallAfterHeaders = script->stallAfterHeaders;
         plan.drop = script->drop;
         plan.cutAfterBytes = script->cutAfterBytes.value_or(-1);
+        plan.fullSpeed = script->fullSpeed;
+        plan.chunked = script->chunked;
+        plan.gzip = script->gzip;
+        if (plan.gzip)
+            plan.response.headers.add("Content-Encoding", "gzip");
     }
     if (m_accessLog)
         m_accessLog(QStringLiteral("%1 %2 -> %3")

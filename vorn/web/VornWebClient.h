@@ -488,8 +488,8 @@ private:
     void sendActivationInformationThread();
 
     void startPictureDownload(QString guid, bool automatic);
-    // Takes its turn among the thumbnails and pictures; then(result) on the
-    // user-interface thread.
+    // Takes its turn among the thumbnails and the pictures fetched by
+    // themselves; then(result) on the user-interface thread.
     void runBackgroundDownload(vorn::web::BackgroundFile file, const QString& guid, std::function<void(int)> then);
     int downloadBackground(vorn::web::BackgroundFile file, const QString& guid);
 

@@ -341,6 +341,39 @@ TEST_F(WebSimHttpTest, ScriptedDownloadCarriesItsHeaderFields)
     EXPECT_EQ(reply.headers.value("content-disposition"), QByteArray("attachment; filename=\"x y.bin\""));
 }
 
+// A body as a fast service or a packing front sends it: at full speed, with
+// its length or in chunks, gzip-encoded or not, it reaches a client whole,
+// each with the header fields that tell how it came.
+TEST_F(WebSimHttpTest, BodiesAtFullSpeedChunkedOrPackedArriveWhole)
+{
+    constexpr qint64 size = 3 * 1024 * 1024 + 17;
+    QByteArray expected(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        expected[i] = char(i % 251);
+    const struct {
+        const char* name;
+        bool chunked;
+        bool gzip;
+    } cases[]{{"with its length", false, false}, {"chunked", true, false}, {"gzip", false, true}, {"gzip, chunked", true, true}};
+    QNetworkAccessManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply body;
+        body.generatedBytes = size;
+        body.fullSpeed = true;
+        body.chunked = c.chunked;
+        body.gzip = c.gzip;
+        sim.clearScripts();
+        sim.script("GET", QStringLiteral("/backgrounds/picture/{guid}"), body);
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/backgrounds/picture/fast").arg(sim.port())));
+        std::unique_ptr<QNetworkReply> reply(waitFinished(manager.get(request)));
+        EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+        EXPECT_EQ(reply->readAll(), expected);
+        EXPECT_EQ(reply->rawHeader("Transfer-Encoding").contains("chunked"), c.chunked);
+        EXPECT_EQ(reply->rawHeader("Content-Encoding"), c.gzip ? QByteArray("gzip") : QByteArray());
+    }
+}
+
 TEST_F(WebSimHttpTest, DroppedRequestClosesTheConnectionWithoutAReply)
 {
     ScriptedReply drop;

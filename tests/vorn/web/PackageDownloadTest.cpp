@@ -108,14 +108,15 @@ TEST_F(PackageDownloadTest, SizeAndProgress)
     const QByteArray mebibyte(1048576, 'x');
     const QByteArray more(1049600, 'y');
     ScriptedReply unsized = packageReply("no length", "attachment; filename=unsized.zip");
-    unsized.omitContentLength = true;
+    unsized.chunked = true;
     EXPECT_EQ(downloadApp(packageReply(mebibyte, "attachment; filename=one.zip")), 0);
     EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1024.00KB"});
     EXPECT_EQ(recorder->only({"showAppProgress"}).last(), QStringLiteral("showAppProgress 100.00% 1 0"));
     EXPECT_EQ(downloadApp(packageReply(more, "attachment; filename=more.zip")), 0);
     EXPECT_EQ(recorder->only({"showAppFileSize"}), QStringList{"showAppFileSize 1.00MB"});
     EXPECT_EQ(installation->readFile(QStringLiteral("more.zip")), more);
-    // Without a length: no size, but the package is saved.
+    // Without a length (in chunks, whose end tells it whole): no size, but
+    // the package is saved.
     EXPECT_EQ(downloadApp(unsized), 0);
     EXPECT_TRUE(recorder->only({"showAppFileSize"}).isEmpty());
     EXPECT_EQ(installation->readFile(QStringLiteral("unsized.zip")), QByteArray("no length"));
@@ -199,15 +200,32 @@ TEST_F(PackageDownloadTest, NamesThatAreNoPackageOfTheKindTouchNothing)
     }
 }
 
-// A package that does not come whole, or is saved short (a full disk), or
-// is beyond its kind's bound, leaves what stood under its name as it was and
-// nothing beside it: never a truncated one for the updaters to read.
+// A package that does not come whole, or cannot be told whole, or is saved
+// short (a full disk), or is beyond its kind's bound, leaves what stood under
+// its name as it was and nothing beside it: never a truncated one for the
+// updaters to read.
 TEST_F(PackageDownloadTest, APackageNotWholeLeavesWhatStoodUnderItsName)
 {
     const QByteArray disposition = "attachment; filename=kept.zip";
+    constexpr qint64 mebibyte = 1024 * 1024;
+    // A front that lost the rest ends its chunks cleanly: only the length it
+    // passed on tells the cut, the network library sees none.
     ScriptedReply cut = packageReply({}, disposition);
-    cut.generatedBytes = 8 * 1024 * 1024;
-    cut.cutAfterBytes = 1024 * 1024;
+    cut.generatedBytes = mebibyte;
+    cut.chunked = true;
+    cut.headers.append({"Content-Length", QByteArray::number(8 * mebibyte)});
+    ScriptedReply closed = packageReply({}, disposition);
+    closed.generatedBytes = 8 * mebibyte;
+    closed.cutAfterBytes = mebibyte;
+    // Packed though asked for as it is: the network library would end a cut
+    // packed body without an error, and its length is not the file's.
+    ScriptedReply packedCut = closed;
+    packedCut.gzip = true;
+    packedCut.cutAfterBytes = 4 * 1024;
+    ScriptedReply packed = packageReply("the new package", disposition);
+    packed.gzip = true;
+    ScriptedReply noLength = packageReply("the new package", disposition);
+    noLength.omitContentLength = true;
     ScriptedReply announcedBeyond = packageReply({}, disposition);
     announcedBeyond.generatedBytes = qint64(5) * 1024 * 1024 * 1024;
     const struct {
@@ -217,6 +235,10 @@ TEST_F(PackageDownloadTest, APackageNotWholeLeavesWhatStoodUnderItsName)
         const char* line;
     } cases[]{
         {"cut off", cut, false, "downLoadAppPackages reply error"},
+        {"cut off, the connection closed", closed, false, "downLoadAppPackages reply error"},
+        {"gzip-encoded and cut off", packedCut, false, "downLoadAppPackages reply error"},
+        {"gzip-encoded", packed, false, "downLoadAppPackages reply error"},
+        {"ending with the connection, without a length", noLength, false, "downLoadAppPackages reply error"},
         {"on a full disk", packageReply("the new package", disposition), true,
          "Error: Failed to write the complete data to the file."},
         {"announced beyond its bound", announcedBeyond, false, "downLoadAppPackages reply error"},
@@ -236,6 +258,7 @@ TEST_F(PackageDownloadTest, APackageNotWholeLeavesWhatStoodUnderItsName)
     }
     EXPECT_EQ(downloadApp(packageReply("the new package", disposition)), 0);
     EXPECT_EQ(installation->readFile(QStringLiteral("kept.zip")), "the new package");
+    EXPECT_EQ(received(appDownloadPath).last().headers.value("Accept-Encoding"), "identity");
 }
 
 TEST_F(PackageDownloadTest, AbortMidTransfer)

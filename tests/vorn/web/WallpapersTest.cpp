@@ -183,6 +183,29 @@ TEST_F(WallpapersTest, ThumbnailsDownloadThreeAtATime)
     EXPECT_EQ(most, 3);
 }
 
+// The picture the user picks starts at once, whatever the gallery still
+// fetches: six thumbnails trickle in for seconds, and the picture is saved
+// before the first of them has ended.
+TEST_F(WallpapersTest, APickedPictureNeverWaitsBehindThumbnails)
+{
+    QJsonArray list;
+    for (int i = 1; i <= 6; ++i)
+        list.append(QJsonObject{{"guid", QStringLiteral("trickle-%1").arg(i)}});
+    sim->script("GET", listPath, ScriptedReply::envelope(200, {}, {{"backgroundsThumbnails", list}}));
+    ScriptedReply trickling = ScriptedReply::raw(QByteArray(16 * 4096, 't'));
+    trickling.contentType = "image/webp";
+    trickling.sliceDelayMs = 500;
+    sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), trickling);
+    const vorn::test::LogCapture log;
+    EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return received(QStringLiteral("/backgrounds/thumbnail/trickle-1")).size() == 1; }));
+    const QString ended = QStringLiteral("User_Background: Thumbnail download ");
+    EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c")), QStringLiteral("backgroundPictureDownloadStatus dawn-9f2c true"));
+    EXPECT_TRUE(log.lines().filter(ended).isEmpty()) << "the picture came after a thumbnail";
+    EXPECT_EQ(installation->readFile(pictureFile(QStringLiteral("dawn-9f2c"))), sampleFile(QStringLiteral("backgrounds/dawn-9f2c.webp")));
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return log.lines().filter(ended).size() == 6; }, 60000));
+}
+
 TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)
 {
     QByteArray large(4 * 1024 * 1024, 'w');

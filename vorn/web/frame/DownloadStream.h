@@ -3,9 +3,13 @@
 // branch), so that it never sits in memory whole: counted against the file's
 // bound, which a length announced beyond it or a body growing beyond it
 // breaks; the file is begun under its path when the body begins. A broken
-// bound, a path refused, a file that cannot be begun or written, and a body
-// that is not the length it announced give the transfer up. The body of an
-// HTTP error status is read and dropped: the reply fails by its status.
+// bound, a path refused, a file that cannot be begun or written, a body
+// that is not the length it announced, and one that cannot be told whole
+// (encoded, or ending with the connection without a length) give the
+// transfer up. The network library holds little of the body at a time, so
+// memory stays small however fast the sender and however slow the disk. The
+// body of an HTTP error status is read and dropped: the reply fails by its
+// status.
 
 #include "web/frame/WebExchange.h"
 
@@ -31,6 +35,8 @@ public:
     bool tooLarge() const { return m_tooLarge; }
     // Ended short of (or beyond) the length it announced.
     bool cut() const { return m_cut; }
+    // Came encoded, or ended with the connection without a length.
+    bool unchecked() const { return m_unchecked; }
 
 private:
     void take();
@@ -48,6 +54,7 @@ private:
     bool m_givenUp = false;
     bool m_tooLarge = false;
     bool m_cut = false;
+    bool m_unchecked = false;
 };
 
 } // namespace vorn::web

@@ -13,6 +13,9 @@
 //   runOnPool(context, task, then)
 //     the one-stage form for downloads: task() on a pool thread returns the
 //     result, then(result) on the context's thread.
+//   runOnPoolAtOnce(context, task, then)
+//     the same on a thread the pool adds when all of its own are busy: what
+//     the user waits for never queues behind long downloads.
 //
 // Every call is a request of its own: two calls in flight give two results,
 // in the order in which they finish. Each stage gets copies of what it needs,
@@ -20,20 +23,21 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 namespace vorn::web {
 
-// A pool task whose result comes back to the context's thread: then(result)
+// A watcher that brings a task's result to the context's thread: then(result)
 // runs there (then() for a task without result), and the watcher releases itself.
-template <typename Task, typename Then>
-void runOnPool(QObject* context, Task&& task, Then&& then)
+template <typename Result, typename Then>
+QFutureWatcher<Result>* resultWatcher(QObject* context, Then&& then)
 {
-    using Result = std::invoke_result_t<std::decay_t<Task>>;
     auto* watcher = new QFutureWatcher<Result>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
                      [watcher, then = std::forward<Then>(then)]() mutable {
@@ -46,7 +50,33 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
                      });
     // Connected second, so that it runs after the step above.
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
+    return watcher;
+}
+
+template <typename Task, typename Then>
+void runOnPool(QObject* context, Task&& task, Then&& then)
+{
+    using Result = std::invoke_result_t<std::decay_t<Task>>;
+    resultWatcher<Result>(context, std::forward<Then>(then))
+        ->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
+}
+
+// A task with a result only (a download's), on a thread of its own at once.
+template <typename Task, typename Then>
+void runOnPoolAtOnce(QObject* context, Task&& task, Then&& then)
+{
+    using Result = std::invoke_result_t<std::decay_t<Task>>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    resultWatcher<Result>(context, std::forward<Then>(then))->setFuture(promise->future());
+    promise->start();
+    // A reserved thread may go beyond the pool's count; it is the pool's
+    // again once the task has returned.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->reserveThread();
+    pool->startOnReservedThread([promise, task = std::forward<Task>(task)]() mutable {
+        promise->addResult(task());
+        promise->finish();
+    });
 }
 
 template <typename Build, typename Read, typename Handle>

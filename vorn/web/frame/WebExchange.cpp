@@ -95,7 +95,11 @@ WebReply run(const WebRequest& request, const DownloadWatch* download)
         return refusedAtQuit();
     QNetworkAccessManager manager;
     manager.setTransferTimeout(vorn::timing::scaled(request.transferTimeoutMs));
-    const QNetworkRequest network = networkRequest(request, token);
+    QNetworkRequest network = networkRequest(request, token);
+    // The body as it is: what the network library unpacks it holds without
+    // a bound, and its length is no longer the announced one.
+    if (download)
+        network.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
     std::unique_ptr<QNetworkReply> reply(request.method == WebRequest::Method::Get
                                              ? manager.get(network)
                                              : manager.post(network, request.body));
@@ -148,6 +152,8 @@ WebReply run(const WebRequest& request, const DownloadWatch* download)
             result.errorText = QStringLiteral("The reply is larger than %1 bytes").arg(limitBytes);
         else if (toFile && toFile->cut())
             result.errorText = QStringLiteral("The reply ended short of its announced length");
+        else if (toFile && toFile->unchecked())
+            result.errorText = QStringLiteral("The reply came encoded or without a length: it cannot be told whole");
         else
             result.errorText = reply->errorString();
         result.errorName = errorName(reply->error());

@@ -1,11 +1,12 @@
 // The wallpaper gallery: the list of pictures the service offers, their
 // thumbnails, the full pictures on demand or automatically with their
 // progress, and the three questions the pages ask (is a picture on disk, is
-// a file an image, which file is the wallpaper now). Thumbnails and pictures
-// download a few at a time, each within its bound. Each file is written
-// beside its place as it comes and moved over it, so that two downloads of
-// one picture never write one file at once and the gallery never shows half
-// a file.
+// a file an image, which file is the wallpaper now). Thumbnails and the
+// pictures fetched by themselves download a few at a time; a picture the user
+// picks starts at once, never behind them. Each keeps within its bound. Each
+// file is written beside its place as it comes and moved over it, so that two
+// downloads of one picture never write one file at once and the gallery never
+// shows half a file.
 
 #include "web/VornWebClient.h"
 
@@ -151,7 +152,7 @@ void VornWebClient::startPictureDownload(QString guid, bool automatic)
 {
     debug() << (automatic ? "User_Background: background picture auto download thread Enter|"
                           : "User_Background: background picture download thread Enter|");
-    runBackgroundDownload(BackgroundFile::Picture, guid, [this, guid, automatic](int result) {
+    const auto then = [this, guid, automatic](int result) {
         const bool saved = result == 0;
         if (saved) {
             debug() << (automatic ? "User_Background: picture auto download successful for GUID:"
@@ -164,7 +165,13 @@ void VornWebClient::startPictureDownload(QString guid, bool automatic)
         }
         emit(automatic ? backgroundPictureAutoDownloadStatus(guid, saved)
                        : backgroundPictureDownloadStatus(guid, saved));
-    });
+    };
+    if (automatic) {
+        runBackgroundDownload(BackgroundFile::Picture, guid, then);
+        return;
+    }
+    vorn::web::runOnPoolAtOnce(
+        this, [this, guid] { return downloadBackground(BackgroundFile::Picture, guid); }, then);
 }
 
 void VornWebClient::runBackgroundDownload(BackgroundFile file, const QString& guid, std::function<void(int)> then)
