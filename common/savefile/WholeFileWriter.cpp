@@ -53,6 +53,9 @@ FileSave WholeFileWriter::open(std::optional<QFileDevice::Permissions> permissio
     if (!m_folder.isOpen())
         return {FileSave::NotCreated, errorText(errno)};
     const QByteArray name = QFile::encodeName(target.fileName());
+    // A path that ends in a separator names a folder, never a file in it.
+    if (name.isEmpty())
+        return {FileSave::NotCreated, errorText(EISDIR)};
     std::optional<mode_t> mode;
     if (permissions)
         mode = modeBits(*permissions);
