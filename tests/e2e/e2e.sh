@@ -49,7 +49,6 @@ end_case() {
     show_logs
     status=1
   fi
-  stop_process "${tray_pid:-}"
   stop_all
   rm -rf "$work"
   exit "$status"
@@ -201,16 +200,6 @@ cancel_app_offer() {
   click_popup_button right
 }
 
-# The process that runs the program file given (a program that another
-# program started).
-program_pid() {
-  local exe
-  for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
-  done
-  return 1
-}
-
 start_value() {
   sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
 }
@@ -247,14 +236,6 @@ start_peers() {
 start_system() {
   install_system
   start_peers
-}
-
-# A notification area on the display (trayer, in its top right corner), in
-# which Vorn's tray icon shows.
-start_tray_host() {
-  trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
-    >"$rundir/trayer.log" 2>&1 &
-  tray_pid=$!
 }
 
 # Vorn's windows by size, "WIDTH HEIGHT X Y" each.
