@@ -136,6 +136,47 @@ open_user_menu() {
   wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
 }
 
+# The sample fixture's first account (sim/web/fixture/sample/accounts.json).
+readonly sample_email=ada@example.com
+readonly sample_password='sample+Pass&1'
+
+readonly accent=1E95D4
+
+# The title icon of the 350 x 350 account pop-ups centred in the window.
+account_popup_shown() {
+  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
+}
+
+# The sign-in pop-up's button, 246 px from its top, left of its text.
+sign_in_button_shown() {
+  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
+}
+
+# The user menu's first row (the sign-in entry while nobody is signed in)
+# opens the sign-in choice, whose e-mail icon opens the sign-in pop-up in
+# e-mail mode, its e-mail field focused.
+open_sign_in() {
+  open_user_menu
+  click_in_window "W - 170" 117
+  wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
+  click_in_window "W / 2 - 75" "H / 2 - 5"
+  wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
+}
+
+# The sign-in pop-up filled in with the sample account, "Remember me" as it
+# comes (checked): the e-mail field has the focus; Enter moves on to the
+# password field and, there, signs in. The filled pop-up is grabbed into the
+# shot named, if any.
+sign_in_with_sample_account() {
+  xdotool type --delay 40 "$sample_email"
+  xdotool key Return
+  xdotool type --delay 40 "$sample_password"
+  [ -z "${1:-}" ] || shot "$1"
+  xdotool key Return
+  wait_for_vorn_output "Credentials_log: Credential saved when user login success with remember" \
+    || fail "the sign-in did not succeed and store the account"
+}
+
 # Whether the programs run under AddressSanitizer: its allocator keeps what
 # they free resident for a while (its quarantine, 256 MB by default) and gives
 # nothing back to a trim.
@@ -371,6 +412,12 @@ first_start() {
   start_control_centre first-start.log
   wait_for_vorn_output "Main.qml Load----" || fail "Vorn did not load its window"
   wait_for_service || fail "Vorn did not install and start VornService"
+  accept_privacy_page "$@"
+}
+
+# The privacy page of the first start (grabbed into the shot named, if any):
+# its start button leads to the main window.
+accept_privacy_page() {
   wait_for_vorn_output "PrivacyPage load---" || fail "the first start did not show the privacy page"
   [ -z "${1:-}" ] || shot "$1"
   [ -z "$(start_value)" ] || fail "the first start was recorded before the start button"
