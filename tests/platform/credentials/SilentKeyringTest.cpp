@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,12 @@ protected:
         keyring.closeWriteChannel();
         ASSERT_TRUE(keyring.waitForFinished(10000));
 
+        // The daemon it forked claims the name a moment later.
         QDBusConnectionInterface* names = QDBusConnection::sessionBus().interface();
+        QElapsedTimer claimed;
+        claimed.start();
+        while (!names->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")) && claimed.elapsed() < 10000)
+            QThread::msleep(50);
         ASSERT_TRUE(names->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")));
         keyringPid = names->servicePid(QStringLiteral("org.freedesktop.secrets"));
         ASSERT_GT(keyringPid, 0u);
