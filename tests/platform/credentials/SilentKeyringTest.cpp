@@ -60,6 +60,9 @@ protected:
 
     void TearDown() override
     {
+        // A daemon that claimed its name only after a failed check is ended too.
+        if (keyringPid == 0 && bus.state() == QProcess::Running)
+            keyringPid = QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.freedesktop.secrets"));
         if (keyringPid > 0) {
             ::kill(static_cast<pid_t>(keyringPid), SIGKILL);
             ::kill(static_cast<pid_t>(keyringPid), SIGCONT);
