@@ -120,14 +120,26 @@ start_control_centre() {
   vorn_pid=$!
 }
 
+# The simulated PC's flashers where the programs run them: the BIOS flash
+# utility (which has no Linux build) and the accessories' serial flasher,
+# stand-ins that take the sample's images and set the versions in the
+# simulated EC. Only the simulated system has them, never an installation.
+place_stand_in_flashers() {
+  ln -sfn "$stage/sim/bios-flash-utility" "$stage/AFUWINx64"
+  mkdir -p "$stage/function/MCU"
+  ln -sfn "$stage/sim/serial-flasher" "$stage/function/MCU/stm32flash"
+}
+
 # The system as scripts/run starts it once the installation is staged: the
-# simulated EC, the stand-in web service with the sample data, the service
-# manager and, without a desktop, a virtual display with a notification area
+# simulated EC with its stand-in flashers, the stand-in web service with the
+# sample data, the service manager and, without a desktop, a virtual display
+# with a notification area
 # in a D-Bus session with an unlocked keyring of the run's own (on a desktop,
 # its session and the user's keyring serve); then Vorn, which installs and
 # starts its service.
 start_default_system() {
   start_simulated_ec || return 1
+  place_stand_in_flashers
   echo "Simulated EC serving $VORN_ECSIM_SOCKET (a Zuno accessory attached)"
   start_web_service || return 1
   echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"

@@ -14,6 +14,12 @@ new_vorn_runs() {
   pid=$(program_pid "$stage/Vorn") && [ "$pid" != "$old_vorn" ]
 }
 
+# The BIOS pop-up's offer, whether the start-up's own check or the row's
+# button found the update: its download button is the left one.
+bios_offered() {
+  said '"1.08"' && [ "$(requests_received /app/upgrade/bios/check)" -gt 0 ]
+}
+
 run_ended() {
   ! kill -0 "$run_pid" 2>/dev/null
 }
@@ -67,6 +73,32 @@ wait_for_service || fail "VornService did not come back"
 [ ! -e "$stage/path.txt" ] || fail "path.txt was left behind"
 wait_until 1800 window_shown || fail "the new Vorn showed no window"
 shot 07-after-update
+
+step "The BIOS update from the host page's device upgrade card: the stand-in utility flashes the sample's image"
+said_line "BiosVersion: 1.07" || fail "Vorn did not read the BIOS version 1.07"
+open_device_upgrade_card
+shot 08-device-upgrade
+click_in_window 386 "$bios_row_button"
+wait_until 1800 bios_offered || fail "the BIOS row offered no update"
+shot 09-bios-offer
+click_popup_button left
+wait_for_vorn_output "biosUpdatePackagesDownLoad successful!" || fail "the BIOS image was not downloaded"
+shot 10-bios-downloaded
+click_popup_button left
+wait_for_vorn_output "Bios Update is sucessfully" || fail "the stand-in utility did not flash the image"
+[ "$(ecsimctl bios-version)" = 1.08 ] || fail "the simulated PC was not given the BIOS 1.08"
+
+step "The simulated machine restarts: the Vorn that comes back reads the BIOS 1.08"
+wait_until 1800 grep -qF "The simulated machine restarted" "$rundir/run.out" || fail "the run did not restart the machine"
+old_vorn=$vorn_pid
+wait_until 1800 new_vorn_runs || fail "no Vorn came back after the restart"
+vorn_pid=$(program_pid "$stage/Vorn")
+vorn_log="$rundir/vorn-restart-1.log"
+wait_for_vorn_output "Background data loading completed" || fail "Vorn did not come back"
+said_line "BiosVersion: 1.08" || fail "the Vorn after the restart does not read the BIOS 1.08"
+wait_until 1800 window_shown || fail "the Vorn after the restart showed no window"
+open_device_upgrade_card
+shot 11-bios-after-restart
 
 step "Quit from the tray: the run ends with 0"
 open_tray_menu

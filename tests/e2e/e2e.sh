@@ -404,6 +404,19 @@ attach() {
   wait_until 1800 said_more_than "change type is: $2" "$before" || fail "Vorn was not told of \"$2\""
 }
 
+# The host page's card column (436 px wide, 44 px in), scrolled to its end
+# with the wheel over it; the device upgrade card's header then lies 497 px
+# down, and a click there opens the card. Its firmware rows have their
+# buttons 386 px in: the EC row's (the middle one of three) 438 px down, the
+# BIOS row's below it.
+ec_row_button=438
+bios_row_button=507
+open_device_upgrade_card() {
+  scroll_down_in_window 250 400 20
+  click_in_window 250 497
+  scroll_down_in_window 250 400 20
+}
+
 # The first start as a user makes it: Vorn installs and starts its service
 # and shows the privacy page, whose start button leads to the main window.
 # The welcome page goes as soon as the start-up has loaded its data, before
