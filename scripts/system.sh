@@ -120,6 +120,57 @@ start_control_centre() {
   vorn_pid=$!
 }
 
+# The simulated PC's flashers where the programs run them: the BIOS flash
+# utility (which has no Linux build) and the accessories' serial flasher,
+# stand-ins that take the sample's images and set the versions in the
+# simulated EC. Only the simulated system has them, never an installation.
+place_stand_in_flashers() {
+  ln -sfn "$stage/sim/bios-flash-utility" "$stage/AFUWINx64"
+  mkdir -p "$stage/function/MCU"
+  ln -sfn "$stage/sim/serial-flasher" "$stage/function/MCU/stm32flash"
+}
+
+# The system as scripts/run starts it once the installation is staged: the
+# simulated EC with its stand-in flashers, the stand-in web service with the
+# sample data, the service manager and, without a desktop, a virtual display
+# with a notification area
+# in a D-Bus session with an unlocked keyring of the run's own (on a desktop,
+# its session and the user's keyring serve); then Vorn, which installs and
+# starts its service.
+start_default_system() {
+  start_simulated_ec || return 1
+  place_stand_in_flashers
+  echo "Simulated EC serving $VORN_ECSIM_SOCKET (a Zuno accessory attached)"
+  start_web_service || return 1
+  echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"
+  start_service_manager || return 1
+  echo "Installation folder staged at $stage:"
+  (cd "$stage" && find . -maxdepth 2 | sort)
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    start_session_bus && start_keyring && start_virtual_display && start_tray_host || return 1
+    echo "A virtual display $DISPLAY of the run's own, with a notification area, and a keyring of its own"
+  fi
+  start_control_centre
+  # A screenshot of the window on the run's own display once the start-up has
+  # chosen its page.
+  if [ -n "${xvfb_pid:-}" ] && wait_for_vorn_output "Background data loading completed"; then
+    screenshot_when_still "$rundir/vorn.png"
+    echo "Vorn's window on the virtual display $DISPLAY: $rundir/vorn.png"
+  fi
+  wait_for_service || return 1
+  echo "VornService installed and started by Vorn under scmd ($VORN_SCM_SOCKET), serving $VORN_PIPE_DIR/vornPipe"
+  echo "The simulated PC's BIOS $(ecsimctl bios-version), EC firmware $(ecsimctl ec-version), published under $VORN_SYSTEM_ROOT"
+}
+
+# A D-Bus session of the run's own, which every program started after it
+# joins; what runs on it (the keyring) ends with it.
+start_session_bus() {
+  local started
+  started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+  export DBUS_SESSION_BUS_ADDRESS=${started%%$'\n'*}
+  session_bus_pid=${started##*$'\n'}
+}
+
 # An unlocked keyring for the credential store, with a dummy password, in
 # the D-Bus session the caller runs in; its files stay in the folder given
 # (the run folder's by default).
@@ -138,6 +189,19 @@ start_virtual_display() {
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$rundir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for_start "The virtual display" "$xvfb_pid" xvfb.log display_answers "$number"
+}
+
+# A notification area on the display (trayer, in its top right corner), in
+# which Vorn's tray icon shows; Vorn looks for one once, at its start.
+start_tray_host() {
+  trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
+    >"$rundir/trayer.log" 2>&1 &
+  tray_pid=$!
+  wait_for_start "The notification area" "$tray_pid" trayer.log tray_host_answers
+}
+
+tray_host_answers() {
+  xdotool search --class trayer >/dev/null
 }
 
 display_answers() {
@@ -192,25 +256,71 @@ wait_for_service() {
 }
 
 # Vorn runs until it is quit from its tray; it ends at once while its root
-# document cannot be created (exit code 255).
+# document cannot be created (exit code 255). The Vorn that the update tool
+# started is none of this script's children: it ended with 0 as far as can
+# be told.
 wait_for_control_centre() {
   local code=0
-  wait "$vorn_pid" || code=$?
+  ended_within_bound "$vorn_pid" || code=$?
   vorn_ended "$code"
 }
 
 # Vorn runs until it is quit from its tray. A machine restart that a program
 # asks for meanwhile is carried out, and the run goes on with the system that
-# it starts again.
+# it starts again; so does a hand-off to the application update tool, with
+# the Vorn that the tool starts.
 run_until_quit() {
-  while [ -n "${vorn_pid:-}" ] && kill -0 "$vorn_pid" 2>/dev/null; do
-    if restart_requested; then
+  while [ -n "${vorn_pid:-}" ]; do
+    if process_ended "$vorn_pid"; then
+      app_update_running || break
+      follow_app_update || return 1
+    elif restart_requested; then
       restart_machine || echo "Vorn did not end with 0 at the restart; see $rundir/machine.log" >&2
       echo "The simulated machine restarted (see $rundir/machine.log); Vorn's output is now in $vorn_log"
     fi
     sleep 0.2
   done
   [ -z "${vorn_pid:-}" ] || wait_for_control_centre
+}
+
+# The process that runs the program file given (a program that another
+# program started).
+program_pid() {
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
+  done
+  return 1
+}
+
+app_update_tool_pid() {
+  program_pid "$stage/appUpdate3/VornAppUpdateTool"
+}
+
+app_update_running() {
+  app_update_tool_pid >/dev/null
+}
+
+# Vorn has handed over to the application update tool and ended: the tool
+# runs to its end (it removes the service, puts the package in place and
+# starts Vorn again), and the Vorn it started is the run's Vorn from then on,
+# its output in the same log. False when the tool left no Vorn running.
+follow_app_update() {
+  local status=0 log="$stage/VornAppUpdateLog.txt" before
+  before=$(stat -c %s "$log" 2>/dev/null || echo 0)
+  wait "$vorn_pid" 2>/dev/null || status=$?
+  [ "$status" -ne 127 ] || status=0
+  echo "Vorn ended with exit code $status and handed over to the application update tool"
+  while app_update_running; do
+    sleep 0.2
+  done
+  if tail -c +"$((before + 1))" "$log" 2>/dev/null | grep -qF "app update finish!"; then
+    echo "The application update finished (see $log)"
+  else
+    echo "The application update failed (see $log); the run goes on with the Vorn it started again" >&2
+  fi
+  vorn_pid=$(program_pid "$stage/Vorn") || { vorn_pid=""; echo "The update tool left no Vorn running" >&2; return 1; }
+  echo "Vorn runs again ($vorn_pid); its output is in $vorn_log"
 }
 
 restart_requested() {
@@ -451,8 +561,12 @@ stop_service_manager() {
 stop_all() {
   # Its exit status is reported; the rest is stopped whatever it was.
   stop_control_centre || true
+  stop_process "${tray_pid:-}"
+  tray_pid=""
   stop_process "${xvfb_pid:-}"
   xvfb_pid=""
+  stop_process "${session_bus_pid:-}"
+  session_bus_pid=""
   stop_service_manager
   stop_process "${websimd_pid:-}"
   websimd_pid=""

@@ -1,6 +1,5 @@
 #include "credentials/CredentialStore.h"
 
-#include "credentials/SecretServiceCredentialStore.h"
 #include "replaceable/Replaceable.h"
 
 namespace vorn::credentials {
@@ -11,10 +10,9 @@ vorn::Replaceable<CredentialStore> installed;
 
 } // namespace
 
-CredentialStore& credentialStore()
+CredentialStore& credentialStore(CredentialStore& otherwise)
 {
-    static SecretServiceCredentialStore secretService;
-    return installed.orElse(secretService);
+    return installed.orElse(otherwise);
 }
 
 void setCredentialStore(CredentialStore* store)

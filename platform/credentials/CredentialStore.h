@@ -34,9 +34,9 @@ public:
     virtual CredentialStatus remove(const QString& targetName) = 0;
 };
 
-// The store the programs use: the Secret Service of the user's session
-// unless a test installs another.
-CredentialStore& credentialStore();
+// The store the programs use: the one a test installed, else the one given
+// (the Secret Service of the user's session, with the program's bound).
+CredentialStore& credentialStore(CredentialStore& otherwise);
 // Installs a store (nullptr restores the Secret Service). Not owned.
 void setCredentialStore(CredentialStore* store);
 

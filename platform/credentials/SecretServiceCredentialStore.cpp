@@ -2,9 +2,12 @@
 
 #include "credentials/SecretWipe.h"
 
+#include "timing/Timing.h"
+
 #include <QDataStream>
 #include <QEventLoop>
 #include <QIODevice>
+#include <QTimer>
 
 #include <qt6keychain/keychain.h>
 
@@ -38,9 +41,11 @@ CredentialStatus statusOf(QKeychain::Error error)
 }
 
 // Runs the job to its end while the calling thread's events keep flowing (the
-// store answers over D-Bus). False when the program's quit ended the wait
+// store answers over D-Bus), for at most the bound: a keyring that never
+// answers (a prompt nobody sees, a daemon that hangs) must not hold the
+// caller for ever. False when the bound or the program's quit ended the wait
 // first: the job then finishes and deletes itself later.
-bool runToEnd(QKeychain::Job* job, const QString& targetName)
+bool runToEnd(QKeychain::Job* job, const QString& targetName, int answerWaitMs)
 {
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
@@ -51,9 +56,14 @@ bool runToEnd(QKeychain::Job* job, const QString& targetName)
         finished = true;
         loop.quit();
     });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     job->start();
-    if (!finished)
+    if (!finished) {
+        bound.start(vorn::timing::scaled(answerWaitMs));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     if (!finished)
         job->setAutoDelete(true);
     return finished;
@@ -61,9 +71,9 @@ bool runToEnd(QKeychain::Job* job, const QString& targetName)
 
 // Releases a job that did not finish: it deletes itself when it does.
 template <typename Job>
-CredentialStatus finish(std::unique_ptr<Job>& job, const QString& targetName)
+CredentialStatus finish(std::unique_ptr<Job>& job, const QString& targetName, int answerWaitMs)
 {
-    if (!runToEnd(job.get(), targetName)) {
+    if (!runToEnd(job.get(), targetName, answerWaitMs)) {
         job.release();
         return CredentialStatus::Failed;
     }
@@ -96,6 +106,8 @@ bool decode(const QByteArray& data, StoredCredential& credential)
 
 } // namespace
 
+SecretServiceCredentialStore::SecretServiceCredentialStore(int answerWaitMs) : m_answerWaitMs(answerWaitMs) {}
+
 CredentialStatus SecretServiceCredentialStore::write(const QString& targetName,
                                                      const QString& userName, const QString& secret)
 {
@@ -103,14 +115,14 @@ CredentialStatus SecretServiceCredentialStore::write(const QString& targetName,
     std::unique_ptr<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(serviceName));
     job->setBinaryData(data);
     wipe(data);
-    return finish(job, targetName);
+    return finish(job, targetName, m_answerWaitMs);
 }
 
 CredentialStatus SecretServiceCredentialStore::read(const QString& targetName,
                                                     StoredCredential& credential)
 {
     std::unique_ptr<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(serviceName));
-    const CredentialStatus status = finish(job, targetName);
+    const CredentialStatus status = finish(job, targetName, m_answerWaitMs);
     if (status != CredentialStatus::Ok)
         return status;
     QByteArray data = job->binaryData();
@@ -135,7 +147,7 @@ CredentialStatus SecretServiceCredentialStore::remove(const QString& targetName)
     if (found != CredentialStatus::Ok)
         return found;
     std::unique_ptr<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(serviceName));
-    return finish(job, targetName);
+    return finish(job, targetName, m_answerWaitMs);
 }
 
 } // namespace vorn::credentials

@@ -3,7 +3,8 @@
 // (gnome-keyring, KWallet) through qtkeychain. Records live under the service
 // name "Vorn" with the target name as their key; user name and secret travel
 // together as the record's secret data. There is no plain-text fallback: when
-// no store answers, every operation fails.
+// no store answers, every operation fails, and so does one that has not
+// finished within the wait given.
 
 #include "credentials/CredentialStore.h"
 
@@ -11,10 +12,17 @@ namespace vorn::credentials {
 
 class SecretServiceCredentialStore final : public CredentialStore {
 public:
+    // The longest wait for the store's answer to one operation, as specified
+    // (scaled as every named wait).
+    explicit SecretServiceCredentialStore(int answerWaitMs);
+
     CredentialStatus write(const QString& targetName, const QString& userName,
                            const QString& secret) override;
     CredentialStatus read(const QString& targetName, StoredCredential& credential) override;
     CredentialStatus remove(const QString& targetName) override;
+
+private:
+    int m_answerWaitMs;
 };
 
 } // namespace vorn::credentials

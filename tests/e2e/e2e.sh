@@ -49,7 +49,6 @@ end_case() {
     show_logs
     status=1
   fi
-  stop_process "${tray_pid:-}"
   stop_all
   rm -rf "$work"
   exit "$status"
@@ -137,6 +136,47 @@ open_user_menu() {
   wait_until 1800 colour_is "W - 240" 100 FFFFFF || fail "the account picture opened no menu"
 }
 
+# The sample fixture's first account (sim/web/fixture/sample/accounts.json).
+readonly sample_email=ada@example.com
+readonly sample_password='sample+Pass&1'
+
+readonly accent=1E95D4
+
+# The title icon of the 350 x 350 account pop-ups centred in the window.
+account_popup_shown() {
+  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
+}
+
+# The sign-in pop-up's button, 246 px from its top, left of its text.
+sign_in_button_shown() {
+  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
+}
+
+# The user menu's first row (the sign-in entry while nobody is signed in)
+# opens the sign-in choice, whose e-mail icon opens the sign-in pop-up in
+# e-mail mode, its e-mail field focused.
+open_sign_in() {
+  open_user_menu
+  click_in_window "W - 170" 117
+  wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
+  click_in_window "W / 2 - 75" "H / 2 - 5"
+  wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
+}
+
+# The sign-in pop-up filled in with the sample account, "Remember me" as it
+# comes (checked): the e-mail field has the focus; Enter moves on to the
+# password field and, there, signs in. The filled pop-up is grabbed into the
+# shot named, if any.
+sign_in_with_sample_account() {
+  xdotool type --delay 40 "$sample_email"
+  xdotool key Return
+  xdotool type --delay 40 "$sample_password"
+  [ -z "${1:-}" ] || shot "$1"
+  xdotool key Return
+  wait_for_vorn_output "Credentials_log: Credential saved when user login success with remember" \
+    || fail "the sign-in did not succeed and store the account"
+}
+
 # Whether the programs run under AddressSanitizer: its allocator keeps what
 # they free resident for a while (its quarantine, 256 MB by default) and gives
 # nothing back to a trim.
@@ -201,16 +241,6 @@ cancel_app_offer() {
   click_popup_button right
 }
 
-# The process that runs the program file given (a program that another
-# program started).
-program_pid() {
-  local exe
-  for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
-  done
-  return 1
-}
-
 start_value() {
   sed -n 's/^start=//p' "$stage/start_config.ini" 2>/dev/null
 }
@@ -247,14 +277,6 @@ start_peers() {
 start_system() {
   install_system
   start_peers
-}
-
-# A notification area on the display (trayer, in its top right corner), in
-# which Vorn's tray icon shows.
-start_tray_host() {
-  trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
-    >"$rundir/trayer.log" 2>&1 &
-  tray_pid=$!
 }
 
 # Vorn's windows by size, "WIDTH HEIGHT X Y" each.
@@ -382,6 +404,19 @@ attach() {
   wait_until 1800 said_more_than "change type is: $2" "$before" || fail "Vorn was not told of \"$2\""
 }
 
+# The host page's card column (436 px wide, 44 px in), scrolled to its end
+# with the wheel over it; the device upgrade card's header then lies 497 px
+# down, and a click there opens the card. Its firmware rows have their
+# buttons 386 px in: the EC row's (the middle one of three) 438 px down, the
+# BIOS row's below it.
+ec_row_button=438
+bios_row_button=507
+open_device_upgrade_card() {
+  scroll_down_in_window 250 400 20
+  click_in_window 250 497
+  scroll_down_in_window 250 400 20
+}
+
 # The first start as a user makes it: Vorn installs and starts its service
 # and shows the privacy page, whose start button leads to the main window.
 # The welcome page goes as soon as the start-up has loaded its data, before
@@ -390,6 +425,12 @@ first_start() {
   start_control_centre first-start.log
   wait_for_vorn_output "Main.qml Load----" || fail "Vorn did not load its window"
   wait_for_service || fail "Vorn did not install and start VornService"
+  accept_privacy_page "$@"
+}
+
+# The privacy page of the first start (grabbed into the shot named, if any):
+# its start button leads to the main window.
+accept_privacy_page() {
   wait_for_vorn_output "PrivacyPage load---" || fail "the first start did not show the privacy page"
   [ -z "${1:-}" ] || shot "$1"
   [ -z "$(start_value)" ] || fail "the first start was recorded before the start button"

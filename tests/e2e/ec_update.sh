@@ -28,16 +28,6 @@ image_fixture() {
   "$stage/sim/make-firmware-image.sh" 2.15.1 "$work/payload" >"$image"
 }
 
-# The host page's card column (436 px wide, 44 px in), scrolled to its end
-# with the wheel over it; the device upgrade card's header then lies 497 px
-# down, and a click there opens the card. Its EC row (the middle one of
-# three) has its button 438 px down, 386 px in.
-open_device_upgrade_card() {
-  scroll_down_in_window 250 400 20
-  click_in_window 250 497
-  scroll_down_in_window 250 400 20
-}
-
 # The versions that the start-up read from the simulated PC.
 versions_read() {
   said_line "BiosVersion: $1" || fail "Vorn did not read the BIOS version $1"
@@ -52,7 +42,7 @@ ec_checks() {
 check_ec() {
   local before
   before=$(ec_checks)
-  click_in_window 386 438
+  click_in_window 386 "$ec_row_button"
   wait_until 1800 ec_checked_since "$before" || fail "the EC row's button sent no check"
   [ "$(last_request_member /app/upgrade/ec/check ecVersion)" = "$1" ] || fail "the check did not send the EC version $1"
   [ "$(last_request_member /app/upgrade/ec/check biosVersion)" = "$2" ] || fail "the check did not send the BIOS version $2"

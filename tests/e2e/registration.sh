@@ -25,7 +25,7 @@ received_once() {
 # high, the registration steps 400; their points are given from the window's
 # centre. Whether one shows is told by the colour of a point of theirs: the
 # accent colour of their buttons and avatars, or their own background.
-readonly accent=1E95D4 background=F2F3F4
+readonly background=F2F3F4
 
 colour_is_not() {
   ! colour_is "$@"

@@ -8,21 +8,8 @@
 #   sign_in.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
-# The sample fixture's first account (sim/web/fixture/sample/accounts.json).
-readonly email=ada@example.com
-readonly password='sample+Pass&1'
-
-readonly accent=1E95D4
-
-# The title icon of the 350 x 350 account pop-ups centred in the window.
-account_popup_shown() {
-  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
-}
-
-# The sign-in pop-up's button, 246 px from its top, left of its text.
-sign_in_button_shown() {
-  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
-}
+readonly email=$sample_email
+readonly password=$sample_password
 
 # The sign-in pop-up's password field (77 px from the pop-up's left, 151
 # from its top, 200 x 30) and the eye at its right.
@@ -57,17 +44,6 @@ account_picture_signed_out() {
   ! colour_is "W - 32" 53 "$accent"
 }
 
-# The user menu's first row (the sign-in entry while nobody is signed in)
-# opens the sign-in choice, whose e-mail icon opens the sign-in pop-up in
-# e-mail mode, its e-mail field focused.
-open_sign_in() {
-  open_user_menu
-  click_in_window "W - 170" 117
-  wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
-  click_in_window "W / 2 - 75" "H / 2 - 5"
-  wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
-}
-
 # Every log of the run and of the installation (the programs' "*.log" and
 # "*.txt" files), as they stand. A file grep cannot read fails the check as a
 # file that holds the password does: grep ends with 2 then, not with 1.
@@ -89,15 +65,7 @@ shot 01-signed-out
 step "Sign-in by e-mail with Remember me (checked from the start)"
 open_sign_in
 shot 02-sign-in
-# The e-mail field has the focus; Enter moves on to the password field and,
-# there, signs in.
-xdotool type --delay 40 "$email"
-xdotool key Return
-xdotool type --delay 40 "$password"
-shot 03-sign-in-filled
-xdotool key Return
-wait_for_vorn_output "Credentials_log: Credential saved when user login success with remember" \
-  || fail "the sign-in did not succeed and store the account"
+sign_in_with_sample_account 03-sign-in-filled
 said "Login success with userName: Ada" || fail "the account's name did not reach the main window"
 shot 04-signed-in
 open_user_menu

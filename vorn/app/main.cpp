@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         qWarning() << "Failed to open log file.";
     for (int line = 0; line < 5; ++line)
         qDebug().noquote() << QString(65, QLatin1Char('-'));
-    qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion + "!";
+    qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion() + "!";
 
     QApplication app(argc, argv);
     const QuitAtSessionEnd sessionEnd;
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
 
     DeviceInfos* deviceInfos = DeviceInfos::instance();
     root->setContextProperty(QStringLiteral("deviceInfos"), deviceInfos);
-    root->setContextProperty(QStringLiteral("APPVER"), vorn::core::applicationVersion);
+    root->setContextProperty(QStringLiteral("APPVER"), vorn::core::applicationVersion());
     root->setContextProperty(QStringLiteral("ECVER"), deviceInfos->getECVersion());
     root->setContextProperty(QStringLiteral("BIOSVER"), deviceInfos->getBiosVersion());
 

@@ -32,7 +32,7 @@ void expectEveryOperationFailsInTheClearNowhere(const char* desktop, const char*
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
 
-    vorn::credentials::SecretServiceCredentialStore store;
+    vorn::credentials::SecretServiceCredentialStore store{5000};
     const QString target = QStringLiteral("VornCredentials");
     EXPECT_TRUE(failed(store.write(target, QStringLiteral("someone@example.com"),
                                    QStringLiteral("dummy-Passw0rd"))));

@@ -27,7 +27,7 @@ protected:
             << "needs the D-Bus session with a keyring that scripts/test starts";
     }
 
-    SecretServiceCredentialStore store;
+    SecretServiceCredentialStore store{5000};
 };
 
 TEST_F(SecretServiceStoreTest, WriteReplaceReadAndRemove)

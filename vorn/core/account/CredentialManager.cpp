@@ -3,15 +3,24 @@
 #include "core/base/EventWait.h"
 #include "core/base/VornTiming.h"
 #include "credentials/CredentialStore.h"
+#include "credentials/SecretServiceCredentialStore.h"
 #include "credentials/SecretWipe.h"
 
 #include <QtDebug>
 
 using vorn::credentials::CredentialStatus;
 using vorn::credentials::StoredCredential;
-using vorn::credentials::credentialStore;
 
 namespace {
+
+// The user's session keyring, each of whose answers is waited for within a
+// bound: the sign-in screen waits for it with the user's input held.
+vorn::credentials::CredentialStore& credentialStore()
+{
+    static vorn::credentials::SecretServiceCredentialStore session(
+        vorn::core::timing::credentialStoreAnswerWaitMs);
+    return vorn::credentials::credentialStore(session);
+}
 
 int errorCode(CredentialStatus status)
 {
@@ -28,9 +37,11 @@ CredentialManager* CredentialManager::instance()
 
 bool CredentialManager::saveCredentials(QString targetName, QString username, QString password)
 {
-    const bool saved = credentialStore().write(targetName, username, password) == CredentialStatus::Ok;
+    const CredentialStatus status = credentialStore().write(targetName, username, password);
     vorn::credentials::wipe(password);
-    return saved;
+    if (status != CredentialStatus::Ok)
+        qDebug() << "Credentials_log: Failed to save credential. Error:" << errorCode(status);
+    return status == CredentialStatus::Ok;
 }
 
 bool CredentialManager::credentialExists(QString targetName)

@@ -6,6 +6,6 @@
 
 namespace vorn::core {
 
-inline const QString applicationVersion = QStringLiteral("1.60");
+QString applicationVersion();
 
 } // namespace vorn::core

@@ -42,8 +42,10 @@ inline constexpr int accessoryPopupHideMs = 5000;
 inline constexpr int locationUpdateTimeoutMs = 60000;
 inline constexpr int locationReportTransferTimeoutMs = 5000;
 
-// Stored credentials: the pause before a read pair goes to the sign-in screen.
+// Stored credentials: the pause before a read pair goes to the sign-in screen,
+// and the longest wait for the keyring's answer to one save, read or delete.
 inline constexpr int credentialReadWaitMs = 2000;
+inline constexpr int credentialStoreAnswerWaitMs = 5000;
 
 // Orientation sensor: the poll while the screen follows the Zuno's orientation.
 inline constexpr int sensorPollIntervalMs = 1000;

@@ -58,7 +58,7 @@ DeviceInfos* DeviceInfos::instance()
 }
 
 DeviceInfos::DeviceInfos()
-    : appVersion(vorn::core::applicationVersion)
+    : appVersion(vorn::core::applicationVersion())
 {
     log() << "DeviceInfos object is create!";
     log() << "app version is :" << appVersion;

@@ -35,8 +35,8 @@ void AppAutoRun::updateDisplayVersion()
         return;
     }
     file.close();
-    if (setUninstallDisplayVersion(QString::fromLatin1(uninstallDisplayName), applicationVersion))
-        qDebug().noquote() << "Version set successfully with :" << applicationVersion + QLatin1Char('.');
+    if (setUninstallDisplayVersion(QString::fromLatin1(uninstallDisplayName), applicationVersion()))
+        qDebug().noquote() << "Version set successfully with :" << applicationVersion() + QLatin1Char('.');
     else
         qWarning() << "Failed to set version.";
 }

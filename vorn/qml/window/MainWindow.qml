@@ -54,6 +54,9 @@ Item {
     property string appFileName: ""
     property string appUpdateVer: ""
     property bool appUpdateDownloadFlag: false
+    // The hand-off refused the downloaded package (it failed its check): it
+    // is no longer offered as downloaded.
+    property bool appPackageRefused: false
     property string mcuFileName: ""
     property string mcuUpdateVer: ""
     // The graphics dock's flash outlasted the pop-up's wait and the failure
@@ -240,6 +243,8 @@ Item {
     // A package that did not come, or one the updater refused to hand over.
     function showAppUpdateFailure() {
         appPopup.close()
+        // Whatever opens the pop-up next finds the offer, not the update that failed.
+        Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
         downLoadPackageFailed.open()
         appUpdateDownloadFlag = false
     }
@@ -322,7 +327,16 @@ Item {
             Flow.progress(appPopup, appProgressStr, appProgressDouble, time)
         }
         function onAppDownLoadResult(result) {
-            if (result === 0) {
+            if (result === 0 && appPackageRefused && !appUpdateDownloadFlag) {
+                // The tray's "Update now" for the package that the hand-off
+                // refused: it is downloaded again.
+                appPackageRefused = false
+                Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
+                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
+                appPopup.open()
+                appPopup.downLoadClicked()
+            } else if (result === 0) {
+                appPackageRefused = false
                 Flow.downloaded(appPopup, langSetting)
                 Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
                 appUpdateDownloadFlag = false
@@ -349,6 +363,7 @@ Item {
         function onAppUpdateFailed() {
             appUpdatePage.visible = false
             appUpdatePage.timerRunning = false
+            appPackageRefused = true
             showAppUpdateFailure()
         }
         function onStopProgressBar() {

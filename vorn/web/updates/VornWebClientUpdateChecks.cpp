@@ -125,7 +125,7 @@ QByteArray VornWebClient::buildCheck(UpdateKind kind, const vorn::web::McuUpdate
     QJsonObject body;
     switch (kind) {
     case UpdateKind::App:
-        body = {{QStringLiteral("appVersion"), vorn::core::applicationVersion},
+        body = {{QStringLiteral("appVersion"), vorn::core::applicationVersion()},
                 {QStringLiteral("hostProductModel"), updatePeers.productModel()},
                 {QStringLiteral("snCode"), updatePeers.serialNumber()},
                 {QStringLiteral("windowsVersion"), updatePeers.windowsVersion()}};

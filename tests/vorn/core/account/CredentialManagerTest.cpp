@@ -99,6 +99,8 @@ TEST(CredentialManagerStoreFaults, EveryFailureIsReportedAndLoggedWithItsCode)
         LogCapture log;
 
         EXPECT_FALSE(manager.saveCredentials(QStringLiteral("VornCredentials"), account, password));
+        EXPECT_TRUE(log.contains(QStringLiteral("Credentials_log: Failed to save credential. Error: ")
+                                 + QLatin1String(c.code)));
         EXPECT_FALSE(manager.credentialExists(QStringLiteral("VornCredentials")));
         EXPECT_TRUE(log.contains(QStringLiteral("Credentials_log: Failed to read credential. Error: ")
                                  + QLatin1String(c.code)));

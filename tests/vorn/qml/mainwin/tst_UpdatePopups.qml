@@ -107,6 +107,48 @@ MainWindowCase {
         offer(host)
     }
 
+    // After the refusal the tray still says "Update now" and announces the
+    // download again: the package that failed its check is fetched anew, and
+    // the pop-up shows that download, not an update in progress; a second
+    // refusal shows the failure again.
+    function test_refused_package_is_downloaded_again() {
+        const host = createHost()
+        const popup = offer(host)
+        const failed = part(host, "downLoadPackageFailed")
+        const downloads = () => bench.calls("vornWebClient.appUpdatePackagesDownLoad").length
+        const refuse = () => {
+            popup.updateClicked()
+            tryCompare(popup, "visible", false)
+            otaUpdater.appUpdatingBegin()
+            otaUpdater.appUpdateFailed()
+            tryCompare(failed, "opened", true)
+            verify(!popup.visible)
+            failed.close()
+            tryCompare(failed, "visible", false)
+        }
+        popup.downLoadClicked()
+        vornWebClient.appDownLoadResult(0)
+        tryCompare(popup, "opened", true)
+        refuse()
+
+        // The tray's "Update now".
+        vornWebClient.appDownLoadResult(0)
+        tryCompare(popup, "opened", true)
+        compare(downloads(), 2, "the refused package is downloaded again")
+        verify(host.main.appUpdateDownloadFlag)
+        compare(shownParts(popup), ["loadingLineVisible", "loadingTitleVisible", "progressTitleVisible",
+                                    "sizeVisible", "progressBarVisible", "downLoadProgressVisible",
+                                    "isLoadingVisible", "cancelDownLoadVisible"])
+        shoot(host, "UpdatePopups-refused-package-downloaded-again-english", 0)
+
+        // That download ends: the package is offered as downloaded, once.
+        vornWebClient.appDownLoadResult(0)
+        compare(shownParts(popup), ["cancelVisible", "loadingLineVisible", "loadingTitleVisible",
+                                    "packageImgVisible", "packageNameVisible", "updateVisible"])
+        compare(downloads(), 2)
+        refuse()
+    }
+
     function test_progress_maths_data() {
         return [
             { tag: "61 s", fraction: 0.42, seconds: 61, width: 186, minutes: "2" },

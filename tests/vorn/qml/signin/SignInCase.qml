@@ -5,6 +5,11 @@ import "../mainwin"
 // The sign-in tests' case: the main window with its pop-ups, and the steps
 // a user takes in them.
 MainWindowCase {
+    // The keyring takes what is saved unless a test says otherwise.
+    function prepareHost() {
+        bench.answer("CredentialManager.saveCredentials", true)
+    }
+
     function popup(host, name) {
         return part(host, name)
     }

@@ -41,6 +41,10 @@ SignInCase {
         return [
             { tag: "success, remember", remember: true, stored: false, answer: "success",
               saved: ["VornCredentials", "ada@example.com", "typed-Pass1"], deleted: 0 },
+            // The keyring did not take the save (it failed, or did not answer
+            // within its bound): nothing is remembered.
+            { tag: "success, remember, save failed", remember: true, stored: false, answer: "success",
+              saved: ["VornCredentials", "ada@example.com", "typed-Pass1"], deleted: 0, keyringFails: true },
             { tag: "success, not remembered, stored", remember: false, stored: true, answer: "success", deleted: 1 },
             { tag: "success, not remembered, none", remember: false, stored: false, answer: "success", deleted: 0 },
             { tag: "wrong password, stored", remember: true, stored: true, answer: "password", deleted: 1 },
@@ -54,6 +58,7 @@ SignInCase {
         bench.secret("typed-Pass1")
         const host = createHost()
         bench.answer("CredentialManager.credentialExists", data.stored)
+        bench.answer("CredentialManager.saveCredentials", !data.keyringFails)
         const login = openLogin(host, 1)
         fieldOf(login, "rememberCheckBox").checked = data.remember
         typeInto(fieldOf(login, "inputAccoount"), "ada@example.com")
@@ -73,9 +78,10 @@ SignInCase {
             compare(bench.args("CredentialManager.saveCredentials"), data.saved)
         compare(bench.count("CredentialManager.deleteCredentials"), data.deleted)
         if (data.answer === "success") {
-            compare(login.logininfRememberFlag, data.remember)
-            compare([login.logininfEmail, login.logininfAreacode, login.logininfPhonenum],
-                    data.remember ? ["ada@example.com", "86", "13800000001"] : ["", "", ""])
+            const remembered = data.remember && !data.keyringFails
+            compare(login.logininfRememberFlag, remembered)
+            compare([login.logininfEmail, login.logininfAreacode, login.logininfPhonenum, login.logininfPassword],
+                    remembered ? ["ada@example.com", "86", "13800000001", "typed-Pass1"] : ["", "", "", ""])
         }
     }
 

@@ -221,7 +221,13 @@ AccountPopupFrame {
         if (rememberCheckBox.checked) {
             if (password !== "") {
                 console.log("Credentials_log: Credential saved when user login success with remember")
-                CredentialManager.saveCredentials("VornCredentials", mainItem.loginEmail, password)
+                // A save the keyring did not take remembers nothing: the
+                // next start is signed out, and so is what this pop-up offers.
+                if (!CredentialManager.saveCredentials("VornCredentials", mainItem.loginEmail, password)) {
+                    logininfRememberFlag = false
+                    clearLoginInf()
+                    return
+                }
             } else {
                 console.log("Credentials_log: no password known for this sign-in, nothing saved")
             }
