@@ -360,7 +360,6 @@ AccountPopupFrame {
         anchors.rightMargin: 40
         y: accountRow.y - 5 - height
         width: 260
-        fontFamily: loginPop.fontFamily
     }
 
     Item {
