@@ -513,6 +513,8 @@ AccountPopupFrame {
         objectName: "rememberCheckBox"
         x: accountRow.x
         y: 190
+        // Up to the forgotten-password link: a longer text ends in an ellipsis.
+        width: Math.min(implicitWidth, forgetPassLink.x - x - 4)
         padding: 0
         checked: true
         text: langSetting.rememberUser
@@ -533,10 +535,12 @@ AccountPopupFrame {
             font.pixelSize: 12
             font.family: loginPop.fontFamily
             verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
         }
     }
 
     LinkText {
+        id: forgetPassLink
         objectName: "forgetPassRec"
         y: 195
         anchors.right: accountRow.right
