@@ -127,6 +127,13 @@ step "The accessory pages: the Zuno page, the dock's, the graphics docks'"
 accessory_tab
 settle
 shot 05-zuno-page
+# Its third card opens the Zuno settings, the brightness slider at the
+# simulated accessory's level.
+click_in_window 300 320
+settle
+shot 05-zuno-settings
+accessory_tab
+settle
 attach 1 dock
 wait_until 1800 notification_shown || fail "no notification of the dock"
 shot_now 06-dock-notification
@@ -192,18 +199,26 @@ shot 18-update-popup
 click_popup_button right
 settle
 
+step "The PC page's driver list"
+pc_tab
+settle
+# The fifth card of the column, below Smart Charging.
+click_in_window 300 584
+settle
+shot 19-driver-update
+
 step "Flasko's pages, as the user starts it for a flash by hand: Main, Setting, about"
 (cd "$stage/function/EC" && exec ./Flasko) >"$rundir/flasko.log" 2>&1 &
 flasko_pid=$!
 wait_until 1800 flasko_shown || fail "Flasko showed no window"
 # Its warning at the start, whose OK has the focus.
-flasko_shot 19-flasko-warning
+flasko_shot 20-flasko-warning
 xdotool key Return
-flasko_shot 20-flasko-main
+flasko_shot 21-flasko-main
 flasko_tab 60
-flasko_shot 21-flasko-setting
+flasko_shot 22-flasko-setting
 flasko_tab 110
-flasko_shot 22-flasko-about
+flasko_shot 23-flasko-about
 stop_process "$flasko_pid"
 
 step "Done"

@@ -104,9 +104,10 @@ step "Complete closes the registration; the main window is signed in"
 click_in_window "W / 2" "H / 2 + 114"
 wait_until 1800 colour_is_not "W / 2 - 100" "H / 2 + 114" "$accent" || fail "Complete did not close the registration"
 wait_for_vorn_output "Request user Login from server successed." || fail "the automatic sign-in did not pass"
-# The account picture shows the account's: the program's blue "icon.png",
-# which the registration sent for want of a chosen picture.
-wait_for_colour "W - 32" 53 "$accent" "the main window was not signed in"
+# The account picture shows the account's: the program's "icon.png", Vorn's
+# blue icon, which the registration sent for want of a chosen picture (the
+# blue between the arms of its "V", at the picture's top).
+wait_for_colour "W - 42" 50 "$accent" "the main window was not signed in"
 click_in_window "W - 42" 63
 wait_for_colour "W - 240" 100 FFFFFF "the account picture opened no menu"
 shot 07-signed-in
