@@ -33,7 +33,7 @@ settle() {
 }
 
 # The pages' places in the main window (1100 x 700).
-pc_tab() { click_in_window 330 "H - 40"; }
+pc_tab() { click_in_window 150 "H - 40"; }
 accessory_tab() { click_in_window 430 "H - 40"; }
 # The first card of the PC page's column: Device Info, its header 70 high.
 device_info_header() { click_in_window 300 170; }
@@ -132,7 +132,8 @@ shot 05-zuno-page
 click_in_window 300 320
 settle
 shot 05-zuno-settings
-accessory_tab
+# Back through the title's "Zuno".
+click_in_window 80 85
 settle
 attach 1 dock
 wait_until 1800 notification_shown || fail "no notification of the dock"
