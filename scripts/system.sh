@@ -5,12 +5,14 @@
 
 # The simulated PC: its EC, served to every program through the port
 # library; its system root, where the programs read the machine's facts and
-# the EC publishes the BIOS and EC versions as the PC's BIOS would; and the
-# file in which the programs ask for its restart (restart_machine).
+# the EC publishes the BIOS and EC versions as the PC's BIOS would; its
+# devices (VORN_DEVICE_TREE, its own unless one is given); and the file in
+# which the programs ask for its restart (restart_machine).
 start_simulated_ec() {
   mkdir -p "$rundir"
   export VORN_ECSIM_SOCKET="$rundir/ecsim.sock" VORN_SYSTEM_ROOT="$rundir/system-root"
   export VORN_MACHINE_RESTART_REQUESTS="$rundir/restart-requests"
+  export VORN_DEVICE_TREE="${VORN_DEVICE_TREE:-$stage/sim/device-tree.json}"
   make_system_root "$VORN_SYSTEM_ROOT"
   : >"$VORN_MACHINE_RESTART_REQUESTS"
   "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$stage/sim/default.ecsim" \
@@ -27,6 +29,17 @@ make_system_root() {
   link_entries_but /sys "$1/sys" class
   link_entries_but /sys/class "$1/sys/class" dmi
   mkdir -p "$1/sys/class/dmi/id"
+  publish_pc_identity "$1/sys/class/dmi/id"
+}
+
+# What the simulated PC's firmware says it is: a model of the family
+# ("P6202" unless VORN_PC_MODEL names another), its product name and its
+# serial number.
+publish_pc_identity() {
+  local model=${VORN_PC_MODEL:-P6202}
+  echo "Vorn One" >"$1/product_name"
+  echo "VN-$model-PCB" >"$1/board_name"
+  echo "VN${model}A0001" >"$1/product_serial"
 }
 
 link_entries_but() {

@@ -1,6 +1,7 @@
 // The window's controls, places and texts as the form description gives them.
 #include "TForm1.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 
@@ -103,6 +104,10 @@ TForm1::TForm1()
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
+    // The program's style sheet styles every widget, and a styled widget
+    // takes the program's font, not its parent's: the form's font is the
+    // program's.
+    QApplication::setFont(font);
     setClientSize(510, 225);
     // Fully transparent until the activation makes it opaque.
     setWindowOpacity(0.0);

@@ -60,9 +60,9 @@ public:
 
 // "VORN_DEVICES" picks the back end: "sysfs" the machine's PCI tree (its
 // changes only where "VORN_DEVICE_CONTROL" is on), otherwise the JSON tree
-// named by "VORN_DEVICE_TREE" (none: an empty tree; sample-device-tree.json
-// here is one for scripted runs). A test may install
-// another (nullptr restores it; not owned).
+// named by "VORN_DEVICE_TREE" (none: an empty tree; the simulated PC's is
+// sim/pc/device-tree.json). A test may install another (nullptr restores
+// it; not owned).
 DeviceManager& deviceManager();
 void setDeviceManager(DeviceManager* manager);
 

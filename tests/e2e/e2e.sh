@@ -325,12 +325,17 @@ click_tray_menu() {
 }
 
 # The notification of an attached dock or graphics dock: a window of Vorn's
-# other than the main window, in the screen's lower right corner.
+# other than the main window and the tray icon, in the screen's lower right
+# corner.
 notification() {
-  local main window
+  local main window WIDTH HEIGHT
   main=$(vorn_window)
   for window in $(xdotool search --onlyvisible --pid "$vorn_pid" 2>/dev/null); do
-    [ "$window" != "$main" ] && { echo "$window"; return 0; }
+    [ "$window" != "$main" ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    [ "${WIDTH:-0}" -gt 32 ] || [ "${HEIGHT:-0}" -gt 32 ] || continue
+    echo "$window"
+    return 0
   done
   return 1
 }

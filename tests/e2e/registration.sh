@@ -31,6 +31,15 @@ colour_is_not() {
   ! colour_is "$@"
 }
 
+# Blue, as Vorn's icon is between the arms of its "V" at the account
+# picture's top (the picture comes back in fewer colours than it was sent
+# in); the picture of nobody signed in is light grey there.
+picture_blue() {
+  local colour
+  colour=$(colour_in_window "W - 42" 48)
+  [ -n "$colour" ] && ((16#${colour:0:2} < 0x60 && 16#${colour:4:2} > 0xB0))
+}
+
 wait_for_colour() {
   wait_until 1800 colour_is "$1" "$2" "$3" || fail "$4"
 }
@@ -104,9 +113,9 @@ step "Complete closes the registration; the main window is signed in"
 click_in_window "W / 2" "H / 2 + 114"
 wait_until 1800 colour_is_not "W / 2 - 100" "H / 2 + 114" "$accent" || fail "Complete did not close the registration"
 wait_for_vorn_output "Request user Login from server successed." || fail "the automatic sign-in did not pass"
-# The account picture shows the account's: the program's blue "icon.png",
-# which the registration sent for want of a chosen picture.
-wait_for_colour "W - 32" 53 "$accent" "the main window was not signed in"
+# The account picture shows the account's: the program's "icon.png", Vorn's
+# blue icon, which the registration sent for want of a chosen picture.
+wait_until 1800 picture_blue || fail "the main window was not signed in"
 click_in_window "W - 42" 63
 wait_for_colour "W - 240" 100 FFFFFF "the account picture opened no menu"
 shot 07-signed-in

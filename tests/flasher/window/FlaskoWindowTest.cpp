@@ -6,7 +6,13 @@
 
 #include "engine/FlashEngine.h"
 
+#include "forms/Style.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 
 namespace flasko::test {
 namespace {
@@ -179,6 +185,36 @@ TEST_F(FlaskoWindowTest, RomSizeTakesAnIntegerOrKeepsItsValue)
     form->Button3->click();
     EXPECT_EQ(romSizeKb, 256);
     EXPECT_EQ(boxes.shown().last(), QStringLiteral("error|Flasko|'big' is not a valid integer value"));
+}
+
+
+// Under the program's own style sheet every text of the three pages shows
+// whole, within its own place: none runs into its neighbour or is cut.
+TEST_F(FlaskoWindowTest, EveryTextOfThePagesFitsItsPlaceUnderTheProgramsStyle)
+{
+    ASSERT_TRUE(vorn::forms::applyStyle(QStringLiteral(FLASKO_STYLE_SHEET)));
+    writeSettings(updateSettings);
+    ASSERT_TRUE(createForm());
+    form->show();
+    for (int page = 0; page < form->PageControl1->count(); ++page) {
+        form->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (QWidget* widget : form->PageControl1->widget(page)->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<QLabel*>(widget)
+                || (qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QPushButton*>(widget));
+            if (!text || !widget->isVisible())
+                continue;
+            const std::string name = widget->property("text").toString().toStdString();
+            EXPECT_LE(widget->sizeHint().width(), widget->width()) << name << " is cut";
+            for (QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (sibling != widget && sibling->isVisible()) {
+                    EXPECT_FALSE(widget->geometry().intersects(sibling->geometry()))
+                        << name << " runs into " << sibling->property("text").toString().toStdString();
+                }
+            }
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 using namespace vorn::ecsim;
@@ -123,4 +124,32 @@ TEST(SimulatedPc, TheBiosAndEcVersionsAreSetReadAndSaved)
     EXPECT_EQ(answer(rebuilt, "ec-version"), std::vector<std::string>{"2.14.1"});
     answer(rebuilt, "reset");
     EXPECT_EQ(answer(rebuilt, "bios-version"), std::vector<std::string>{""});
+}
+
+// What scripts/run starts with stays within what the pages take: a value
+// outside puts a slider at its end and shows what no EC reports.
+TEST(SimulatedPc, TheDefaultScenarioHoldsEveryValueWithinItsRange)
+{
+    EcModel model;
+    std::ifstream scenario(DEFAULT_SCENARIO);
+    ASSERT_TRUE(scenario) << DEFAULT_SCENARIO;
+    ASSERT_TRUE(runScript(model, scenario).ok);
+    const struct {
+        std::string verb;
+        int low;
+        int high;
+    } ranges[] = {
+        {"accessory 4 battery ", 0, 100},
+        // The Zuno settings panel's brightness slider (the Zuno page's own starts lower).
+        {"accessory 4 zuno-led ", 10, 100},
+    };
+    const std::vector<std::string> state = stateAsVerbs(model);
+    for (const auto& range : ranges) {
+        const auto line = std::find_if(state.begin(), state.end(),
+                                       [&](const std::string& verb) { return verb.rfind(range.verb, 0) == 0; });
+        ASSERT_NE(line, state.end()) << range.verb;
+        const int value = std::stoi(line->substr(range.verb.size()), nullptr, 0);
+        EXPECT_GE(value, range.low) << *line;
+        EXPECT_LE(value, range.high) << *line;
+    }
 }

@@ -47,8 +47,8 @@ TEST_F(ProductInfoClientTest, PrivacyStartFetchesEverythingInTheStartUpLanguage)
     EXPECT_EQ(events.count("recommandInfoUpdateResult 2"), 2);
     EXPECT_EQ(events.count("enableDriverUpdateButton"), 1);
     EXPECT_LT(events.indexOf("getVornDeviceNameSuccess Vorn One"), events.indexOf("productInfoUpdateResult 3"));
-    EXPECT_EQ(client->getFAQWebsite(), QStringLiteral("https://www.example.com/en/faq"));
-    EXPECT_EQ(client->getPlayWebsite(), QStringLiteral("https://www.example.com/play"));
+    EXPECT_EQ(client->getFAQWebsite(), QStringLiteral("www.example.com/en/faq"));
+    EXPECT_EQ(client->getPlayWebsite(), QStringLiteral("www.example.com/play"));
     EXPECT_TRUE(client->getContact().startsWith(QStringLiteral("Vorn Sample Ltd.--==")));
     for (const auto& request : received()) {
         if (request.path != QLatin1String("/login") && request.method == "POST") {

@@ -30,7 +30,7 @@ using vorn::websim::ScriptedReply;
 const QString faqPath = QStringLiteral("/app/info/faq/search");
 const QString devicePath = QStringLiteral("/app/info/device/search");
 const QString recommendPath = QStringLiteral("/app/info/recommendation/search");
-const QString englishFaq = QStringLiteral("https://www.example.com/en/faq");
+const QString englishFaq = QStringLiteral("www.example.com/en/faq");
 
 ScriptedReply times(ScriptedReply reply, int count)
 {
@@ -112,9 +112,9 @@ TEST_F(ProductInfoWorkersTest, AcceptLanguageByLanguageName)
         const char* header;
         const char* faq;
     } cases[]{
-        {"Chinese", "zh-CN", "https://www.example.com/zh/faq"}, {"English", "en-US", "https://www.example.com/en/faq"},
-        {"Japanese", "ja-JP", "https://www.example.com/ja/faq"}, {"Korean", "ko-KR", "https://www.example.com/ko/faq"},
-        {"Armenian", "en-US", "https://www.example.com/en/faq"}, {"Klingon", "en-US", "https://www.example.com/en/faq"},
+        {"Chinese", "zh-CN", "www.example.com/zh/faq"}, {"English", "en-US", "www.example.com/en/faq"},
+        {"Japanese", "ja-JP", "www.example.com/ja/faq"}, {"Korean", "ko-KR", "www.example.com/ko/faq"},
+        {"Armenian", "en-US", "www.example.com/en/faq"}, {"Klingon", "en-US", "www.example.com/en/faq"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -149,8 +149,8 @@ TEST_F(ProductInfoWorkersTest, FailedTwiceOrRefusedKeepsAnEmptyText)
 TEST_F(ProductInfoWorkersTest, ContactRecordJoinsItsFourParts)
 {
     EXPECT_EQ(contact.requestContact(QStringLiteral("English"), false),
-              QStringLiteral("Vorn Sample Ltd.--==support@example.com--==https://support.example.com--=="
-                             "https://www.example.com/contact"));
+              QStringLiteral("Vorn Sample Ltd.--==support@example.com--==support.example.com--=="
+                             "www.example.com/contact"));
     EXPECT_FALSE(flag);
     flag = true;
     sim->script("POST", QStringLiteral("/app/info/service/search"),
@@ -174,7 +174,7 @@ TEST_F(ProductInfoWorkersTest, StartUpStoresEachAccessoryWithAPauseThenThePc)
     EXPECT_EQ(accessory->accessoryCode(), QStringLiteral("4"));
     EXPECT_EQ(accessory->accessoryName(), QStringLiteral("Vorn Zuno"));
     EXPECT_EQ(accessory->accessoryPrice(), 249.0);
-    EXPECT_EQ(accessory->accessoryDetailLink(), QStringLiteral("https://www.example.com/zuno/details"));
+    EXPECT_EQ(accessory->accessoryDetailLink(), QStringLiteral("www.example.com/zuno/details"));
     EXPECT_EQ(accessory->accessoryImagePath(), picturePath("ProductImage", "zuno.png"));
     EXPECT_EQ(installation->readFile(QStringLiteral("function/Image/ProductImage/zuno.png")),
               samplePicture(QStringLiteral("zuno.png")));

@@ -8,6 +8,9 @@ Window {
     id: biosUpdateWindow
 
     readonly property string fontFamily: FontRule.family(langSetting.loadDate)
+    property bool firstFrameDrawn: false
+
+    onFrameSwapped: firstFrameDrawn = true
 
     flags: Qt.Window | Qt.FramelessWindowHint
     width: Screen.width

@@ -233,6 +233,20 @@ DetailsCase {
         shoot(testCase, "AccountPhoneChange-chinese", 0)
     }
 
+    // The unbind button's word stays within its border in every language.
+    function test_the_unbind_word_fits_its_button_data() {
+        return ["Chinese", "English", "Japanese", "Korean"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_the_unbind_word_fits_its_button(data) {
+        bench.useLanguage(data.language)
+        edit()
+        const button = part("unlockPhoneRec")
+        const word = Array.from(button.children).find(child => child.text !== undefined)
+        verify(word.x >= 0 && word.x + word.width <= button.width, word.text + " runs over its button")
+        verify(word.contentWidth <= word.width, word.text + " is drawn past its box")
+    }
+
     function test_unbind_flow() {
         edit()
         mouseClick(part("unlockPhoneRec"))

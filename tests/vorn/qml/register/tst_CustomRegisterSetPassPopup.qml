@@ -50,6 +50,19 @@ RegisterCase {
         compare(bench.count("vornWebClient.addUserRequestThread"), data.error === "" ? 1 : 0)
     }
 
+    // The error line follows the user interface's font rule, as every text
+    // of the pop-up does.
+    function test_the_error_line_takes_the_font_rule_data() {
+        return [ { tag: "English", language: "English", family: "Microsoft YaHei" },
+                 { tag: "Korean", language: "Korean", family: "Malgun Gothic" } ]
+    }
+
+    function test_the_error_line_takes_the_font_rule(data) {
+        bench.useLanguage(data.language)
+        enter("abc", "abd")
+        compare(find(errorLine, "errorText").font.family, data.family)
+    }
+
     function test_only_printable_ascii_stays() {
         typeInto(password, "ab 1")
         compare(password.text, "ab1")

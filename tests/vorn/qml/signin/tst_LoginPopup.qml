@@ -17,6 +17,21 @@ SignInCase {
         return login
     }
 
+    // "Remember me" ends before the forgotten-password link in every language.
+    function test_remember_me_stops_at_the_link_data() {
+        return ["Chinese", "English", "Japanese", "Korean"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_remember_me_stops_at_the_link(data) {
+        bench.useLanguage(data.language)
+        const login = openLogin(createHost(), 1)
+        const remember = fieldOf(login, "rememberCheckBox")
+        const link = fieldOf(login, "forgetPassRec")
+        const words = remember.contentItem
+        verify(remember.x + words.x + words.leftPadding + Math.min(words.contentWidth, words.width - words.leftPadding) <= link.x,
+               words.text + " runs into " + link.text)
+    }
+
     function test_local_checks_by_email_data() {
         return [
             { tag: "both empty", email: "", password: "" },

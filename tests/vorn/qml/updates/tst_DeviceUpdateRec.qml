@@ -315,12 +315,18 @@ UpdateScreensCase {
         compare(t.biosPopup.isLoadingText, "4")
         vornWebClient.biosDownLoadResult(0)
         compare(t.bios.btnText, "Update Now")
+        // The program's window stays until the full-screen one has drawn.
+        let drawnWhenHidden = "not hidden"
+        const hidden = () => drawnWhenHidden = t.card.win ? t.card.win.firstFrameDrawn : "no window"
+        mainWindow.visibleChanged.connect(hidden)
         t.biosPopup.biosUpdateClick()
         compare(bench.calls("otaUpdater"), ["otaUpdater.biosUpdate"])
         compare(t.biosPopup.titleInput, "BIOS Update in progress...")
         verify(t.card.win)
         tryCompare(t.card.win, "visible", true)
-        compare(mainWindow.visible, false)
+        tryCompare(mainWindow, "visible", false)
+        mainWindow.visibleChanged.disconnect(hidden)
+        compare(drawnWhenHidden, true)
         compare([t.card.win.width, t.card.win.height], [Screen.width, Screen.height])
         if (bench.galleryMode) {
             if (data.result === 0)

@@ -108,8 +108,12 @@ Item {
         border.width: 1
         border.color: unbindMouse.containsMouse ? "#E60000" : "#7E7E7E"
 
+        // A word longer than the button ends in an ellipsis within it.
         Text {
+            objectName: "unbindText"
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 4)
+            elide: Text.ElideRight
             text: langSetting.unbindPhoneNumber
             color: unbindMouse.containsMouse ? "#E60000" : "#7E7E7E"
             font.pixelSize: 12

@@ -92,7 +92,6 @@ AccountPopupFrame {
         width: 210
         anchors.bottom: usernameRec.top
         anchors.right: usernameRec.right
-        fontFamily: popup.fontFamily
     }
 
     component LabelledBox: Item {

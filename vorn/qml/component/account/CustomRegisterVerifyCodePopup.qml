@@ -165,7 +165,6 @@ AccountPopupFrame {
         width: 210
         anchors.bottom: phoneRec.top
         anchors.right: phoneRec.right
-        fontFamily: popup.fontFamily
     }
 
     PhoneNumberBox {

@@ -1,12 +1,13 @@
 import QtQuick
+import "fontRule.js" as FontRule
 
-// The red error line of the account pop-ups: hidden until shown with a text.
+// The red error line of the account pop-ups: hidden until shown with a text,
+// in the font of every text that follows the language.
 Item {
     id: line
 
     property alias text: label.text
     property alias horizontalAlignment: label.horizontalAlignment
-    property string fontFamily: ""
 
     function show(message) {
         label.text = message
@@ -25,6 +26,6 @@ Item {
         color: "#E60012"
         font.pixelSize: 12
         font.weight: 400
-        font.family: line.fontFamily
+        font.family: FontRule.family(langSetting.loadDate)
     }
 }

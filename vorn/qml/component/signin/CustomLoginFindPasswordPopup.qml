@@ -186,7 +186,6 @@ AccountPopupFrame {
         anchors.right: inputFrame.right
         anchors.bottom: inputFrame.top
         anchors.bottomMargin: 5
-        fontFamily: findPassword.fontFamily
     }
 
     // Page 2: the address or the number.

@@ -366,7 +366,6 @@ AccountPopupFrame {
         anchors.rightMargin: 40
         y: accountRow.y - 5 - height
         width: 260
-        fontFamily: loginPop.fontFamily
     }
 
     Item {
@@ -520,6 +519,8 @@ AccountPopupFrame {
         objectName: "rememberCheckBox"
         x: accountRow.x
         y: 190
+        // Up to the forgotten-password link: a longer text ends in an ellipsis.
+        width: Math.min(implicitWidth, forgetPassLink.x - x - 4)
         padding: 0
         checked: true
         text: langSetting.rememberUser
@@ -540,10 +541,12 @@ AccountPopupFrame {
             font.pixelSize: 12
             font.family: loginPop.fontFamily
             verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
         }
     }
 
     LinkText {
+        id: forgetPassLink
         objectName: "forgetPassRec"
         y: 195
         anchors.right: accountRow.right

@@ -460,10 +460,12 @@ Item {
             isBiosUpdate = checkResult(biosRow, biosPopup, result, getBiosReleaseDescriptionAndNotes, langSetting.haveBiosVer)
     }
 
+    // The program's window goes once the full-screen window has drawn its
+    // first frame: a window mapped before it has drawn shows black.
     function openBiosUpdateWindow() {
         const component = Qt.createComponent("../window/BiosUpdateing.qml")
         win = component.createObject(mainWindow)
-        mainWindow.visible = false
+        win.firstFrameDrawnChanged.connect(() => mainWindow.visible = false)
         win.show()
     }
 
