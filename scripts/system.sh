@@ -143,14 +143,18 @@ place_stand_in_flashers() {
   ln -sfn "$stage/sim/serial-flasher" "$stage/function/MCU/stm32flash"
 }
 
-# The system as scripts/run starts it once the installation is staged: the
-# simulated EC with its stand-in flashers, the stand-in web service with the
-# sample data, the service manager and, without a desktop, a virtual display
-# with a notification area
-# in a D-Bus session with an unlocked keyring of the run's own (on a desktop,
-# its session and the user's keyring serve); then Vorn, which installs and
-# starts its service.
+# The system as scripts/run starts it once the installation is staged:
+# without a desktop, a virtual display with a notification area in a D-Bus
+# session with an unlocked keyring of the run's own (on a desktop, its session
+# and the user's keyring serve), first, for the service started under the
+# service manager shows its dialogs on it; the simulated EC with its stand-in
+# flashers, the stand-in web service with the sample data, the service
+# manager; then Vorn, which installs and starts its service.
 start_default_system() {
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    start_session_bus && start_keyring && start_virtual_display && start_tray_host || return 1
+    echo "A virtual display $DISPLAY of the run's own, with a notification area, and a keyring of its own"
+  fi
   start_simulated_ec || return 1
   place_stand_in_flashers
   echo "Simulated EC serving $VORN_ECSIM_SOCKET (a Zuno accessory attached)"
@@ -159,10 +163,6 @@ start_default_system() {
   start_service_manager || return 1
   echo "Installation folder staged at $stage:"
   (cd "$stage" && find . -maxdepth 2 | sort)
-  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    start_session_bus && start_keyring && start_virtual_display && start_tray_host || return 1
-    echo "A virtual display $DISPLAY of the run's own, with a notification area, and a keyring of its own"
-  fi
   start_control_centre
   # A screenshot of the window on the run's own display once the start-up has
   # chosen its page.

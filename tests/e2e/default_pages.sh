@@ -15,11 +15,6 @@ case $3 in
 esac
 export LC_ALL=$LANG
 
-# The sample fixture's first account (sim/web/fixture/sample/accounts.json).
-readonly email=ada@example.com
-readonly password='sample+Pass&1'
-readonly accent=1E95D4
-
 # The system as scripts/run starts it without a desktop, on its own defaults
 # and on its own code path: its display, notification area and keyring.
 start_default_run() {
@@ -172,9 +167,9 @@ shot 12-sign-in-choice
 click_in_window "W / 2 - 75" "H / 2 - 5"
 wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
 shot 13-sign-in
-xdotool type --delay 40 "$email"
+xdotool type --delay 40 "$sample_email"
 xdotool key Return
-xdotool type --delay 40 "$password"
+xdotool type --delay 40 "$sample_password"
 xdotool key Return
 wait_for_vorn_output "Login success with userName: Ada" || fail "the sign-in did not succeed"
 settle
