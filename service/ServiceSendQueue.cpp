@@ -12,6 +12,28 @@ namespace {
 
 QMutex writerMutex;
 std::function<void(const QString&)> clientWriter;
+// Held while a state is pushed and while a reply carrying a state is composed
+// and queued. The polling thread stores a value before it pushes it, so a
+// reply composed after the push reads that value, and one composed before it
+// is queued before it.
+QMutex stateMutex;
+
+// What each reply carries, named as the pushes of that state.
+struct ReplyState {
+    const char* command;
+    const char* state;
+};
+constexpr ReplyState replyStates[] = {
+    {"getAccessoryType", "changeAccessoryType"},
+    {"getVornChargingStatus", "getVornChargingStatus"},
+    {"getVornBatteryNum", "getVornBatteryNum"},
+    {"getZunoLedLight", "getZunoLedLight"},
+    {"getZunoChargingStatus", "getZunoChargingStatus"},
+    {"getZunoBatteryNum", "getZunoBatteryNum"},
+    {"getSmartChargingStatus", "getSmartChargingStatus"},
+    // Its answer reaches the client's handler of the smart-charging state.
+    {"setSmartChargingStatus", "getSmartChargingStatus"},
+};
 
 void writeToClient(const QString& message)
 {
@@ -45,6 +67,7 @@ void setClientWriter(std::function<void(const QString&)> writer)
 
 void pushToClient(const QString& command, const QString& data)
 {
+    const QMutexLocker lock(&stateMutex);
     SendQueueThread::instance()->enqueueLatest(vornDeviceInfos::EcDirverReader::buildPipeMessage(command, data),
                                                command);
 }
@@ -56,10 +79,16 @@ void pushEventToClient(const QString& command, const QString& data)
 
 QString stateOfReply(const QString& command)
 {
-    // The getters answer with their own command, which their pushes share, but for the accessory type.
-    if (command == QLatin1String("getAccessoryType"))
-        return QStringLiteral("changeAccessoryType");
-    return command;
+    for (const ReplyState& reply : replyStates)
+        if (command == QLatin1String(reply.command))
+            return QLatin1String(reply.state);
+    return QString();
+}
+
+void queueReply(const std::function<QString()>& compose, quintptr origin, const QString& state)
+{
+    const QMutexLocker lock(&stateMutex);
+    SendQueueThread::instance()->enqueueMessage(compose(), origin, state);
 }
 
 } // namespace vornPipeServer

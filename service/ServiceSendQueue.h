@@ -23,10 +23,14 @@ void setClientWriter(std::function<void(const QString&)> writer);
 void pushToClient(const QString& command, const QString& data);
 // An event the service sends on its own: every one reaches the client.
 void pushEventToClient(const QString& command, const QString& data);
-// The state that the reply to a command carries, named as its pushes are:
-// the client takes a getter's reply and the push of its state alike, so a
-// newer push must not overtake that reply (a reply queued with it as its
-// carried state never is).
+// The state that the reply to a command carries, named as its pushes are
+// (empty for none): the client takes such a reply and the push of its state
+// alike, so a newer push must not overtake that reply (a reply queued with
+// it as its carried state never is).
 QString stateOfReply(const QString& command);
+// Queues a reply that carries `state`, composed by `compose` as one step with
+// the queueing against pushToClient: a reply that reads its state there is
+// never queued behind a push of a newer value.
+void queueReply(const std::function<QString()>& compose, quintptr origin, const QString& state);
 
 } // namespace vornPipeServer

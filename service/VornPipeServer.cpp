@@ -15,8 +15,6 @@
 
 #include <QDebug>
 #include <QJsonDocument>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
@@ -27,8 +25,6 @@
 namespace vornPipeServer {
 
 namespace {
-
-QMutex replyMutex;
 
 // Requests of one connection that may wait for their replies at a time: far
 // more than the control centre ever has outstanding, and, at the send
@@ -212,9 +208,15 @@ void VornPipeServer::startDispatch(const QByteArray& message, quint64 client)
     ++m_dispatching[client];
     QJsonObject request = QJsonDocument::fromJson(message).object();
     const QString command = request.value(QStringLiteral("cmd")).toString();
+    QueuedReply reply{stateOfReply(command), {}};
+    // A cached state may change between the read on the pool and the queueing
+    // here: such a reply is read again as it is queued, from the polling
+    // thread's last value, which never waits for the EC.
+    if (!reply.state.isEmpty() && m_withoutEc.contains(command))
+        reply.readAgain = [handler = m_commands.value(command), request]() mutable { return handler(request); };
     auto* watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, client, state = stateOfReply(command)] { enqueueReply(watcher, client, state); });
+            [this, watcher, client, reply = std::move(reply)] { enqueueReply(watcher, client, reply); });
     QThreadPool& pool = m_withoutEc.contains(command)
         ? *QThreadPool::globalInstance()
         : m_ecCommands;
@@ -239,7 +241,7 @@ QString VornPipeServer::dispatchCommand(QJsonObject object)
     return (*handler)(object);
 }
 
-void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QString& state)
+void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QueuedReply& reply)
 {
     watcher->deleteLater();
     if (--m_dispatching[client] == 0)
@@ -250,10 +252,8 @@ void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 clie
         return;
     }
     // An empty reply is queued too: it takes one pause and writes nothing.
-    if (m_clientSocket) {
-        const QMutexLocker lock(&replyMutex);
-        m_sendThread->enqueueMessage(watcher->result(), client, state);
-    }
+    if (m_clientSocket)
+        queueReply(reply.readAgain ? reply.readAgain : [watcher] { return watcher->result(); }, client, reply.state);
 }
 
 void VornPipeServer::sendDataToClient(const QString& message)

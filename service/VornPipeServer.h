@@ -21,6 +21,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace vornPipeServer {
@@ -62,9 +63,14 @@ private:
 
     void acceptClient(QLocalSocket* socket);
     void makeCurrent(QLocalSocket* socket);
+    // How a request's reply is queued: the state it carries (stateOfReply of
+    // its command), and, for a cached getter, its reading again at the queue.
+    struct QueuedReply {
+        QString state;
+        std::function<QString()> readAgain;
+    };
     void startDispatch(const QByteArray& message, quint64 client);
-    // The reply queued as carrying `state` (stateOfReply of its command).
-    void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QString& state);
+    void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QueuedReply& reply);
     // Requests of the connection whose replies have not been written yet.
     int pendingOf(quint64 client);
     // Ends a connection that asks faster than it is answered, with its replies.

@@ -1,10 +1,15 @@
 #include "PipeServerFixture.h"
 
+#include "support/EventWaits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace vorn::service::test {
 
@@ -26,6 +31,14 @@ void useProcessPipeFolder()
     (void)prepared;
 }
 
+// The connections the server holds open: it closes each one once it has seen it end.
+int openConnections(const QObject& server)
+{
+    const QList<QLocalSocket*> sockets = server.findChildren<QLocalSocket*>();
+    return int(std::count_if(sockets.cbegin(), sockets.cend(),
+                             [](const QLocalSocket* socket) { return socket->isOpen(); }));
+}
+
 } // namespace
 
 void PipeServerFixture::SetUp()
@@ -35,6 +48,11 @@ void PipeServerFixture::SetUp()
     useProcessPipeFolder();
     server = vornPipeServer::VornPipeServer::instance();
     ASSERT_TRUE(server->isListening());
+    // The clients of the test before have closed their ends, but the server
+    // sees that only in its event loop: until then one of them is its current
+    // client, and what this test pushes first would be written to it.
+    ASSERT_TRUE(vorn::test::waitUntil([this] { return openConnections(*server) == 0; }))
+        << "the server still holds a connection of an earlier test";
 }
 
 QByteArray PipeServerFixture::request(const char* command, const char* data)

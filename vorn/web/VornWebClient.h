@@ -210,7 +210,7 @@ public slots:
                                                        const QString& password);
 
     void checkEmailRequestThread(const QString& email);
-    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber);
+    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber, int serial);
     void checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode);
     void checkPhoneVerificationCodeRequestThread(const QString& email, const QString& countryAreaCode,
                                                  const QString& mobileNumber, const QString& verificationCode);
@@ -220,8 +220,8 @@ public slots:
     void resetPasswordRequestThread(const QString& email, const QString& oldPassword, const QString& newPassword);
     void resetUsernameRequestThread(const QString& email, const QString& username);
     void changeUserAccountImgRequestThread(const QString& email, const QString& imagePath);
-    void checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
-                                              const QString& mobileNumber);
+    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                              int serial);
     void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
                                                               const QString& mobileNumber,
                                                               const QString& verificationCode);
@@ -261,11 +261,11 @@ signals:
     void userEmailNotRegisteredForRegister();
     void userEmailVerifyCodeCorrectForRegister();
     void userEmailVerifyCodeErrorForRegister();
-    // The registration's number check names the code and the number it asked
-    // about, and answers once, a failure included.
-    void userPhoneIsRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
-    void userPhoneNotRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
-    void userPhoneCheckFailedForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    // The registration's number check answers once, a failure included, with
+    // the serial that the page gave the check.
+    void userPhoneIsRegisteredForRegister(int serial);
+    void userPhoneNotRegisteredForRegister(int serial);
+    void userPhoneCheckFailedForRegister(int serial);
     void userPhoneVerifyCodeCorrectForRegister();
     void userPhoneVerifyCodeErrorForRegister();
     void userRegisterSuccess();
@@ -277,14 +277,11 @@ signals:
     void userChangeNameSuccess();
     void userChangeNameFailed();
     void userLoginChangeAccountImgResult(bool result);
-    // The number check of a phone change names the account and the number it
-    // asked about, and answers once, a failure included.
-    void userChangePhoneIsRegistered(const QString& email, const QString& countryAreaCode,
-                                     const QString& mobileNumber);
-    void userChangePhoneNotRegistered(const QString& email, const QString& countryAreaCode,
-                                      const QString& mobileNumber);
-    void userChangePhoneCheckFailed(const QString& email, const QString& countryAreaCode,
-                                    const QString& mobileNumber);
+    // The number check of a phone change answers once, a failure included,
+    // with the serial that the page gave the check.
+    void userChangePhoneIsRegistered(int serial);
+    void userChangePhoneNotRegistered(int serial);
+    void userChangePhoneCheckFailed(int serial);
     void userChangePhoneVerifyCodeCorrect();
     void userChangePhoneVerifyCodeError();
     void userUnbindPhoneVerifyCodeCorrect();
@@ -346,10 +343,10 @@ private:
                              const AccountAnswer& registered, const AccountAnswer& notRegistered,
                              const AccountAnswer& failed);
     // A number check answered once, a failure too, its answer carrying the
-    // names given (AccountRequestRun.h).
-    template <typename Signal, typename... Names>
-    void checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber, Signal registered,
-                          Signal notRegistered, Signal failed, Names... names);
+    // check's serial (AccountRequestRun.h).
+    using PhoneCheckAnswer = void (VornWebClient::*)(int);
+    void checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber, PhoneCheckAnswer registered,
+                          PhoneCheckAnswer notRegistered, PhoneCheckAnswer failed, int serial);
     void checkEmailCode(const QString& email, const QString& verificationCode, const AccountAnswer& passed,
                         const AccountAnswer& otherwise);
     void checkPhoneCode(const QString& email, const QString& countryAreaCode, const QString& mobileNumber,

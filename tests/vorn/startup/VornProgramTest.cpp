@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QSettings>
 #include <QSharedMemory>
 
 using namespace vorn::test;
@@ -146,6 +147,20 @@ TEST_F(VornProgramTest, TheSessionsEndAskedAgainAndAgainEndsVornWithZero)
     ASSERT_TRUE(ended) << vorn.output().toStdString();
     EXPECT_FALSE(vorn.crashed()) << vorn.output().toStdString();
     EXPECT_EQ(vorn.exitCode(), 0);
+}
+
+// The windows go before the engine, and what their teardown left for later
+// with them: a pop-up open at the quit leaves no dimmer behind.
+TEST_F(VornProgramTest, APopupOpenAtTheQuitLeavesNoDimmerBehind)
+{
+    VornProcess vorn(installation, {}, QStringLiteral("OpenPopup.qml"));
+    ASSERT_TRUE(vorn.waitForOutput(QStringLiteral("qml: DATALOAD"))) << vorn.output().toStdString();
+    vorn.terminate();
+    ASSERT_TRUE(vorn.waitForExit()) << vorn.output().toStdString();
+    EXPECT_EQ(vorn.exitCode(), 0) << vorn.output().toStdString();
+    QSettings record(installation.path() + QStringLiteral("/dimmer.ini"), QSettings::IniFormat);
+    EXPECT_EQ(record.value(QStringLiteral("dimmer")).toString().toStdString(), "deleted")
+        << vorn.output().toStdString();
 }
 
 TEST_F(VornProgramTest, QuitHandsThePowerLimitsBackOnlyWhenTheServiceManagedThem)

@@ -65,27 +65,26 @@ TEST_F(AccountChangesTest, WithTheServiceGone)
                      "User_Login: unbind phone failed with error result: -1"),
               QStringList{"userUnbindPhoneFailed"});
     EXPECT_TRUE(log->hasLine("User_Login: Error: server error"));
-    // The failed number checks answer too, naming what they asked about.
+    // The failed number checks answer too, with the serial of the check.
     QSignalSpy changeFailed(client.get(), &VornWebClient::userChangePhoneCheckFailed);
     QSignalSpy registerFailed(client.get(), &VornWebClient::userPhoneCheckFailedForRegister);
     const struct {
         const char* answer;
         std::function<void()> check;
-        QSignalSpy* names;
+        QSignalSpy* spy;
         QVariantList expected;
     } checks[] = {
         {"userChangePhoneCheckFailed",
-         [&] { client->checkPhoneForResetPhoneRequestThread("ada@example.com", "+86", "13800000002"); },
-         &changeFailed, {"ada@example.com", "+86", "13800000002"}},
-        {"userPhoneCheckFailedForRegister", [&] { client->checkPhoneRequestThread("+86", "13800000003"); },
-         &registerFailed, {"+86", "13800000003"}},
+         [&] { client->checkPhoneForResetPhoneRequestThread("+86", "13800000002", 7); }, &changeFailed, {7}},
+        {"userPhoneCheckFailedForRegister", [&] { client->checkPhoneRequestThread("+86", "13800000003", 8); },
+         &registerFailed, {8}},
     };
     for (const auto& check : checks) {
         SCOPED_TRACE(check.answer);
         EXPECT_EQ(answer(check.check, "User_Login: Check Phone finished with error result: -1"),
                   QStringList{check.answer});
-        ASSERT_EQ(check.names->size(), 1);
-        EXPECT_EQ(check.names->at(0), check.expected);
+        ASSERT_EQ(check.spy->size(), 1);
+        EXPECT_EQ(check.spy->at(0), check.expected);
     }
     EXPECT_EQ(answer([&] { client->resetUsernameRequestThread("ada@example.com", "Ada L."); },
                      "User_Login: reset username failed."),

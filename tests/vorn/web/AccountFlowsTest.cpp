@@ -178,7 +178,7 @@ TEST_F(AccountFlowsTest, RegistrationWithAPhone)
     const QString number = QStringLiteral("13700000007");
     const QString password = QStringLiteral("with-Phone5");
     secret(password);
-    EXPECT_EQ(answer([&] { client->checkPhoneRequestThread("+86", number); }, "User_Login: Phone does not exist."),
+    EXPECT_EQ(answer([&] { client->checkPhoneRequestThread("+86", number, 1); }, "User_Login: Phone does not exist."),
               QStringList{"userPhoneNotRegisteredForRegister"});
     answer([&] { client->sendVerifyCodePhoneRequestThread(email, "+86", number, 1); },
            "User_Login: Send phone verify code successed.");
@@ -192,7 +192,7 @@ TEST_F(AccountFlowsTest, RegistrationWithAPhone)
     EXPECT_EQ(answer([&] { client->addUserRequestThread(email, "+86", number, password, "Neu", ""); },
                      "User_Login: add user success."),
               QStringList{"userRegisterSuccess"});
-    EXPECT_EQ(answer([&] { client->checkPhoneRequestThread("+86", number); }, "User_Login: Phone exists."),
+    EXPECT_EQ(answer([&] { client->checkPhoneRequestThread("+86", number, 1); }, "User_Login: Phone exists."),
               QStringList{"userPhoneIsRegisteredForRegister"});
 }
 
@@ -232,7 +232,7 @@ TEST_F(AccountFlowsTest, PasswordNameAndPictureChanges)
 TEST_F(AccountFlowsTest, PhoneChangeAndUnbinding)
 {
     const QString number = QStringLiteral("13800000002");
-    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread(adaEmail, "+86", number); },
+    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("+86", number, 1); },
                      "User_Login: Phone does not exist."),
               QStringList{"userChangePhoneNotRegistered"});
     answer([&] { client->sendVerifyCodePhoneRequestThread(adaEmail, "+86", number, 3); },
@@ -246,7 +246,7 @@ TEST_F(AccountFlowsTest, PhoneChangeAndUnbinding)
                                                                                       sent); },
                      "User_Login: check verification code for reset phone number pass."),
               QStringList{"userChangePhoneVerifyCodeCorrect"});
-    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread(adaEmail, "+86", number); }, "User_Login: Phone exists."),
+    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("+86", number, 1); }, "User_Login: Phone exists."),
               QStringList{"userChangePhoneIsRegistered"});
 
     // Unbinding only after the bound number's code passed its check.
@@ -263,7 +263,7 @@ TEST_F(AccountFlowsTest, PhoneChangeAndUnbinding)
     EXPECT_EQ(answer([&] { client->unbindPhoneRequestThread(adaEmail, "+86", number); },
                      "User_Login: unbind phone successed."),
               QStringList{"userUnbindPhoneSuccess"});
-    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread(adaEmail, "+86", number); },
+    EXPECT_EQ(answer([&] { client->checkPhoneForResetPhoneRequestThread("+86", number, 1); },
                      "User_Login: Phone does not exist."),
               QStringList{"userChangePhoneNotRegistered"});
 }

@@ -118,7 +118,7 @@ signals:
     void setSmartChargingResultSignal(QString setSmartChargingResult);
     void quitAppBeforeRestart();
     void getVornPowerModeResultSignal(QString vornPowerMode);
-    void setVornPowerModeResultSignal(QString vornPowerMode);
+    void setVornPowerModeResultSignal(QString vornPowerMode, QString powerMode);
     void getVornZunoSnCodeResultSignal(QString zunoSNCode);
     void zunoLedLightSignal(int lightNum);
     void zunoLedLightTestSignal();

@@ -341,10 +341,12 @@ void VornPipeClient::handleSetVornPowerMode(const QJsonObject& message)
 {
     const QString data = dataOf(message);
     const QString result = resultOf(message);
+    // A failure names the mode it failed for, as a success does: several
+    // requests may wait at once.
     if (result == successed)
-        emit setVornPowerModeResultSignal(data);
+        emit setVornPowerModeResultSignal(data, data);
     else if (result == failed)
-        emit setVornPowerModeResultSignal(failed);
+        emit setVornPowerModeResultSignal(failed, data);
     pipeLog() << "received set vorn power mode result: " << result << " with data: " << data;
 }
 

@@ -18,15 +18,15 @@ void VornWebClient::runAccountRequest(Build build, Read read, AccountAnswers byR
                           });
 }
 
-template <typename Signal, typename... Names>
-void VornWebClient::checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber, Signal registered,
-                                     Signal notRegistered, Signal failed, Names... names)
+inline void VornWebClient::checkPhoneNaming(const QString& countryAreaCode, const QString& mobileNumber,
+                                            PhoneCheckAnswer registered, PhoneCheckAnswer notRegistered,
+                                            PhoneCheckAnswer failed, int serial)
 {
     namespace account = vorn::web::account;
     vorn::web::runRequest(
         this, [countryAreaCode, mobileNumber] { return account::requestPhoneCheck(countryAreaCode, mobileNumber); },
-        account::phoneExistence, [this, registered, notRegistered, failed, names...](int result) {
-            Signal answer = failed;
+        account::phoneExistence, [this, registered, notRegistered, failed, serial](int result) {
+            PhoneCheckAnswer answer = failed;
             if (result == 1) {
                 account::debug() << "User_Login: Phone exists.";
                 answer = registered;
@@ -36,6 +36,6 @@ void VornWebClient::checkPhoneNaming(const QString& countryAreaCode, const QStri
             } else {
                 account::debug() << "User_Login: Check Phone finished with error result:" << result;
             }
-            (this->*answer)(names...);
+            (this->*answer)(serial);
         });
 }

@@ -48,15 +48,12 @@ void VornWebClient::changeUserAccountImgRequestThread(const QString& email, cons
         });
 }
 
-// The account goes with the answer only: the check itself asks about the
-// number alone.
-void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
-                                                         const QString& mobileNumber)
+void VornWebClient::checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                                         int serial)
 {
     debug() << "User_Login: Begin to check phone for reset phone number.|";
     checkPhoneNaming(countryAreaCode, mobileNumber, &VornWebClient::userChangePhoneIsRegistered,
-                     &VornWebClient::userChangePhoneNotRegistered, &VornWebClient::userChangePhoneCheckFailed, email,
-                     countryAreaCode, mobileNumber);
+                     &VornWebClient::userChangePhoneNotRegistered, &VornWebClient::userChangePhoneCheckFailed, serial);
 }
 
 void VornWebClient::checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email,

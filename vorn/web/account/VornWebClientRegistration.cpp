@@ -14,11 +14,11 @@ void VornWebClient::checkEmailRequestThread(const QString& email)
                         {"User_Login: Check email finished with error result:", nullptr, true});
 }
 
-void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+void VornWebClient::checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber, int serial)
 {
     checkPhoneNaming(countryAreaCode, mobileNumber, &VornWebClient::userPhoneIsRegisteredForRegister,
                      &VornWebClient::userPhoneNotRegisteredForRegister,
-                     &VornWebClient::userPhoneCheckFailedForRegister, countryAreaCode, mobileNumber);
+                     &VornWebClient::userPhoneCheckFailedForRegister, serial);
 }
 
 void VornWebClient::checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)

@@ -62,7 +62,7 @@ signals:
     void setSmartChargingResultSignal(const QString& setSmartChargingResult);
     void quitAppBeforeRestart();
     void getVornPowerModeResultSignal(const QString& vornPowerMode);
-    void setVornPowerModeResultSignal(const QString& vornPowerMode);
+    void setVornPowerModeResultSignal(const QString& vornPowerMode, const QString& powerMode);
     void getVornZunoSnCodeResultSignal(const QString& zunoSNCode);
     void zunoLedLightSignal(int lightNum);
     void zunoLedLightTestSignal();

@@ -106,9 +106,9 @@ public slots:
         record(__func__, {email, countryAreaCode, mobileNumber, verifyCodeType});
     }
     void checkEmailRequestThread(const QString& email) { record(__func__, {email}); }
-    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber)
+    void checkPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber, int serial)
     {
-        record(__func__, {countryAreaCode, mobileNumber});
+        record(__func__, {countryAreaCode, mobileNumber, serial});
     }
     void checkEmailVerificationCodeRequestThread(const QString& email, const QString& verificationCode)
     {
@@ -136,10 +136,10 @@ public slots:
     {
         record(__func__, {email, imagePath});
     }
-    void checkPhoneForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
-                                              const QString& mobileNumber)
+    void checkPhoneForResetPhoneRequestThread(const QString& countryAreaCode, const QString& mobileNumber,
+                                              int serial)
     {
-        record(__func__, {email, countryAreaCode, mobileNumber});
+        record(__func__, {countryAreaCode, mobileNumber, serial});
     }
     void checkPhoneVerificationCodeForResetPhoneRequestThread(const QString& email, const QString& countryAreaCode,
                                                               const QString& mobileNumber,
@@ -253,9 +253,9 @@ signals:
     void userEmailNotRegisteredForRegister();
     void userEmailVerifyCodeCorrectForRegister();
     void userEmailVerifyCodeErrorForRegister();
-    void userPhoneIsRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
-    void userPhoneNotRegisteredForRegister(const QString& countryAreaCode, const QString& mobileNumber);
-    void userPhoneCheckFailedForRegister(const QString& countryAreaCode, const QString& mobileNumber);
+    void userPhoneIsRegisteredForRegister(int serial);
+    void userPhoneNotRegisteredForRegister(int serial);
+    void userPhoneCheckFailedForRegister(int serial);
     void userPhoneVerifyCodeCorrectForRegister();
     void userPhoneVerifyCodeErrorForRegister();
     void userRegisterSuccess();
@@ -266,12 +266,9 @@ signals:
     void userChangeNameSuccess();
     void userChangeNameFailed();
     void userLoginChangeAccountImgResult(bool result);
-    void userChangePhoneIsRegistered(const QString& email, const QString& countryAreaCode,
-                                     const QString& mobileNumber);
-    void userChangePhoneNotRegistered(const QString& email, const QString& countryAreaCode,
-                                      const QString& mobileNumber);
-    void userChangePhoneCheckFailed(const QString& email, const QString& countryAreaCode,
-                                    const QString& mobileNumber);
+    void userChangePhoneIsRegistered(int serial);
+    void userChangePhoneNotRegistered(int serial);
+    void userChangePhoneCheckFailed(int serial);
     void userChangePhoneVerifyCodeCorrect();
     void userChangePhoneVerifyCodeError();
     void userUnbindPhoneVerifyCodeCorrect();

@@ -84,8 +84,8 @@ TEST_F(PipeClientReplies, EachReplyLeadsToItsSignalsStepsAndFiles)
          "ecPowerMode_config.ini:ecPowerMode=0", "type=toaster mcu=V3 hw=2 code=1 first=0 dock=0 gpu=0 pages=0"},
         {R"({"cmd":"getVornPowerMode","data":"hide"})", {"getVornPowerModeResultSignal(hide)"}},
         {R"({"cmd":"getVornPowerMode","data":"turbo"})", {}},
-        {R"({"cmd":"setVornPowerMode","data":"low","result":"successed"})", {"setVornPowerModeResultSignal(low)"}},
-        {R"({"cmd":"setVornPowerMode","data":"low","result":"failed"})", {"setVornPowerModeResultSignal(failed)"}},
+        {R"({"cmd":"setVornPowerMode","data":"low","result":"successed"})", {"setVornPowerModeResultSignal(low,low)"}},
+        {R"({"cmd":"setVornPowerMode","data":"low","result":"failed"})", {"setVornPowerModeResultSignal(failed,low)"}},
         {R"({"cmd":"setVornPowerMode","data":"low","result":""})", {}},
         // Dock LED and lighting; a refused setting reaches the page too.
         {R"({"cmd":"getDockLedStatus","data":"on"})", {"dockLedStatusSignal(on)"}},

@@ -13,6 +13,10 @@ DetailsCase {
         return boxes().fields.findIndex(field => field.activeFocus) + 1
     }
 
+    function changeCheckOf(number, nth) {
+        return checkOf("vornWebClient.checkPhoneForResetPhoneRequestThread", number, nth)
+    }
+
     function picker() {
         return find(part("phoneRec"), "areaCodeRec")
     }
@@ -33,7 +37,7 @@ DetailsCase {
     function toCode(code, number) {
         startChange()
         enterPhone(code, number)
-        vornWebClient.userChangePhoneNotRegistered("ada@example.com", code, number)
+        vornWebClient.userChangePhoneNotRegistered(changeCheckOf(number))
         compare(popup.pageState, 3)
     }
 
@@ -79,9 +83,8 @@ DetailsCase {
     function test_registered_number_stays_on_the_page() {
         startChange()
         enterPhone("+86", "13800000001")
-        compare(bench.args("vornWebClient.checkPhoneForResetPhoneRequestThread"),
-                ["ada@example.com", "+86", "13800000001"])
-        vornWebClient.userChangePhoneIsRegistered("ada@example.com", "+86", "13800000001")
+        compare(bench.args("vornWebClient.checkPhoneForResetPhoneRequestThread").slice(0, 2), ["+86", "13800000001"])
+        vornWebClient.userChangePhoneIsRegistered(changeCheckOf("13800000001"))
         compare(errorOf(part("phoneChangeErrorRec")), langSetting.phoneNumberRegistered)
         compare(popup.pageState, 5)
         shoot(testCase, "AccountPhoneChange-registered", 0)
@@ -144,8 +147,8 @@ DetailsCase {
         compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
     }
 
-    // Each number check is answered once, failures too, and the answer names
-    // the account and the number it asked about: only the answer to the
+    // Each number check is answered once, failures too, with its serial:
+    // only the answer to the
     // check in force counts, none once the pop-up closed or the account
     // changed.
     function test_only_the_check_in_force_is_answered_data() {
@@ -164,7 +167,7 @@ DetailsCase {
         startChange()
         enterPhone("+44", "7700900123")
         if (data.step === "failed")
-            vornWebClient.userChangePhoneCheckFailed("ada@example.com", "+44", "7700900123")
+            vornWebClient.userChangePhoneCheckFailed(changeCheckOf("7700900123"))
         if (data.step === "retype" || data.step === "failed") {
             retype(part("inputPhoneNum"), "7700900999")
             clickExit()
@@ -176,7 +179,7 @@ DetailsCase {
         } else {
             host.loginEmail = "bo@example.com"
         }
-        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", data.answered)
+        vornWebClient.userChangePhoneNotRegistered(changeCheckOf(data.answered))
         if (data.sms === undefined) {
             compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 0)
             verify(popup.pageState !== 3)
@@ -186,13 +189,24 @@ DetailsCase {
         compare(popup.pageState, 3)
     }
 
+    // Continue twice with the same number: the first check's failure, which
+    // comes first, leaves the second one in force, and its answer acts.
+    function test_a_check_answered_after_a_twin_failed() {
+        startChange()
+        enterPhone("+44", "7700900123")
+        clickExit()
+        vornWebClient.userChangePhoneCheckFailed(changeCheckOf("7700900123", 0))
+        vornWebClient.userChangePhoneNotRegistered(changeCheckOf("7700900123", 1))
+        compare(popup.pageState, 3)
+    }
+
     // The SMS code goes to the number that passed the check, and its check
     // and resend carry that number, whatever the field held meanwhile.
     function test_code_goes_to_the_number_checked() {
         startChange()
         enterPhone("+44", "7700900123")
         retype(part("inputPhoneNum"), "7700900999")
-        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", "7700900123")
+        vornWebClient.userChangePhoneNotRegistered(changeCheckOf("7700900123"))
         compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["ada@example.com", "+44", "7700900123", 3])
         typeInto(boxes().verify1, "1234")
         clickExit()
@@ -289,7 +303,7 @@ DetailsCase {
         compare(popup.pageState, 5)
         verify(popup.countdownTimer.running)
         clickExit()
-        vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+86", "13812345678")
+        vornWebClient.userChangePhoneNotRegistered(changeCheckOf("13812345678"))
         compare(popup.pageState, 3)
         verify(popup.countdownTimer.running, "the count goes on over Back")
         compare(label.text, langSetting.resendAfterSeconds.arg(popup.countdownTimer.remainingSeconds))

@@ -228,7 +228,8 @@ DetailsCase {
                 typeInto(part("inputPhoneNum"), "7700900123")
                 clickExit()
             } else if (step === "free") {
-                vornWebClient.userChangePhoneNotRegistered("ada@example.com", "+44", "7700900123")
+                vornWebClient.userChangePhoneNotRegistered(
+                    checkOf("vornWebClient.checkPhoneForResetPhoneRequestThread", "7700900123"))
                 typeInto(find(part("codePage"), "verifyRec").verify1, "12")
             } else if (step === "unbind") {
                 mouseClick(part("unlockPhoneRec"))

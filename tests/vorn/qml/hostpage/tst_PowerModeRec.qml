@@ -172,7 +172,7 @@ BenchCase {
         pick(c.dropdown, 1)
         compare(sent(), ["pipeClient.setVornPowerMode", "pipeClient.settingFlagReset"])
         compare(bench.args("pipeClient.setVornPowerMode"), ["balance"])
-        pipeClient.setVornPowerModeResultSignal("balance")
+        pipeClient.setVornPowerModeResultSignal("balance", "balance")
         clearCalls()
         pipeClient.getVornPowerModeResultSignal("hide")
         verify(!c.card.visible)
@@ -185,8 +185,8 @@ BenchCase {
             { tag: "EC successed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "successed", mode: "low", index: 2 },
             { tag: "EC failed", model: "P6201", signal: "setEcPowerModeResultSignal", word: "failed", mode: "low", index: 1 },
             { tag: "EC other word", model: "P6201", signal: "setEcPowerModeResultSignal", word: "busy", mode: "low", index: 1 },
-            { tag: "own low", model: "P6203", signal: "setVornPowerModeResultSignal", word: "low", index: 2 },
-            { tag: "own failed", model: "P6203", signal: "setVornPowerModeResultSignal", word: "failed", index: 1 },
+            { tag: "own low", model: "P6203", signal: "setVornPowerModeResultSignal", word: "low", mode: "low", index: 2 },
+            { tag: "own failed", model: "P6203", signal: "setVornPowerModeResultSignal", word: "failed", mode: "low", index: 1 },
             { tag: "reset timer", model: "P6203", signal: "settingFlagResetSignal", index: 2 },
         ]
     }
@@ -259,9 +259,9 @@ BenchCase {
             { tag: "first mode after hide, confirmed", model: "P6203", host: "hide", first: 1, report: "first", reported: 1,
               answer: "setEcPowerModeResultSignal", word: "successed", mode: "low", shown: 2 },
             { tag: "own mode, confirmed", model: "P6203", host: "balance", report: "host", reported: "balance",
-              answer: "setVornPowerModeResultSignal", word: "low", shown: 2 },
+              answer: "setVornPowerModeResultSignal", word: "low", mode: "low", shown: 2 },
             { tag: "own mode, failed", model: "P6203", host: "balance", report: "host", reported: "high",
-              answer: "setVornPowerModeResultSignal", word: "failed", shown: 0 },
+              answer: "setVornPowerModeResultSignal", word: "failed", mode: "low", shown: 0 },
         ]
     }
 
@@ -302,6 +302,33 @@ BenchCase {
         compare(c.dropdown.currentIndex, 0, "the later request still waits")
         pipeClient.setEcPowerModeResultSignal("successed", "high")
         compare(c.dropdown.currentIndex, 0, "the mode of the request that succeeded")
+        compare(c.dropdown.previousIndex, 0)
+    }
+
+    // A failure names its mode as a success does: the late failure of a pick
+    // that the reset timer gave up on leaves the request in flight waiting,
+    // shown as picked.
+    function test_a_late_failure_stands_for_its_own_request_only_data() {
+        return [
+            { tag: "own mode", model: "P6203", answer: "setVornPowerModeResultSignal" },
+            { tag: "EC limits", model: "P6202", answer: "setEcPowerModeResultSignal" },
+        ]
+    }
+
+    function test_a_late_failure_stands_for_its_own_request_only(data) {
+        const c = make(data.model, "x H")
+        if (data.model === "P6203")
+            pipeClient.getVornPowerModeResultSignal("balance")
+        else
+            pipeClient.getEcPowerModeFirstResultSignal(1)
+        pick(c.dropdown, 2)
+        pipeClient.settingFlagResetSignal()
+        pick(c.dropdown, 0)
+        answerDialog(c.dialog, true)
+        pipeClient[data.answer]("failed", "low")
+        compare(c.dropdown.currentIndex, 0, "Performance is still in flight")
+        pipeClient[data.answer](data.answer === "setVornPowerModeResultSignal" ? "high" : "successed", "high")
+        compare(c.dropdown.currentIndex, 0)
         compare(c.dropdown.previousIndex, 0)
     }
 

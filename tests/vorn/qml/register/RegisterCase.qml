@@ -34,6 +34,19 @@ BenchCase {
         tryCompare(popup, "opened", true)
     }
 
+    // The serial of a number check (`call` of the web client, with the code,
+    // the number and the serial) that asked about this number: the latest
+    // one, or the nth of them.
+    function checkOf(call, number, nth) {
+        const serials = []
+        for (let i = 0; i < bench.count(call); ++i) {
+            const args = bench.args(call, i)
+            if (args[1] === number)
+                serials.push(args[2])
+        }
+        return serials[nth === undefined ? serials.length - 1 : nth]
+    }
+
     function errorOf(line) {
         return line.visible ? find(line, "errorText").text : ""
     }

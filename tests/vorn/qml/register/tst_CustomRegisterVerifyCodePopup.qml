@@ -26,6 +26,10 @@ RegisterCase {
         return boxes.fields.findIndex(field => field.activeFocus) + 1
     }
 
+    function phoneCheckOf(number, nth) {
+        return checkOf("vornWebClient.checkPhoneRequestThread", number, nth)
+    }
+
     function toPhonePage() {
         typeInto(boxes.verify1, "1234")
         mouseClick(send)
@@ -114,8 +118,8 @@ RegisterCase {
     function test_registered_phone_stays() {
         toPhonePage()
         enterPhone("86", "13812345678")
-        compare(bench.args("vornWebClient.checkPhoneRequestThread"), ["+86", "13812345678"])
-        vornWebClient.userPhoneIsRegisteredForRegister("+86", "13812345678")
+        compare(bench.args("vornWebClient.checkPhoneRequestThread").slice(0, 2), ["+86", "13812345678"])
+        vornWebClient.userPhoneIsRegisteredForRegister(phoneCheckOf("13812345678"))
         compare(errorOf(phoneError), langSetting.phoneNumberRegistered)
         compare(popup.pageState, 2)
     }
@@ -126,8 +130,7 @@ RegisterCase {
         typeInto(field, number)
     }
 
-    // Each number check is answered once, a failure too, naming the code and
-    // number it asked about: only the answer to the check in force counts,
+    // Each number check is answered once, a failure too, with its serial: only the answer to the check in force counts,
     // none once the pop-up closed, and the SMS code goes to the number
     // checked, whatever the field holds when the answer comes.
     function test_only_the_check_in_force_is_answered_data() {
@@ -149,7 +152,7 @@ RegisterCase {
         toPhonePage()
         enterPhone("86", "13812345678")
         if (data.step === "failed") {
-            vornWebClient.userPhoneCheckFailedForRegister("+86", "13812345678")
+            vornWebClient.userPhoneCheckFailedForRegister(phoneCheckOf("13812345678"))
             compare([send.color, skip.color], [Qt.color("#1E95D4"), Qt.color("transparent")])
             compare(popup.pageState, 2)
         } else if (data.step === "edit") {
@@ -169,9 +172,9 @@ RegisterCase {
             return
         }
         if (data.registered)
-            vornWebClient.userPhoneIsRegisteredForRegister("+86", data.answered)
+            vornWebClient.userPhoneIsRegisteredForRegister(phoneCheckOf(data.answered))
         else
-            vornWebClient.userPhoneNotRegisteredForRegister("+86", data.answered)
+            vornWebClient.userPhoneNotRegisteredForRegister(phoneCheckOf(data.answered))
         if (data.sms === undefined) {
             compare(bench.count("vornWebClient.sendVerifyCodePhoneRequestThread"), 0)
             compare([popup.pageState, errorOf(phoneError)], [2, ""])
@@ -186,10 +189,21 @@ RegisterCase {
         compare([host.userAreaCode, host.userPhone], ["+86", data.sms])
     }
 
+    // Continue twice with the same number: the first check's failure, which
+    // comes first, leaves the second one in force, and its answer acts.
+    function test_a_check_answered_after_a_twin_failed() {
+        toPhonePage()
+        enterPhone("86", "13812345678")
+        mouseClick(send)
+        vornWebClient.userPhoneCheckFailedForRegister(phoneCheckOf("13812345678", 0))
+        vornWebClient.userPhoneNotRegisteredForRegister(phoneCheckOf("13812345678", 1))
+        compare(popup.pageState, 3)
+    }
+
     function test_phone_flow_to_step_three() {
         toPhonePage()
         enterPhone("86", "13812345678")
-        vornWebClient.userPhoneNotRegisteredForRegister("+86", "13812345678")
+        vornWebClient.userPhoneNotRegisteredForRegister(phoneCheckOf("13812345678"))
         compare(popup.pageState, 3)
         compare(bench.args("vornWebClient.sendVerifyCodePhoneRequestThread"), ["a@b.c", "+86", "13812345678", 1])
         typeInto(boxes.verify1, "5678")
@@ -257,7 +271,7 @@ RegisterCase {
         mouseClick(find(popup.contentItem, "repeatText"))
         toPhonePage()
         enterPhone("86", "13812345678")
-        vornWebClient.userPhoneNotRegisteredForRegister("+86", "13812345678")
+        vornWebClient.userPhoneNotRegisteredForRegister(phoneCheckOf("13812345678"))
         verify(popup.countdownTimer.running)
         popup.close()
         tryCompare(popup, "visible", false)

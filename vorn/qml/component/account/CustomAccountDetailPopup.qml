@@ -44,9 +44,9 @@ AccountPopupFrame {
     // when it comes, also after a closing.
     property var sentNames: []
     property var sentPhoneCodes: []
-    // The number check in force (account, code and number), or null: only
-    // its answer counts, and none after closing, going back or a change of
-    // account.
+    // The number check in force (its serial, account, code and number), or
+    // null: only its answer counts, and none after closing, going back or a
+    // change of account.
     property var checkedPhone: null
     // The new phone the SMS code went to, as its number check passed.
     property var codePhone: ({ email: "", areaCode: "", number: "" })
@@ -163,10 +163,10 @@ AccountPopupFrame {
         }
     }
 
-    // The check in force when the answer names it, taken off; else null.
-    function takeCheck(email, areaCode, number) {
+    // The check in force when the answer is its own, taken off; else null.
+    function takeCheck(serial) {
         const checked = checkedPhone
-        if (!PhoneCheck.answers(checked, { email: email, areaCode: areaCode, number: number }))
+        if (!PhoneCheck.answers(checked, serial))
             return null
         checkedPhone = null
         return checked
@@ -212,8 +212,8 @@ AccountPopupFrame {
             phoneChangeErrorRec.show(langSetting.phoneNumberFilled)
         } else {
             phoneChangeErrorRec.visible = false
-            checkedPhone = { email: loginEmail, areaCode: phoneAreaCode, number: number }
-            vornWebClient.checkPhoneForResetPhoneRequestThread(loginEmail, phoneAreaCode, number)
+            checkedPhone = PhoneCheck.begin({ email: loginEmail, areaCode: phoneAreaCode, number: number })
+            vornWebClient.checkPhoneForResetPhoneRequestThread(phoneAreaCode, number, checkedPhone.serial)
         }
     }
 
@@ -329,15 +329,15 @@ AccountPopupFrame {
             popup.close()
         }
 
-        function onUserChangePhoneIsRegistered(email, countryAreaCode, mobileNumber) {
-            if (popup.takeCheck(email, countryAreaCode, mobileNumber) === null)
+        function onUserChangePhoneIsRegistered(serial) {
+            if (popup.takeCheck(serial) === null)
                 return
             popup.answered()
             phoneChangeErrorRec.show(langSetting.phoneNumberRegistered)
         }
 
-        function onUserChangePhoneNotRegistered(email, countryAreaCode, mobileNumber) {
-            const checked = popup.takeCheck(email, countryAreaCode, mobileNumber)
+        function onUserChangePhoneNotRegistered(serial) {
+            const checked = popup.takeCheck(serial)
             if (checked === null)
                 return
             popup.answered()
@@ -349,8 +349,8 @@ AccountPopupFrame {
         }
 
         // Nothing is shown: the page stays, and Continue asks again.
-        function onUserChangePhoneCheckFailed(email, countryAreaCode, mobileNumber) {
-            popup.takeCheck(email, countryAreaCode, mobileNumber)
+        function onUserChangePhoneCheckFailed(serial) {
+            popup.takeCheck(serial)
         }
 
         function onUserChangePhoneVerifyCodeCorrect() {

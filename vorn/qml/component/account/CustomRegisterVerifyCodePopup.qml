@@ -4,8 +4,8 @@ import "phoneCheck.js" as PhoneCheck
 // Registration step 2: the e-mail code (page 1), an optional phone number
 // (page 2) and its SMS code (page 3), then step 3. Every opening starts on
 // page 1, and answers that come while the pop-up is closed are dropped.
-// The number check answers once, a failure too, naming the code and number
-// it asked about; only the answer to the check in force counts.
+// The number check answers once, a failure too, with the check's serial;
+// only the answer to the check in force counts.
 AccountPopupFrame {
     id: popup
 
@@ -14,8 +14,8 @@ AccountPopupFrame {
     readonly property alias countdownTimer: reSendRec.countdownTimer
     readonly property bool chinese: langSetting.verifyCodeError === "验证码错误"
     readonly property bool codePage: pageState !== 2
-    // The number check in force (code and number), or null: none after
-    // closing.
+    // The number check in force (its serial, code and number), or null: none
+    // after closing.
     property var checkedPhone: null
     // The number the SMS code went to, as its check passed.
     property var codePhone: ({ areaCode: "", number: "" })
@@ -24,11 +24,11 @@ AccountPopupFrame {
         return phoneRec.inputPhoneNum.text
     }
 
-    // The check in force when the answer names it, taken off, with the
+    // The check in force when the answer is its own, taken off, with the
     // buttons given back; else null.
-    function takeCheck(areaCode, number) {
+    function takeCheck(serial) {
         const checked = checkedPhone
-        if (!PhoneCheck.answers(checked, { areaCode: areaCode, number: number }))
+        if (!PhoneCheck.answers(checked, serial))
             return null
         checkedPhone = null
         sendRec.waiting = false
@@ -63,8 +63,8 @@ AccountPopupFrame {
                 console.log("pageState 2 clicked. Register Phone")
                 backRec.waiting = true
                 userPhone = phoneNumber()
-                checkedPhone = { areaCode: selectedAreaCode, number: userPhone }
-                vornWebClient.checkPhoneRequestThread(selectedAreaCode, userPhone)
+                checkedPhone = PhoneCheck.begin({ areaCode: selectedAreaCode, number: userPhone })
+                vornWebClient.checkPhoneRequestThread(selectedAreaCode, userPhone, checkedPhone.serial)
             }
         } else {
             console.log("pageState 3 clicked. Verify phone verification code")
@@ -112,13 +112,13 @@ AccountPopupFrame {
             verifyRec.verify1.forceActiveFocus()
         }
 
-        function onUserPhoneIsRegisteredForRegister(countryAreaCode, mobileNumber) {
-            if (popup.takeCheck(countryAreaCode, mobileNumber) !== null)
+        function onUserPhoneIsRegisteredForRegister(serial) {
+            if (popup.takeCheck(serial) !== null)
                 phoneErrorRec.show(langSetting.phoneNumberRegistered)
         }
 
-        function onUserPhoneNotRegisteredForRegister(countryAreaCode, mobileNumber) {
-            const checked = popup.takeCheck(countryAreaCode, mobileNumber)
+        function onUserPhoneNotRegisteredForRegister(serial) {
+            const checked = popup.takeCheck(serial)
             if (checked === null)
                 return
             popup.codePhone = checked
@@ -127,8 +127,8 @@ AccountPopupFrame {
         }
 
         // Nothing is shown: the page stays, and Continue asks again.
-        function onUserPhoneCheckFailedForRegister(countryAreaCode, mobileNumber) {
-            popup.takeCheck(countryAreaCode, mobileNumber)
+        function onUserPhoneCheckFailedForRegister(serial) {
+            popup.takeCheck(serial)
         }
 
         function onUserPhoneVerifyCodeCorrectForRegister() {

@@ -1,7 +1,16 @@
 .pragma library
-// Whether an answer names the number check in force: each value of the check
-// (the account where it has one, the code, the number) the same.
+// The number checks of the pop-ups. Each check carries a serial of its own
+// through the web client and its answer: two checks of the same number are
+// still two, and only the answer to the check in force acts.
 
-function answers(check, named) {
-    return check !== null && Object.keys(check).every(key => check[key] === named[key])
+var serials = 0
+
+// A new check of these values (the account where it has one, the code, the
+// number), with its serial.
+function begin(values) {
+    return Object.assign({ serial: ++serials }, values)
+}
+
+function answers(check, serial) {
+    return check !== null && check.serial === serial
 }

@@ -116,12 +116,11 @@ DropdownBase {
 
     // The answer to the request of its mode: success confirms that mode,
     // also when the reset timer gave up on it; a failure changed nothing on
-    // the service. A failure that names no mode stands for any one request,
-    // as only how many still wait matters then.
+    // the service. Either stands for its own request only.
     function takeAnswer(word, succeeded) {
         const named = modeWords.indexOf(word)
-        const at = named >= 0 ? waitingRequests.indexOf(word) : 0
-        if (at >= 0 && at < waitingRequests.length)
+        const at = waitingRequests.indexOf(word)
+        if (at >= 0)
             waitingRequests = waitingRequests.filter((_, i) => i !== at)
         if (succeeded && named >= 0)
             fallbackIndex = named
@@ -183,8 +182,8 @@ DropdownBase {
         function onSetEcPowerModeResultSignal(setEcPowerModeResult, powerMode) {
             powerModeDropdown.takeAnswer(powerMode, setEcPowerModeResult === "successed")
         }
-        function onSetVornPowerModeResultSignal(data) {
-            powerModeDropdown.takeAnswer(data, powerModeDropdown.hostModes.indexOf(data) >= 0)
+        function onSetVornPowerModeResultSignal(data, powerMode) {
+            powerModeDropdown.takeAnswer(powerMode, powerModeDropdown.hostModes.indexOf(data) >= 0)
         }
         function onSettingFlagResetSignal() {
             // No answer is awaited any longer.
