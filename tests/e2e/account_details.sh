@@ -199,8 +199,9 @@ settle
 open_details
 shot 11-signed-in-again
 
-for secret in "$old_password" "$new_password" "$code"; do
-  never_said "$secret" || fail "a password or the SMS code reached the log"
+for secret in "$old_password" "$new_password"; do
+  never_said "$secret" || fail "a password reached the log"
 done
+never_said -w "$code" || fail "the SMS code reached the log"
 
 step "Done"

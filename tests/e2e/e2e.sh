@@ -367,9 +367,12 @@ said_line() {
 
 # Whether Vorn's log holds the text nowhere. A log grep cannot read fails as
 # one that holds it: grep ends with 2 then, not with 1.
+# With -w, the text only as a word of its own: a four-digit code stands by
+# chance inside the log's longer numbers and names (a serial, a size).
 never_said() {
-  local status=0
-  grep -qF -- "$1" "$vorn_log" || status=$?
+  local status=0 options=(-qF)
+  [ "$1" != -w ] || { options+=(-w); shift; }
+  grep "${options[@]}" -- "$1" "$vorn_log" || status=$?
   [ "$status" -eq 1 ]
 }
 
