@@ -4,8 +4,10 @@
 # notification area, its own keyring, the sample data. Driven from outside:
 # a sign-in with "Remember me" after which Vorn answers a click at once; the
 # application update that the start-up offers, taken from the tray, after
-# which the run goes on with the new version, signed in by itself; and the
-# quit from the tray, with which the run ends with 0.
+# which the run goes on with the new version, signed in by itself; the BIOS
+# update of the host page, which the simulated PC's stand-in utility flashes,
+# after whose restart Vorn reads the new version; and the quit from the
+# tray, with which the run ends with 0.
 #   default_run.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
