@@ -98,6 +98,8 @@ vorn_pid=$(program_pid "$stage/Vorn")
 vorn_log="$rundir/vorn-restart-1.log"
 wait_for_vorn_output "Background data loading completed" || fail "Vorn did not come back"
 said_line "BiosVersion: 1.08" || fail "the Vorn after the restart does not read the BIOS 1.08"
+wait_for_service || fail "VornService did not come back after the restart"
+wait_until 1800 said "Login success with userName: Ada" || fail "the Vorn after the restart did not sign the remembered account in"
 wait_until 1800 window_shown || fail "the Vorn after the restart showed no window"
 open_device_upgrade_card
 shot 11-bios-after-restart
