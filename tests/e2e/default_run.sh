@@ -4,8 +4,10 @@
 # notification area, its own keyring, the sample data. Driven from outside:
 # a sign-in with "Remember me" after which Vorn answers a click at once; the
 # application update that the start-up offers, taken from the tray, after
-# which the run goes on with the new version, signed in by itself; and the
-# quit from the tray, with which the run ends with 0.
+# which the run goes on with the new version, signed in by itself; the BIOS
+# update of the host page, which the simulated PC's stand-in utility flashes,
+# after whose restart Vorn reads the new version; and the quit from the
+# tray, with which the run ends with 0.
 #   default_run.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
@@ -96,6 +98,8 @@ vorn_pid=$(program_pid "$stage/Vorn")
 vorn_log="$rundir/vorn-restart-1.log"
 wait_for_vorn_output "Background data loading completed" || fail "Vorn did not come back"
 said_line "BiosVersion: 1.08" || fail "the Vorn after the restart does not read the BIOS 1.08"
+wait_for_service || fail "VornService did not come back after the restart"
+wait_until 1800 said "Login success with userName: Ada" || fail "the Vorn after the restart did not sign the remembered account in"
 wait_until 1800 window_shown || fail "the Vorn after the restart showed no window"
 open_device_upgrade_card
 shot 11-bios-after-restart
