@@ -2,7 +2,6 @@
 
 #include "credentials/SecretWipe.h"
 
-#include "timing/Timing.h"
 
 #include <QDataStream>
 #include <QEventLoop>
@@ -43,8 +42,10 @@ CredentialStatus statusOf(QKeychain::Error error)
 // Runs the job to its end while the calling thread's events keep flowing (the
 // store answers over D-Bus), for at most the bound: a keyring that never
 // answers (a prompt nobody sees, a daemon that hangs) must not hold the
-// caller for ever. False when the bound or the program's quit ended the wait
-// first: the job then finishes and deletes itself later.
+// caller for ever. The bound is never scaled: it covers how busy the machine
+// and the daemon are, which a faster run of the waits does not change. False
+// when the bound or the program's quit ended the wait first: the job then
+// finishes and deletes itself later.
 bool runToEnd(QKeychain::Job* job, const QString& targetName, int answerWaitMs)
 {
     job->setAutoDelete(false);
@@ -61,7 +62,7 @@ bool runToEnd(QKeychain::Job* job, const QString& targetName, int answerWaitMs)
     QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     job->start();
     if (!finished) {
-        bound.start(vorn::timing::scaled(answerWaitMs));
+        bound.start(answerWaitMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!finished)

@@ -13,7 +13,7 @@ namespace vorn::credentials {
 class SecretServiceCredentialStore final : public CredentialStore {
 public:
     // The longest wait for the store's answer to one operation, as specified
-    // (scaled as every named wait).
+    // (never scaled: a busy keyring is not faster in a faster run).
     explicit SecretServiceCredentialStore(int answerWaitMs);
 
     CredentialStatus write(const QString& targetName, const QString& userName,

@@ -43,7 +43,8 @@ inline constexpr int locationUpdateTimeoutMs = 60000;
 inline constexpr int locationReportTransferTimeoutMs = 5000;
 
 // Stored credentials: the pause before a read pair goes to the sign-in screen,
-// and the longest wait for the keyring's answer to one save, read or delete.
+// and the longest wait for the keyring's answer to one save, read or delete
+// (never scaled, as it covers how busy the machine is).
 inline constexpr int credentialReadWaitMs = 2000;
 inline constexpr int credentialStoreAnswerWaitMs = 5000;
 
