@@ -210,11 +210,19 @@ start_tray_host() {
   trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
     >"$rundir/trayer.log" 2>&1 &
   tray_pid=$!
-  wait_for_start "The notification area" "$tray_pid" trayer.log tray_host_answers
+  # Its window may take long to come on a loaded display: as long as Vorn's
+  # own output may, while it runs.
+  wait_until 1800 tray_host_answers_or_ended && tray_host_answers && return 0
+  echo "The notification area did not start; see $rundir/trayer.log" >&2
+  return 1
 }
 
 tray_host_answers() {
   xdotool search --class trayer >/dev/null
+}
+
+tray_host_answers_or_ended() {
+  tray_host_answers || ! kill -0 "$tray_pid" 2>/dev/null
 }
 
 display_answers() {

@@ -19,7 +19,7 @@ broken_package_fixture() {
 install_system
 broken_package_fixture
 start_peers "$work/web"
-start_tray_host
+start_tray_host || fail "no notification area"
 
 step "The start-up's check offers the newer version"
 first_start

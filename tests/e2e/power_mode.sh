@@ -45,7 +45,7 @@ vorn_ended() {
 }
 
 start_system
-start_tray_host
+start_tray_host || fail "no notification area"
 
 step "The service manages the limits: manual control, the balanced mode's limits"
 first_start

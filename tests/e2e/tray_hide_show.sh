@@ -34,7 +34,7 @@ click_tray_icon() {
 }
 
 start_system
-start_tray_host
+start_tray_host || fail "no notification area"
 
 step "The PC page with its Device Info card open, scrolled down"
 first_start

@@ -17,7 +17,7 @@ vorn_ended() {
 }
 
 start_system
-start_tray_host
+start_tray_host || fail "no notification area"
 
 step "Vorn runs with its service and its tray icon"
 first_start
