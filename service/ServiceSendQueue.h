@@ -1,8 +1,9 @@
 #pragma once
 // The service's send queue: the shared SendQueueThread with a fixed 500 ms
 // pause and the service's log texts. It hands each message to the client
-// writer that the pipe server registers; until then, as while no client is
-// connected, a message is lost when its turn comes.
+// writer that the pipe server registers. The pipe server holds sending back
+// while no client is connected: a message waits in its place until one
+// connects.
 
 #include "sendqueue/SendQueueThread.h"
 

@@ -8,8 +8,9 @@ namespace flasko {
 
 namespace {
 
-// The reader's line buffer: a longer line is read in pieces, each a line.
-constexpr qint64 lineBufferBytes = 500;
+// The longest line the reader takes at once, its line end included: a longer
+// line is read in pieces, each a line.
+constexpr qint64 lineBytes = 499;
 
 class IniReader {
 public:
@@ -31,7 +32,8 @@ public:
 
     QByteArray readIniValue()
     {
-        return iniValue(m_file.readLine(lineBufferBytes - 1));
+        // readLine(n) returns n - 1 bytes at most.
+        return iniValue(m_file.readLine(lineBytes + 1));
     }
 
     int readInt()

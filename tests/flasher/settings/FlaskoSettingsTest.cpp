@@ -147,6 +147,29 @@ TEST_F(SettingsFileTest, ABadValueStopsTheReadingWhereItStands)
     }
 }
 
+// A line is read 499 bytes at a time, its CR LF included: a longer one goes
+// on as the next line, which here leaves "Shutdown" its line feed alone.
+TEST_F(SettingsFileTest, ALineOfUpTo499BytesIsReadWholeAndALongerOneGoesOnAsTheNext)
+{
+    const struct {
+        int bytes;
+        bool whole;
+    } cases[] = {{498, true}, {499, true}, {500, false}};
+    for (const auto& c : cases) {
+        const QByteArray key = "BinName=";
+        const QByteArray name(c.bytes - key.size() - 2, 'n');
+        const SettingsRead r = read(withLine(14, key + name));
+        if (c.whole) {
+            EXPECT_TRUE(r.complete) << c.bytes << ": " << r.error.toStdString();
+            EXPECT_EQ(r.values.binName, name) << c.bytes;
+            EXPECT_EQ(r.values.restartAfterFlash, 1) << c.bytes;
+        } else {
+            EXPECT_FALSE(r.complete) << c.bytes;
+            EXPECT_EQ(r.error, QStringLiteral("'' is not a valid integer value")) << c.bytes;
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, AMissingFileIsNotOpened)
 {
     const SettingsRead r = readSettingsFile(dir.filePath(QStringLiteral("missing.ini")));

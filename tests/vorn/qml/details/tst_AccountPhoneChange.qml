@@ -107,8 +107,9 @@ DetailsCase {
                 ["ada@example.com", "+44", "7700900123", "1234"])
         compare(exitButton().color, Qt.color("#B1B1B1"))
         clickExit()
-        compare(bench.count("vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread"), 1,
-                "no second check while the first is out")
+        compare(bench.count("vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread"), 2,
+                "grey blocks no click: the code is checked again")
+        vornWebClient.userChangePhoneVerifyCodeError()
         vornWebClient.userChangePhoneVerifyCodeError()
         compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.verifyCodeError)
         compare(boxes().code, "1234", "a wrong code keeps the digits")
@@ -247,6 +248,36 @@ DetailsCase {
         shoot(testCase, "AccountPhoneChange-chinese", 0)
     }
 
+    // Right of the divider the frame holds the number alone: no line of the
+    // area-code part runs through its first digits.
+    function test_the_number_area_is_clear_of_the_area_code_part_data() {
+        return ["English", "Japanese"].map(language => ({ tag: language, language: language }))
+    }
+
+    function test_the_number_area_is_clear_of_the_area_code_part(data) {
+        bench.useLanguage(data.language)
+        startChange()
+        const row = part("phoneRec")
+        // The whole window, as the item's own grab takes the place in its parent.
+        const scene = row.Window.contentItem
+        waitForRendering(scene)
+        const image = grabImage(scene)
+        const frame = row.mapToItem(scene, 0, row.height - 32)
+        // Inside the frame's border, between its rounded corners.
+        let drawn = ""
+        for (let x = 94; x < 259 && drawn === ""; ++x) {
+            for (let y = 5; y < 27 && drawn === ""; ++y) {
+                const pixel = image.pixel(frame.x + x, frame.y + y)
+                if (!Qt.colorEqual(pixel, "white"))
+                    drawn = pixel + " at " + x + ", " + y
+            }
+        }
+        compare(drawn, "", "the empty number area")
+        picker().setAreaCode("+81")
+        typeInto(part("inputPhoneNum"), "09012345678")
+        shoot(testCase, "AccountPhoneChange-number-" + data.language, 0)
+    }
+
     // The unbind button's word stays within its border in every language.
     function test_the_unbind_word_fits_its_button_data() {
         return ["Chinese", "English", "Japanese", "Korean"].map(language => ({ tag: language, language: language }))
@@ -272,12 +303,15 @@ DetailsCase {
         clickExit()
         compare(bench.args("vornWebClient.checkPhoneVerificationCodeForUnbindRequestThread"),
                 ["ada@example.com", "86", "13800000001", "4321"])
+        compare(exitButton().color, Qt.color("#B1B1B1"))
         vornWebClient.userUnbindPhoneVerifyCodeCorrect()
         compare(bench.args("vornWebClient.unbindPhoneRequestThread"), ["ada@example.com", "86", "13800000001"])
         compare([popup.pageState, boxes().code], [3, ""])
+        compare(exitButton().color, Qt.color("#1E95D4"), "the code's answer gives the button back")
         clickExit()
+        compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.verifyCodeFilled,
+                "the emptied boxes are checked anew")
         compare(bench.count("vornWebClient.unbindPhoneRequestThread"), 1)
-        compare(errorOf(find(part("codePage"), "errorVerifyRec")), "", "no click while the unbinding is out")
         vornWebClient.userUnbindPhoneFailed()
         compare(errorOf(find(part("codePage"), "errorVerifyRec")), langSetting.unbindPhoneFailed)
         compare(focusedBox(), 3)

@@ -42,7 +42,6 @@ DetailsCase {
         return [
             { tag: "untouched", typed: null },
             { tag: "typed back to the same name", typed: "Ada" },
-            { tag: "emptied", typed: "" },
         ]
     }
 
@@ -56,6 +55,26 @@ DetailsCase {
         compare(bench.calls("vornWebClient."), [])
         compare(nameField().text, "Ada")
         compare(exitButton().text, langSetting.exitLogin)
+    }
+
+    // The field's own rules are the only check: the service's answer decides.
+    function test_an_emptied_name_is_sent_data() {
+        return [ { tag: "taken", taken: true, shown: "" }, { tag: "refused", taken: false, shown: "Ada" } ]
+    }
+
+    function test_an_emptied_name_is_sent(data) {
+        edit()
+        retype(nameField(), "")
+        clickExit()
+        compare(bench.args("vornWebClient.resetUsernameRequestThread"), ["ada@example.com", ""])
+        compare(exitButton().isEnabled, false)
+        if (data.taken)
+            vornWebClient.userChangeNameSuccess()
+        else
+            vornWebClient.userChangeNameFailed()
+        compare(exitButton().isEnabled, true)
+        compare([host.loginUserName, nameField().text], [data.shown, data.shown])
+        compare(errorOf(part("accountChangeErrorRec")), data.taken ? "" : langSetting.updateUsernameFailed)
     }
 
     function test_name_field_takes_letters_and_digits_only() {

@@ -180,16 +180,47 @@ UpdateScreensCase {
         shoot(testCase, "DeviceUpdateRec-ec-update-failed", 0)
     }
 
-    function test_a_refused_ec_hand_over_offers_the_update_again() {
+    // What the user sees of both firmware rows, and the card's flags.
+    function rowsAndFlags(t) {
+        const row = r => [r.btnText, r.btnEnabled, String(r.btnBack), String(r.btnTextColor), r.hoverOn, r.versionLine]
+        return JSON.stringify({ ec: row(t.ec), bios: row(t.bios), flashing: t.card.isBiosOrEcUpdating,
+                                ecUpdate: t.card.isEcUpdate, biosUpdate: t.card.isBiosUpdate })
+    }
+
+    // The service refused the hand-over or left it unanswered (the pipe
+    // client tells both alike): no flash runs, and the card is as before the
+    // click, the BIOS row included, whether it was never checked or a BIOS
+    // flash had failed before.
+    function test_a_refused_ec_hand_over_offers_the_update_again_data() {
+        return [ { tag: "unchecked BIOS row", biosFailed: false },
+                 { tag: "after a failed BIOS flash", biosFailed: true } ]
+    }
+
+    function test_a_refused_ec_hand_over_offers_the_update_again(data) {
         const t = makeCard()
+        if (data.biosFailed) {
+            vornWebClient.biosUpdateResult(2)
+            t.biosPopup.biosDownLoadClick()
+            vornWebClient.biosDownLoadResult(0)
+            t.biosPopup.biosUpdateClick()
+            tryCompare(mainWindow, "visible", false)
+            otaUpdater.biosUpdateResultNotify(0)
+            t.biosError.close()
+        }
         findEc(t)
         t.ecPopup.ecDownLoadClick()
         vornWebClient.ecDownLoadResult(0)
+        t.ecPopup.close()
+        press(t.ec)
+        tryCompare(t.ecPopup, "opened", true)
+        const before = rowsAndFlags(t)
         t.ecPopup.ecUpdateClick()
+        compare(t.bios.btnEnabled, data.biosFailed, "an unchecked BIOS row is out of reach while the hand-over waits")
         pipeClient.ecUpdateRefused()
         tryCompare(t.ecFailed, "opened", true)
         verify(!t.ecPopup.visible)
-        compare([t.ec.btnText, t.ec.btnEnabled], ["Update Now", true])
+        compare(rowsAndFlags(t), before)
+        compare([t.ec.btnText, t.ec.btnEnabled, t.bios.btnEnabled], ["Update Now", true, true])
         t.ecFailed.close()
         press(t.ec)
         tryCompare(t.ecPopup, "opened", true)

@@ -23,6 +23,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         label: langSetting.phone
         fontFamily: phonePage.fontFamily
+        areaCodeFramed: false
         inputPhoneNum.background: Item {}
         inputPhoneNum.Keys.onReturnPressed: phonePage.entered()
         inputPhoneNum.Keys.onEnterPressed: phonePage.entered()

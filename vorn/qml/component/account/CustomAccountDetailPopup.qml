@@ -10,8 +10,9 @@ import "phoneMask.js" as PhoneMask
 // or edited (picture, name, phone, sign-out), 2 the password change, 3 the
 // SMS code of a phone change, binding or unbinding, 4 done, 5 the new phone.
 // Answers are taken while the pop-up is closed too, so that a late one still
-// lands. While a password change or a code check waits for its answer the
-// bottom button takes no click and no Enter, so that nothing goes twice.
+// lands. While a request waits for its answer the bottom button is grey but
+// takes clicks and Enter: each sends the request again, and each answer is
+// applied in turn.
 AccountPopupFrame {
     id: popup
 
@@ -153,10 +154,9 @@ AccountPopupFrame {
         if (userDetailChangeImgFlag)
             vornWebClient.changeUserAccountImgRequestThread(loginEmail, userDetailChangeImgPathForCPP)
         const name = inputUsernameText.text
-        // An emptied field is no new name: the account keeps its own.
-        if (name === "") {
-            showName(lastUserName)
-        } else if (name !== lastUserName) {
+        // The field's own rules are the only check: the service's answer
+        // decides on an emptied name too.
+        if (name !== lastUserName) {
             exitRec.isEnabled = false
             sentNames = sentNames.concat([name])
             vornWebClient.resetUsernameRequestThread(loginEmail, name)
@@ -242,8 +242,6 @@ AccountPopupFrame {
 
     // The bottom button, and Enter where it stands for it.
     function exitClicked() {
-        if (!exitRec.isEnabled && (pageState === 2 || pageState === 3))
-            return
         hideErrors()
         if (pageState === 1 && editMode)
             completeEdit()
@@ -374,7 +372,7 @@ AccountPopupFrame {
         }
 
         function onUserUnbindPhoneVerifyCodeCorrect() {
-            // The unbinding itself is still to answer: the button waits on.
+            popup.answered()
             vornWebClient.unbindPhoneRequestThread(loginEmail, loginCountryAreaCode, loginMobileNumber)
             codePage.verifyRec.clear()
             codePage.errorVerifyRec.visible = false

@@ -10,6 +10,8 @@ Item {
     property alias areaCodeRec: areaCodeRec
     property alias inputPhoneNum: inputPhoneNum
     property string fontFamily: ""
+    // The area-code part's own border, which the account details leave out.
+    property bool areaCodeFramed: true
     // The value of the picker's current row, or "" when none is.
     readonly property string areaCode: areaCodeRec.currentIndex >= 0
                                        ? phoneCodeList.get(areaCodeRec.currentIndex).value : ""
@@ -45,7 +47,7 @@ Item {
             height: 32
             radius: 5
             color: "transparent"
-            border.width: 1
+            border.width: phoneRec.areaCodeFramed ? 1 : 0
             border.color: "#7E7E7E"
 
             Image {

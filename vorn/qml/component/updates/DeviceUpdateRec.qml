@@ -19,6 +19,9 @@ Item {
     property bool isBiosUpdate: false
     property bool ecRecVisible: true
     property bool isBiosOrEcUpdating: false
+    // The flag as it was when the EC hand-over was asked for: a hand-over
+    // that does not happen leaves the card as it was.
+    property bool updatingBeforeEcHandOver: false
     property string ecCurrentVer: ""
     property string biosCurrentVer: ""
     property string ecUpdateVer: ""
@@ -205,6 +208,7 @@ Item {
         onEcUpdateClick: {
             Flow.updating(ecPopup, langSetting.ecUpdateing)
             console.log("click ec update button.")
+            card.updatingBeforeEcHandOver = card.isBiosOrEcUpdating
             card.isBiosOrEcUpdating = true
             otaUpdater.requestEcUpdate()
         }
@@ -419,12 +423,13 @@ Item {
             ecUpdateFailed.open()
             ecRow.btnEnabled = false
         }
-        // The service kept the EC: no flash runs and nothing restarts, so the
+        // The service kept the EC, or did not answer in time: no flash runs
+        // and nothing restarts, so every row is as before the click and the
         // downloaded package is offered again.
         function onEcUpdateRefused() {
             ecPopup.close()
             ecUpdateFailed.open()
-            ecRow.btnEnabled = true
+            card.isBiosOrEcUpdating = card.updatingBeforeEcHandOver
         }
     }
 
