@@ -1,5 +1,6 @@
 #include "CallHooks.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
@@ -12,6 +13,7 @@ namespace {
 
 std::function<void()> lockAction;
 int changesLeft = 0;
+bool exchangesRefused = false;
 
 template <typename Function>
 Function next(const char* name)
@@ -37,6 +39,11 @@ void beforeNextFileLock(std::function<void()> action)
 void killAtChange(int n)
 {
     changesLeft = n;
+}
+
+void refuseExchanges(bool refused)
+{
+    exchangesRefused = refused;
 }
 
 } // namespace vorn::files::test
@@ -84,6 +91,10 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
     countChange();
+    if (exchangesRefused && (flags & RENAME_EXCHANGE)) {
+        errno = EINVAL;
+        return -1;
+    }
     return next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder,
                                                                                       to, flags);
 }

@@ -2,7 +2,8 @@
 // one, not even by a recovery at the moment it is made; a folder swapped for
 // a link while it runs leaves nothing of it behind; and killed at any of its
 // calls, in its copy, its undo or its recovery, it ends, once recovered as
-// Vorn's start does, as exactly the old tree or exactly the new one.
+// Vorn's start does, as exactly the old tree or exactly the new one, also on
+// a file system without exchanges of names.
 #include "savefile/TreeReplacement.h"
 
 #include "CallHooks.h"
@@ -170,11 +171,19 @@ TEST(TreeReplacement, AKillAtAnyCallOfTheCopyItsUndoOrItsRecoveryEndsOldOrNew)
     undone.insert(QStringLiteral("function/Image/new.png"), {});
 
     int cuts = 0;
-    for (const bool late : {false, true}) {
+    // On a file system with exchanges of names and on one without, a copy
+    // that commits and one whose commit fails and undoes it.
+    const struct {
+        bool exchanges;
+        bool late;
+    } modes[]{{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& [exchanges, late] : modes) {
+        refuseExchanges(!exchanges);
         const QMap<QString, QByteArray>& whole = late ? undone : copied;
         const auto copy = [&](const Installation& install) { copyPackage(install, staging.path(), late); };
         for (int copyKill = 1;; ++copyKill) {
-            SCOPED_TRACE((late ? "undone copy killed at call " : "copy killed at call ") + std::to_string(copyKill));
+            SCOPED_TRACE(std::string(exchanges ? "" : "without exchanges, ")
+                         + (late ? "undone copy killed at call " : "copy killed at call ") + std::to_string(copyKill));
             const Installation uncut;
             if (runsToItsEnd([&] { copy(uncut); }, copyKill)) {
                 startAfterKill(uncut);
@@ -201,11 +210,14 @@ TEST(TreeReplacement, AKillAtAnyCallOfTheCopyItsUndoOrItsRecoveryEndsOldOrNew)
                     break;
             }
             if (HasFailure())
-                return;
+                break;
         }
+        if (HasFailure())
+            break;
     }
+    refuseExchanges(false);
     // The hooks reach the replacement's calls, or the table proves nothing.
-    EXPECT_GT(cuts, 40);
+    EXPECT_GT(cuts, 100);
 }
 
 } // namespace
