@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -20,6 +20,7 @@ namespace {
 const char journalName[] = ".vorn-replace-journal";
 const QByteArray keptPrefix = QByteArrayLiteral(".vorn-kept-");
 const QByteArray doneLine = QByteArrayLiteral("done");
+const QByteArray madeWord = QByteArrayLiteral("made");
 constexpr qint64 copyPieceBytes = 1024 * 1024;
 
 QByteArray newKeptName()
@@ -51,11 +52,17 @@ QByteArray journalLine(const ReplacementStep& step)
     return "file " + path + ' ' + step.staged + ' ' + (step.kept.isEmpty() ? QByteArray("-") : step.kept) + '\n';
 }
 
+// What the step of that staged name made: "made STAGED DEVICE INODE".
+QByteArray madeLine(const ReplacementStep& step)
+{
+    return madeWord + ' ' + step.staged + ' ' + QByteArray::number(quint64(step.made->device)) + ' '
+        + QByteArray::number(quint64(step.made->inode)) + '\n';
+}
+
 // A line of a journal left behind; nothing that would reach outside the
 // root or touch an entry of another name pattern.
-std::optional<ReplacementStep> stepOf(const QByteArray& line)
+std::optional<ReplacementStep> stepOf(const QByteArrayList& parts)
 {
-    const QByteArrayList parts = line.split(' ');
     ReplacementStep step;
     if (parts.size() < 2)
         return std::nullopt;
@@ -77,53 +84,84 @@ std::optional<ReplacementStep> stepOf(const QByteArray& line)
     return step;
 }
 
+// Ties a made line to the file step of its staged name.
+void takeMade(const QByteArrayList& parts, QList<ReplacementStep>& steps)
+{
+    bool device = false;
+    bool inode = false;
+    const EntryIdentity made{dev_t(parts.value(2).toULongLong(&device)), ino_t(parts.value(3).toULongLong(&inode))};
+    if (parts.size() != 4 || !device || !inode)
+        return;
+    for (ReplacementStep& step : steps) {
+        if (step.kind == ReplacementStep::File && step.staged == parts[1])
+            step.made = made;
+    }
+}
+
 bool exists(int folder, const QByteArray& name, struct stat* entry)
 {
     return ::fstatat(folder, name.constData(), entry, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Undoes a step whatever part of it was taken.
-void undo(int root, const ReplacementStep& step)
+std::optional<EntryIdentity> identityOf(int folder, const QByteArray& name)
 {
-    const FileHandle parent = openFolderBelow(root, parentOf(step.relative));
-    if (!parent.isOpen())
-        return;
-    const int folder = parent.get();
+    struct stat entry {};
+    if (!exists(folder, name, &entry))
+        return std::nullopt;
+    return EntryIdentity{entry.st_dev, entry.st_ino};
+}
+
+// Whether the entry is that file; never when it is not known.
+bool isEntry(int folder, const QByteArray& name, const std::optional<EntryIdentity>& identity)
+{
+    return identity && identityOf(folder, name) == identity;
+}
+
+// An entry that is gone already counts as removed.
+bool removed(int folder, const QByteArray& name)
+{
+    return ::unlinkat(folder, name.constData(), 0) == 0 || errno == ENOENT;
+}
+
+// Undoes a step in its open folder whatever part of it was taken; false
+// when something of it could not be undone. The target is removed or
+// replaced only when it is the file the step made; the old entry then waits
+// under the kept name, or under the staged one after an exchange.
+bool undo(int folder, const ReplacementStep& step)
+{
     const QByteArray name = nameOf(step.relative);
+    bool whole = true;
     if (step.kind == ReplacementStep::Folder) {
         // Only while empty: what stands in it now was never the copy's.
         ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-    } else if (!step.kept.isEmpty()) {
-        struct stat kept {};
-        if (exists(folder, step.kept, &kept))
-            ::renameat(folder, step.kept.constData(), folder, name.constData());
-        // Still there when it was a second link of the entry it was to keep.
-        ::unlinkat(folder, step.kept.constData(), 0);
     } else {
-        struct stat staged {};
-        struct stat placed {};
-        const bool stagedThere = exists(folder, step.staged, &staged);
-        if (exists(folder, name, &placed)
-            && (!stagedThere || (staged.st_ino == placed.st_ino && staged.st_dev == placed.st_dev)))
-            ::unlinkat(folder, name.constData(), 0);
+        const bool placed = isEntry(folder, name, step.made);
+        if (placed && !step.kept.isEmpty()) {
+            const QByteArray& old = identityOf(folder, step.kept) ? step.kept : step.staged;
+            whole = ::renameat(folder, old.constData(), folder, name.constData()) == 0;
+        } else if (placed) {
+            whole = removed(folder, name);
+        } else if (!step.kept.isEmpty() && isEntry(folder, step.kept, identityOf(folder, name))) {
+            // A second link of the entry it was to keep.
+            whole = removed(folder, step.kept);
+        }
+        if (!step.made || isEntry(folder, step.staged, step.made))
+            whole = removed(folder, step.staged) && whole;
     }
-    if (step.kind == ReplacementStep::File)
-        ::unlinkat(folder, step.staged.constData(), 0);
     ::fsync(folder);
+    return whole;
 }
 
-// Removes what a step that took its place kept of the old entry.
-void complete(int root, const ReplacementStep& step)
+// Removes, in its open folder, what a step that took its place kept of the
+// old entry; false when that could not be done.
+bool complete(int folder, const ReplacementStep& step)
 {
     if (step.kind == ReplacementStep::Folder)
-        return;
-    const FileHandle parent = openFolderBelow(root, parentOf(step.relative));
-    if (!parent.isOpen())
-        return;
-    if (!step.kept.isEmpty())
-        ::unlinkat(parent.get(), step.kept.constData(), 0);
-    ::unlinkat(parent.get(), step.staged.constData(), 0);
-    ::fsync(parent.get());
+        return true;
+    bool whole = step.kept.isEmpty() || removed(folder, step.kept);
+    whole = removed(folder, step.staged) && whole;
+    ::fsync(folder);
+    return whole;
 }
 
 void endJournal(int root, FileHandle& journal)
@@ -133,12 +171,7 @@ void endJournal(int root, FileHandle& journal)
     journal.reset();
 }
 
-bool append(int journal, const QByteArray& line)
-{
-    return ::write(journal, line.constData(), size_t(line.size())) == line.size() && ::fdatasync(journal) == 0;
-}
-
-// Places a staged file at its target, the old entry kept under its own name.
+// Places a staged file at its target, the old entry kept under a name of its own.
 bool place(int folder, const ReplacementStep& step)
 {
     const QByteArray name = nameOf(step.relative);
@@ -147,18 +180,22 @@ bool place(int folder, const ReplacementStep& step)
         return ::linkat(folder, step.staged.constData(), folder, name.constData(), 0) == 0
             && ::unlinkat(folder, step.staged.constData(), 0) == 0;
     }
-    // The name never stands empty: it holds the old entry until the new one replaces it.
+    // The name never stands empty: the two entries change places, and the
+    // old one waits under the staged name. No link of it is needed, which is
+    // refused for a file of another owner where links are protected.
+    if (::renameat2(folder, step.staged.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system without exchanges: a second link keeps the old entry.
     return ::linkat(folder, name.constData(), folder, step.kept.constData(), 0) == 0
         && ::renameat(folder, step.staged.constData(), folder, name.constData()) == 0;
 }
 
-Recovery recoverBelow(int root)
+// Ends what the journal, held locked, tells of; the folders are opened by
+// their paths, never through a link.
+Recovery recoverJournal(int root, FileHandle& journal)
 {
-    FileHandle journal(::openat(root, journalName, O_RDWR | O_NOFOLLOW | O_CLOEXEC));
-    if (!journal.isOpen())
-        return Recovery::NothingLeft;
-    if (::flock(journal.get(), LOCK_EX | LOCK_NB) != 0)
-        return Recovery::UnderWay;
     QByteArray content;
     char buffer[4096];
     for (ssize_t got; (got = ::read(journal.get(), buffer, sizeof buffer)) > 0;)
@@ -170,18 +207,43 @@ Recovery recoverBelow(int root)
         if (line.isEmpty())
             continue;
         done = line == doneLine;
-        if (const std::optional<ReplacementStep> step = stepOf(line))
+        const QByteArrayList parts = line.split(' ');
+        if (parts.first() == madeWord)
+            takeMade(parts, steps);
+        else if (const std::optional<ReplacementStep> step = stepOf(parts))
             steps.append(*step);
     }
+    const auto end = [root](const ReplacementStep& step, bool completes) {
+        const FileHandle parent = openFolderBelow(root, parentOf(step.relative));
+        if (parent.isOpen())
+            completes ? complete(parent.get(), step) : undo(parent.get(), step);
+    };
     if (done) {
         for (const ReplacementStep& step : steps)
-            complete(root, step);
+            end(step, true);
     } else {
         for (auto step = steps.crbegin(); step != steps.crend(); ++step)
-            undo(root, *step);
+            end(*step, false);
     }
     endJournal(root, journal);
     return done ? Recovery::Completed : Recovery::RolledBack;
+}
+
+Recovery recoverBelow(int root)
+{
+    for (;;) {
+        FileHandle journal(::openat(root, journalName, O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+        if (!journal.isOpen())
+            return Recovery::NothingLeft;
+        if (::flock(journal.get(), LOCK_EX | LOCK_NB) != 0)
+            return Recovery::UnderWay;
+        // Locked once another recovery had ended it, the file may no longer
+        // be the journal at that name, which may be a new replacement's.
+        struct stat locked {};
+        if (::fstat(journal.get(), &locked) == 0
+            && identityOf(root, journalName) == EntryIdentity{locked.st_dev, locked.st_ino})
+            return recoverJournal(root, journal);
+    }
 }
 
 } // namespace
@@ -200,34 +262,54 @@ FileSave TreeReplacement::begin()
 {
     if (recoverBelow(m_root) == Recovery::UnderWay)
         return {FileSave::NotCreated, QStringLiteral("another replacement is under way")};
-    m_journal.reset(::openat(m_root, journalName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!m_journal.isOpen())
+    // Made and locked under a name of its own, and only then linked into
+    // place: a recovery never finds the journal before its lock. The lock
+    // stays with the second descriptor once the first name and file go.
+    UnfinishedSave made;
+    if (const FileSave created = made.create(m_root, 0600); !created.saved())
+        return created;
+    FileHandle journal(::fcntl(made.descriptor(), F_DUPFD_CLOEXEC, 0));
+    if (!journal.isOpen() || ::linkat(m_root, made.name().constData(), m_root, journalName, 0) != 0)
         return {FileSave::NotCreated, errorText(errno)};
-    ::flock(m_journal.get(), LOCK_EX);
+    made.remove();
     ::fsync(m_root);
+    m_journal = std::move(journal);
+    return {};
+}
+
+FileSave TreeReplacement::append(const QByteArray& line)
+{
+    if (!m_journal.isOpen())
+        return {FileSave::NotCreated, QStringLiteral("not begun")};
+    if (::write(m_journal.get(), line.constData(), size_t(line.size())) != line.size()
+        || ::fdatasync(m_journal.get()) != 0)
+        return {FileSave::NotCreated, errorText(errno)};
     return {};
 }
 
 FileSave TreeReplacement::record(const ReplacementStep& step)
 {
-    if (!m_journal.isOpen())
-        return {FileSave::NotCreated, QStringLiteral("not begun")};
-    if (!append(m_journal.get(), journalLine(step)))
-        return {FileSave::NotCreated, errorText(errno)};
+    if (const FileSave recorded = append(journalLine(step)); !recorded.saved())
+        return recorded;
     m_steps.append(step);
     return {};
 }
 
 int TreeReplacement::folder(const QString& relative)
 {
-    auto found = m_folders.find(relative);
-    if (found == m_folders.end()) {
-        FileHandle opened = openFolderBelow(m_root, relative);
-        if (!opened.isOpen())
-            return -1;
-        found = m_folders.emplace(relative, std::move(opened)).first;
-    }
-    return found->second.get();
+    if (const auto found = m_folders.find(relative); found != m_folders.end())
+        return found->second.get();
+    // Each through its parent as opened before, never by its path again.
+    FileHandle opened;
+    if (relative.isEmpty())
+        opened = openFolderBelow(m_root, relative);
+    else if (!isRelativeBelow(relative))
+        errno = EINVAL;
+    else if (const int parent = folder(parentOf(relative)); parent >= 0)
+        opened = openFolderIn(parent, nameOf(relative));
+    if (!opened.isOpen())
+        return -1;
+    return m_folders.emplace(relative, std::move(opened)).first->second.get();
 }
 
 FileSave TreeReplacement::addFolder(const QString& relative)
@@ -242,7 +324,7 @@ FileSave TreeReplacement::addFolder(const QString& relative)
         if (!S_ISDIR(entry.st_mode))
             return {FileSave::NotCreated, errorText(ENOTDIR)};
     } else {
-        if (const FileSave recorded = record({ReplacementStep::Folder, relative, {}, {}}); !recorded.saved())
+        if (const FileSave recorded = record({ReplacementStep::Folder, relative, {}, {}, {}}); !recorded.saved())
             return recorded;
         if (::mkdirat(parent, name.constData(), 0777) != 0)
             return {FileSave::NotCreated, errorText(errno)};
@@ -261,12 +343,19 @@ FileSave TreeReplacement::addFile(const QString& relative, int source, mode_t mo
     if (replaces && S_ISDIR(entry.st_mode))
         return {FileSave::NotCreated, errorText(EISDIR)};
     const ReplacementStep step{ReplacementStep::File, relative, newUnfinishedSaveName(),
-                               replaces ? newKeptName() : QByteArray()};
+                               replaces ? newKeptName() : QByteArray(), {}};
     if (const FileSave recorded = record(step); !recorded.saved())
         return recorded;
     UnfinishedSave file;
     if (const FileSave created = file.create(parent, mode, step.staged); !created.saved())
         return created;
+    // The new file is told by what it is, not only by its name, before it can take a place.
+    struct stat made {};
+    if (::fstat(file.descriptor(), &made) != 0)
+        return {FileSave::NotCreated, errorText(errno)};
+    m_steps.last().made = EntryIdentity{made.st_dev, made.st_ino};
+    if (const FileSave recorded = append(madeLine(m_steps.last())); !recorded.saved())
+        return recorded;
     QByteArray piece(copyPieceBytes, Qt::Uninitialized);
     for (;;) {
         const ssize_t got = ::read(source, piece.data(), size_t(piece.size()));
@@ -297,14 +386,14 @@ FileSave TreeReplacement::commit()
     // Every rename on the disk before the journal says so.
     for (const auto& [relative, open] : m_folders)
         ::fsync(open.get());
-    if (!append(m_journal.get(), doneLine + '\n')) {
-        const FileSave failed{FileSave::NotWritten, errorText(errno)};
+    if (const FileSave said = append(doneLine + '\n'); !said.saved()) {
         rollBack();
-        return failed;
+        return {FileSave::NotWritten, said.error};
     }
+    bool whole = true;
     for (const ReplacementStep& step : std::as_const(m_steps))
-        complete(m_root, step);
-    end();
+        whole = complete(folder(parentOf(step.relative)), step) && whole;
+    end(whole);
     return {};
 }
 
@@ -312,14 +401,20 @@ void TreeReplacement::rollBack()
 {
     if (!m_journal.isOpen())
         return;
-    for (auto step = m_steps.crbegin(); step != m_steps.crend(); ++step)
-        undo(m_root, *step);
-    end();
+    bool whole = true;
+    for (auto step = m_steps.crbegin(); step != m_steps.crend(); ++step) {
+        const int parent = folder(parentOf(step->relative));
+        whole = parent >= 0 && undo(parent, *step) && whole;
+    }
+    end(whole);
 }
 
-void TreeReplacement::end()
+void TreeReplacement::end(bool whole)
 {
-    endJournal(m_root, m_journal);
+    if (whole)
+        endJournal(m_root, m_journal);
+    else
+        m_journal.reset();
     m_steps.clear();
     m_folders.clear();
 }

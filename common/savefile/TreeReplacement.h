@@ -1,17 +1,22 @@
 #pragma once
 // Entries below an open folder replaced as one: every new file is written
 // and synced beside its target first, and only when all of them are, each
-// takes its target's place while the old entry is kept under a hidden name.
-// When any step fails, every replaced entry is put back and every added one
-// removed, so that the tree is as it was.
+// takes its target's place while the old entry is kept under a hidden name
+// (the two names exchanged, so that no link of a file of another owner is
+// needed). When any step fails, every replaced entry is put back and every
+// added one removed, so that the tree is as it was. Every step after the
+// start goes through the folders opened then, never by path again.
 //
-// Each step is written to a journal in the folder before it is taken. A
-// program killed or a power cut part way leaves the journal behind, and the
-// next replacement in that folder, or recoverTreeReplacement() at a start,
-// ends what was begun: when the journal ends in "done" every new file had
-// taken its place and only the kept old ones are removed (the replacement is
-// completed); otherwise every step is undone (it is rolled back). A journal
-// whose writer lives holds a lock and is left alone.
+// Each step is written to a journal in the folder before it is taken, and
+// what a step made (its new file) as soon as it is made. A program killed or
+// a power cut part way leaves the journal behind, and the next replacement
+// in that folder, or recoverTreeReplacement() at a start, ends what was
+// begun: when the journal ends in "done" every new file had taken its place
+// and only the kept old ones are removed (the replacement is completed);
+// otherwise every step is undone (it is rolled back), and an entry at a
+// target is removed or replaced only when it is the file its step made. A
+// journal whose writer lives holds a lock, and is never seen without it, so
+// it is left alone.
 
 #include "savefile/FileHandle.h"
 #include "savefile/FileSave.h"
@@ -21,15 +26,24 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <sys/types.h>
 
 namespace vorn::files {
+
+// Which file an entry is, whatever its name.
+struct EntryIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const EntryIdentity& other) const { return device == other.device && inode == other.inode; }
+};
 
 struct ReplacementStep {
     enum Kind { Folder, File } kind = File;
     QString relative;   // below the root, "/" between the parts
     QByteArray staged;  // the new file's own name beside its target
     QByteArray kept;    // the old entry's name while it is kept; empty when the file is added
+    std::optional<EntryIdentity> made;  // the new file, once it was made
 };
 
 class TreeReplacement {
@@ -56,8 +70,10 @@ public:
 
 private:
     FileSave record(const ReplacementStep& step);
+    FileSave append(const QByteArray& line);
     int folder(const QString& relative);
-    void end();
+    // The journal removed when nothing is left to end, else left for the next recovery.
+    void end(bool whole);
 
     int m_root;
     FileHandle m_journal;

@@ -42,6 +42,8 @@ public:
     // and syncs the folder, so that the rename survives a power cut.
     bool placeAs(const QByteArray& target);
     QByteArray name() const { return m_name; }
+    // The open file, while it is held.
+    int descriptor() const { return m_file.get(); }
     // Closed and left where it is, for its holder to place later.
     void keep();
     void remove();

@@ -1,9 +1,10 @@
-// The start-up of Vorn in its fixed order: log file and banner, application
-// object, working directory, single instance and resource unpacking, window
-// type, mode and service checks, send queue and pipe client, the back-end
-// objects published before the root document, the root document, the
-// objects published after it, dataLoadComplete, the remaining connections,
-// the event loop, and shutdownOnQuit at quit.
+// The start-up of Vorn in its fixed order: a cut-off update ended, log file
+// and banner, application object, working directory, single instance, what
+// killed saves left and resource unpacking, window type, mode and service
+// checks, send queue and pipe client, the back-end objects published before
+// the root document, the root document, the objects published after it,
+// dataLoadComplete, the remaining connections, the event loop, and
+// shutdownOnQuit at quit.
 
 #include "QuitAtSessionEnd.h"
 #include "RootDocument.h"
@@ -68,6 +69,7 @@ public:
 
 int main(int argc, char* argv[])
 {
+    const bool noUpdateUnderWay = vorn::core::endInterruptedUpdate(argv);
     // Kept open for the run; the diagnostics go to Qt's default output.
     QFile logFile(QStringLiteral("log.txt"));
     if (!logFile.open(QIODevice::ReadWrite | QIODevice::Append))
@@ -93,7 +95,8 @@ int main(int argc, char* argv[])
         singleInstance.sendRaise();
         return 0;
     }
-    vorn::core::endInterruptedSaves();
+    if (noUpdateUnderWay)
+        vorn::core::removeInterruptedSaves();
     vorn::core::restoreQmlBackup();
     vorn::core::restoreIconBackup();
     setWindowIcon();

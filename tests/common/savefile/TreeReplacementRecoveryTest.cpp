@@ -1,9 +1,11 @@
 // A replacement of a tree cut off by a kill or a power cut, as its journal
 // and the entries stand then: the next start rolls it back to the old tree,
 // or completes it when the journal says every new file had taken its place.
-// A journal that names entries outside the folder touches none of them; one
-// whose writer lives is left alone.
+// A journal that names entries outside the folder, or files its own steps did
+// not make, touches none of them; one whose writer lives is left alone.
 #include "savefile/TreeReplacement.h"
+
+#include "TreeFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,74 +24,32 @@
 namespace {
 
 using vorn::files::Recovery;
+using namespace vorn::files::test;
 
 const QString journal = QStringLiteral(".vorn-replace-journal");
-
-void write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// Every entry below the folder, a folder with an empty content.
-QMap<QString, QByteArray> tree(const QString& folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        entries.insert(QDir(folder).relativeFilePath(path),
-                       it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly) ? QByteArray() : file.readAll());
-    }
-    return entries;
-}
-
-class Installation {
-public:
-    Installation()
-    {
-        write(path("Vorn"), "old program");
-        write(path("lib.so"), "old library");
-        write(path("function/keep.txt"), "kept");
-    }
-    QString path(const char* relative) const { return m_folder.filePath(QString::fromLatin1(relative)); }
-    void link(const char* from, const char* to) const
-    {
-        ASSERT_EQ(::link(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()), 0);
-    }
-    // Over what stands at the new name, as the replacement renames.
-    void rename(const char* from, const char* to) const
-    {
-        ASSERT_EQ(::rename(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()), 0);
-    }
-    void journal(const QByteArray& lines) const { write(m_folder.filePath(::journal), lines); }
-    QString root() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 const QByteArray allSteps = "folder function/Image\n"
                             "file function/Image/new.png .vorn-save-s1 -\n"
                             "file Vorn .vorn-save-s2 .vorn-kept-k2\n"
                             "file lib.so .vorn-save-s3 .vorn-kept-k3\n";
 
-// Every file staged beside its target.
-void staged(const Installation& install)
+// Every file staged beside its target, and the journal of their steps with
+// what was made under each staged name, and then the given lines.
+void staged(const Installation& install, const QByteArray& tail = {})
 {
     write(install.path("function/Image/.vorn-save-s1"), "new picture");
     write(install.path(".vorn-save-s2"), "new program");
     write(install.path(".vorn-save-s3"), "new library");
+    install.journal(allSteps + madeLine(install.path("function/Image/.vorn-save-s1"), ".vorn-save-s1")
+                    + madeLine(install.path(".vorn-save-s2"), ".vorn-save-s2")
+                    + madeLine(install.path(".vorn-save-s3"), ".vorn-save-s3") + tail);
 }
 
-// The added file and the program in their places, the old program kept.
-void partlyPlaced(const Installation& install)
+// The added file and the program in their places, the old program kept by
+// a second link, as on a file system without exchanges.
+void partlyPlaced(const Installation& install, const QByteArray& tail = {})
 {
-    staged(install);
+    staged(install, tail);
     install.rename("function/Image/.vorn-save-s1", "function/Image/new.png");
     install.link("Vorn", ".vorn-kept-k2");
     install.rename(".vorn-save-s2", "Vorn");
@@ -116,31 +76,31 @@ TEST(TreeReplacementRecovery, ACutOffReplacementIsRolledBackOrCompleted)
              write(i.path("function/Image/.vorn-save-s1"), "new pic");
          },
          Recovery::RolledBack, before},
-        {"with every file staged",
-         [](const Installation& i) {
-             i.journal(allSteps);
-             staged(i);
-         },
-         Recovery::RolledBack, before},
-        {"part way through the places",
-         [](const Installation& i) {
-             i.journal(allSteps);
-             partlyPlaced(i);
-         },
-         Recovery::RolledBack, before},
+        {"with every file staged", [](const Installation& i) { staged(i); }, Recovery::RolledBack, before},
+        {"part way through the places", [](const Installation& i) { partlyPlaced(i); }, Recovery::RolledBack, before},
         {"between keeping the library and placing the new one",
          [](const Installation& i) {
-             i.journal(allSteps);
              partlyPlaced(i);
              i.link("lib.so", ".vorn-kept-k3");
+         },
+         Recovery::RolledBack, before},
+        {"after the library was exchanged with its new file",
+         [](const Installation& i) {
+             partlyPlaced(i);
+             i.exchange(".vorn-save-s3", "lib.so");
          },
          Recovery::RolledBack, before},
         {"after every file took its place",
          [](const Installation& i) {
-             i.journal(allSteps + "done\n");
-             partlyPlaced(i);
+             partlyPlaced(i, "done\n");
              i.link("lib.so", ".vorn-kept-k3");
              i.rename(".vorn-save-s3", "lib.so");
+         },
+         Recovery::Completed, after},
+        {"after every file took its place, the library by an exchange",
+         [](const Installation& i) {
+             partlyPlaced(i, "done\n");
+             i.exchange(".vorn-save-s3", "lib.so");
          },
          Recovery::Completed, after},
     };
@@ -180,10 +140,40 @@ TEST(TreeReplacementRecovery, AJournalNamingEntriesOutsideTheFolderTouchesNone)
     EXPECT_EQ(tree(install.root()), expected);
 }
 
+// A journal's line whose target is a file of the installation that its own
+// step did not make: the file is neither removed nor replaced.
+TEST(TreeReplacementRecovery, AJournalRemovesOrReplacesOnlyWhatItsOwnStepsMade)
+{
+    const struct {
+        const char* name;
+        std::function<QByteArray(const Installation&)> lines;
+    } cases[]{
+        {"a file named as added", [](const Installation&) { return QByteArray("file lib.so .vorn-save-s1 -\n"); }},
+        {"a file named as added and made as another one",
+         [](const Installation& i) {
+             return "file lib.so .vorn-save-s1 -\n" + madeLine(i.path("Vorn"), ".vorn-save-s1");
+         }},
+        {"a file named as replaced, with an entry of another kept under the kept name",
+         [](const Installation& i) {
+             write(i.path(".vorn-kept-k2"), "not the old program");
+             return QByteArray("file Vorn .vorn-save-s2 .vorn-kept-k2\n");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Installation install;
+        const QByteArray lines = c.lines(install);
+        const QMap<QString, QByteArray> before = tree(install.root());
+        install.journal(lines);
+
+        EXPECT_EQ(vorn::files::recoverTreeReplacement(install.root()), Recovery::RolledBack);
+        EXPECT_EQ(tree(install.root()), before);
+    }
+}
+
 TEST(TreeReplacementRecovery, AReplacementUnderWayIsLeftAlone)
 {
     const Installation install;
-    install.journal(allSteps);
     staged(install);
     const QMap<QString, QByteArray> underWay = tree(install.root());
     const int held = ::open(QFile::encodeName(install.path(".vorn-replace-journal")).constData(), O_RDONLY | O_CLOEXEC);

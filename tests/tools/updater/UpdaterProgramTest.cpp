@@ -414,15 +414,18 @@ TEST(UpdaterProgram, APackageFileOverALinkReplacesTheLinkNotWhatItPointsTo)
 }
 
 // Run by a user who is not root over files of theirs: a read-only file in a
-// writable folder is replaced and stays replaceable; a file whose folder
-// cannot be written fails the update before anything is copied, and the old
-// Vorn is started again.
+// writable folder is replaced and stays replaceable, and so is a file of
+// another account there, which the user may not link where links are
+// protected (Debian's default); a file whose folder cannot be written fails
+// the update before anything is copied, and the old Vorn is started again.
 TEST(UpdaterProgram, AnUnprivilegedRunReplacesReadOnlyFilesOrFailsWhole)
 {
     const struct {
         const char* name;
         bool folderWritable;
-    } cases[]{{"read-only file", true}, {"read-only folder", false}};
+        bool rootsFile;
+    } cases[]{{"read-only file", true, false}, {"a file of another account", true, true},
+              {"read-only folder", false, false}};
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     const QFileDevice::Permissions folderReadOnly = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup
         | QFileDevice::ExeOther;
@@ -442,6 +445,11 @@ TEST(UpdaterProgram, AnUnprivilegedRunReplacesReadOnlyFilesOrFailsWhole)
         unchanged.remove(QStringLiteral("path.txt"));
         ASSERT_NO_FATAL_FAILURE(install.runAsNobody({staging.path()}));
         ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC/uiset.ini")), readOnly));
+        if (c.rootsFile) {
+            ASSERT_EQ(::chown(QFile::encodeName(install.filePath(QStringLiteral("function/EC/uiset.ini"))).constData(),
+                              0, 0),
+                      0);
+        }
         if (!c.folderWritable) {
             ASSERT_TRUE(QFile::setPermissions(install.filePath(QStringLiteral("function/EC")), folderReadOnly));
         }

@@ -7,6 +7,8 @@
 #include "WebSimDaemon.h"
 #include "WebSimTestSupport.h"
 
+#include "TreeFixture.h"
+
 #include "support/StubProgram.h"
 #include "texts/CountryCodes.h"
 
@@ -20,6 +22,7 @@
 #include <QLocalSocket>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 
 using namespace vorn::test;
 
@@ -336,7 +339,8 @@ TEST_F(VornProgramTest, AnUpdateCutOffPartWayIsRolledBackAtTheNextStart)
     ASSERT_NO_FATAL_FAILURE(write(installation.path() + QStringLiteral("/.vorn-save-s2"), "the new manual, half"));
     ASSERT_NO_FATAL_FAILURE(write(installation.path() + QStringLiteral("/.vorn-replace-journal"),
                                   "file ReleaseNotes.txt .vorn-save-s1 .vorn-kept-k1\n"
-                                  "file Manual.pdf .vorn-save-s2 -\n"));
+                                      + vorn::files::test::madeLine(notes, ".vorn-save-s1")
+                                      + "file Manual.pdf .vorn-save-s2 -\n"));
 
     VornProcess next(installation, {QStringLiteral("--quit")});
     ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
@@ -347,4 +351,31 @@ TEST_F(VornProgramTest, AnUpdateCutOffPartWayIsRolledBackAtTheNextStart)
     EXPECT_EQ(restored.readAll(), "Vorn 1.60");
     for (const char* gone : {"/.vorn-kept-k1", "/.vorn-save-s2", "/Manual.pdf", "/.vorn-replace-journal"})
         EXPECT_FALSE(QFileInfo::exists(installation.path() + QString::fromLatin1(gone))) << gone;
+}
+
+// An update cut off after the new Vorn had taken its place, the old one
+// waiting under its staged name: the new Vorn started then rolls the update
+// back before it reads anything of the installation, and hands over to the
+// old Vorn the installation holds again, with the same arguments.
+TEST_F(VornProgramTest, AStartAfterACutOffUpdateRunsTheVornTheRecoveredInstallationHolds)
+{
+    QTemporaryDir elsewhere;
+    const StubProgram oldVorn(elsewhere.filePath(QStringLiteral("Vorn")));
+    ASSERT_TRUE(QFile::rename(oldVorn.path(), installation.path() + QStringLiteral("/.vorn-save-s1")));
+    QFile journal(installation.path() + QStringLiteral("/.vorn-replace-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("file Vorn .vorn-save-s1 .vorn-kept-k1\n"
+                  + vorn::files::test::madeLine(installation.path() + QStringLiteral("/Vorn"), ".vorn-save-s1"));
+    journal.close();
+
+    VornProcess next(installation, {QStringLiteral("--quit")});
+    ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
+    EXPECT_TRUE(next.output().contains(QStringLiteral("An application update that was cut off was rolled back.")))
+        << next.output().toStdString();
+    EXPECT_FALSE(next.output().contains(QStringLiteral("Vorn App is running as"))) << next.output().toStdString();
+    const QList<StubRun> runs = oldVorn.runs();
+    ASSERT_EQ(runs.size(), 1) << "the old Vorn did not run";
+    EXPECT_EQ(runs.first().arguments, QStringList{QStringLiteral("--quit")});
+    EXPECT_EQ(runs.first().workingDirectory, installation.path());
+    EXPECT_EQ(next.exitCode(), 0);
 }
