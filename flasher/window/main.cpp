@@ -4,6 +4,7 @@
 // driver, 18 without its settings file).
 #include "TForm1.h"
 
+#include "fonts/FontRule.h"
 #include "forms/Style.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    vorn::fonts::applyFontRule();
     // The caption of the message boxes and of the task-bar button.
     QApplication::setApplicationDisplayName(QStringLiteral("Flasko"));
     vorn::forms::applyStyle(QStringLiteral(":/flasko/CobaltXEMedia.qss"));

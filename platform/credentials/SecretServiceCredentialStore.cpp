@@ -1,15 +1,17 @@
 #include "credentials/SecretServiceCredentialStore.h"
 
+#include "credentials/LateSaveNotes.h"
 #include "credentials/SecretWipe.h"
 
-
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QIODevice>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vorn::credentials {
@@ -81,6 +83,59 @@ CredentialStatus finish(std::unique_ptr<Job>& job, const QString& targetName, in
     return statusOf(job->error());
 }
 
+// What is left of an operation's bound for its next step.
+int remainingMs(const QDeadlineTimer& deadline)
+{
+    return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+// Saves of this process that were reported failed and may still land, until
+// they are taken back; all on the store's thread.
+int lateSaves = 0;
+
+// Removes what a late save stored, once it has ended whatever its result:
+// D-Bus gives up on a call after its own time-out, while the keyring still
+// takes the call when it answers again.
+void takeBack(const QString& targetName)
+{
+    auto* job = new QKeychain::DeletePasswordJob(serviceName);
+    job->setInsecureFallback(false);
+    job->setKey(targetName);
+    QObject::connect(job, &QKeychain::Job::finished, job, [targetName](QKeychain::Job* ended) {
+        // Else the note stays, and the next operation on the target tries again.
+        if (ended->error() == QKeychain::NoError)
+            forgetLateSave(targetName);
+        --lateSaves;
+    });
+    job->start();
+}
+
+// Before anything is asked of the keyring about a target: the late saves of
+// this process have been taken back, and so has a save noted by a program
+// that quit before it landed. False when that did not end within the bound.
+bool settle(const QString& targetName, const QDeadlineTimer& deadline)
+{
+    if (lateSaves > 0) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (lateSaves == 0 || deadline.hasExpired())
+                loop.quit();
+        });
+        poll.start(20);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (lateSaves > 0)
+            return false;
+    }
+    if (!lateSaveNoted(targetName))
+        return true;
+    std::unique_ptr<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(serviceName));
+    if (finish(job, targetName, remainingMs(deadline)) != CredentialStatus::Ok)
+        return false;
+    forgetLateSave(targetName);
+    return true;
+}
+
 QByteArray encode(const QString& userName, const QString& secret)
 {
     QByteArray data;
@@ -112,18 +167,34 @@ SecretServiceCredentialStore::SecretServiceCredentialStore(int answerWaitMs) : m
 CredentialStatus SecretServiceCredentialStore::write(const QString& targetName,
                                                      const QString& userName, const QString& secret)
 {
+    const QDeadlineTimer deadline(m_answerWaitMs);
+    if (!settle(targetName, deadline) || deadline.hasExpired())
+        return CredentialStatus::Failed;
     QByteArray data = encode(userName, secret);
     std::unique_ptr<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(serviceName));
     job->setBinaryData(data);
     wipe(data);
-    return finish(job, targetName, m_answerWaitMs);
+    // Noted before it goes: a program killed during the wait leaves the note too.
+    noteLateSave(targetName);
+    if (!runToEnd(job.get(), targetName, remainingMs(deadline))) {
+        // Reported failed, so it is taken back when it lands.
+        ++lateSaves;
+        QObject::connect(job.get(), &QKeychain::Job::finished, job.get(), [targetName] { takeBack(targetName); });
+        job.release();
+        return CredentialStatus::Failed;
+    }
+    forgetLateSave(targetName);
+    return statusOf(job->error());
 }
 
 CredentialStatus SecretServiceCredentialStore::read(const QString& targetName,
                                                     StoredCredential& credential)
 {
+    const QDeadlineTimer deadline(m_answerWaitMs);
+    if (!settle(targetName, deadline) || deadline.hasExpired())
+        return CredentialStatus::Failed;
     std::unique_ptr<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(serviceName));
-    const CredentialStatus status = finish(job, targetName, m_answerWaitMs);
+    const CredentialStatus status = finish(job, targetName, remainingMs(deadline));
     if (status != CredentialStatus::Ok)
         return status;
     QByteArray data = job->binaryData();

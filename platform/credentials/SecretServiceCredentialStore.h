@@ -4,7 +4,9 @@
 // name "Vorn" with the target name as their key; user name and secret travel
 // together as the record's secret data. There is no plain-text fallback: when
 // no store answers, every operation fails, and so does one that has not
-// finished within the wait given.
+// finished within the wait given. A save reported failed that lands later
+// is taken back when it lands, or, when the program has quit by then, by the
+// next operation on its target: the keyring holds what was reported.
 
 #include "credentials/CredentialStore.h"
 

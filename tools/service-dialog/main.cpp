@@ -3,6 +3,8 @@
 #include "ServiceGuiRun.h"
 #include "ServiceGuiTexts.h"
 
+#include "fonts/FontRule.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -12,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    vorn::fonts::applyFontRule();
     // Opened in the folder the program was started in and kept for the run;
     // nothing is written to it.
     QFile logFile(QStringLiteral("VornServiceGuiLog.txt"));

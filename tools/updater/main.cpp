@@ -3,6 +3,7 @@
 #include "AppUpdate.h"
 #include "UpdateWorker.h"
 
+#include "fonts/FontRule.h"
 #include "logfile/LogMessageHandler.h"
 
 #include <QDebug>
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    vorn::fonts::applyFontRule();
     installLogMessageHandler(QStringLiteral("VornAppUpdateLog.txt"));
     qDebug() << "app update 3 is running!";
     qDebug() << QDir::currentPath();

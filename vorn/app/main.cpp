@@ -32,6 +32,7 @@
 #include "core/pipeclient/VornPipeClient.h"
 #include "core/window/WindowActivityListener.h"
 #include "core/zuno/ZunoFunctionSetting.h"
+#include "fonts/FontRule.h"
 #include "sendqueue/SendQueueThread.h"
 #include "texts/AppInfo.h"
 #include "texts/CountryCodes.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion() + "!";
 
     QApplication app(argc, argv);
+    vorn::fonts::applyFontRule();
     const QuitAtSessionEnd sessionEnd;
     setWindowIcon();
     QApplication::setOrganizationName(QStringLiteral("Some organization"));

@@ -2,6 +2,7 @@
 
 #include "Bench.h"
 #include "core/window/FramelessWindow.h"
+#include "fonts/FontRule.h"
 #include "support/OwnCacheFolder.h"
 
 #include <QQmlEngine>
@@ -17,6 +18,8 @@ BenchSetup::BenchSetup()
 void BenchSetup::applicationAvailable()
 {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // As the programs do at their start.
+    vorn::fonts::applyFontRule();
     qmlRegisterType<FramelessWindow>("an.window", 1, 0, "FramelessWindow");
 }
 

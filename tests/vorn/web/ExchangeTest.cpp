@@ -155,25 +155,35 @@ TEST_F(ExchangeTest, RunningDownloadIsAbortedFromAnotherThread)
 TEST_F(ExchangeTest, RepliesReadIntoMemoryAndDownloadsHaveTheirBounds)
 {
     const qsizetype beyond = 5 * 1024 * 1024;
+    // As good as endless against the download's bound, yet within what the
+    // test's disk takes should the bound fail.
+    const qsizetype endless = 256 * 1024 * 1024;
+    enum Framing { WithLength, EndingWithTheConnection, InChunks };
     const struct {
         const char* name;
         qsizetype size;
-        bool withLength;
+        Framing framing;
         bool download;
         bool ok;
     } cases[]{
-        {"within the bound", 1024 * 1024, true, false, true},
-        {"beyond it, told by its length", beyond, true, false, false},
-        {"beyond it, ending with the connection", beyond, false, false, false},
-        {"a download beyond it, within its own", beyond, true, true, true},
-        {"a download beyond its own, told by its length", 9 * 1024 * 1024, true, true, false},
-        {"a download beyond its own, ending with the connection", 9 * 1024 * 1024, false, true, false},
+        {"within the bound", 1024 * 1024, WithLength, false, true},
+        {"beyond it, told by its length", beyond, WithLength, false, false},
+        {"beyond it, ending with the connection", beyond, EndingWithTheConnection, false, false},
+        {"a download beyond it, within its own", beyond, WithLength, true, true},
+        {"a download within its own, in chunks", beyond, InChunks, true, true},
+        {"a download beyond its own, told by its length", 9 * 1024 * 1024, WithLength, true, false},
+        {"a download beyond its own, ending with the connection", 9 * 1024 * 1024, EndingWithTheConnection, true,
+         false},
+        {"a download in chunks without end", endless, InChunks, true, false},
     };
     const QString path = QStringLiteral("/backgrounds/thumbnails");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedReply large = ScriptedReply::raw(QByteArray(c.size, 'x'));
-        large.omitContentLength = !c.withLength;
+        ScriptedReply large;
+        large.generatedBytes = c.size;
+        large.omitContentLength = c.framing == EndingWithTheConnection;
+        large.chunked = c.framing == InChunks;
+        large.fullSpeed = true;
         sim->clearScripts();
         sim->script("GET", path, large);
         const vorn::web::WebRequest request = vorn::web::getRequest(path);

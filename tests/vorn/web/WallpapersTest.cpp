@@ -4,6 +4,7 @@
 
 #include "WebClientFixture.h"
 
+#include "web/updates/KeptUpdateNames.h"
 #include "web/wallpapers/BackgroundThumbnails.h"
 #include "web/wallpapers/PercentSteps.h"
 
@@ -16,6 +17,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -184,9 +187,31 @@ TEST_F(WallpapersTest, ThumbnailsDownloadThreeAtATime)
 }
 
 // The picture the user picks starts at once, whatever the gallery still
-// fetches: six thumbnails trickle in for seconds, and the picture is saved
-// before the first of them has ended.
-TEST_F(WallpapersTest, APickedPictureNeverWaitsBehindThumbnails)
+// fetches and however few threads the pool has: six thumbnails trickle in for
+// seconds (three at a time), with or without a package download beside them,
+// and the picture is saved before the first of them has ended.
+struct BusyPool {
+    const char* name;
+    int threads;
+    bool packageDownload;
+};
+
+class PickedPicture : public WallpapersTest, public ::testing::WithParamInterface<BusyPool> {
+protected:
+    void SetUp() override
+    {
+        WallpapersTest::SetUp();
+        QThreadPool::globalInstance()->setMaxThreadCount(GetParam().threads);
+    }
+
+    void TearDown() override
+    {
+        WallpapersTest::TearDown();
+        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    }
+};
+
+TEST_P(PickedPicture, NeverWaitsBehindThumbnails)
 {
     QJsonArray list;
     for (int i = 1; i <= 6; ++i)
@@ -196,15 +221,35 @@ TEST_F(WallpapersTest, APickedPictureNeverWaitsBehindThumbnails)
     trickling.contentType = "image/webp";
     trickling.sliceDelayMs = 500;
     sim->script("GET", QStringLiteral("/backgrounds/thumbnail/{guid}"), trickling);
+    const QString package = QStringLiteral("/app/upgrade/app/upgrade/Vorn_v1.61_b1");
+    if (GetParam().packageDownload) {
+        ScriptedReply packageReply = trickling;
+        packageReply.headers = {{"Content-Disposition", "attachment; filename=Vorn_v1.61_b1.zip"}};
+        sim->script("GET", package, packageReply);
+        vorn::web::setVersionName(vorn::web::UpdateKind::App, QStringLiteral("Vorn_v1.61_b1"));
+        client->appUpdatePackagesDownLoad();
+        ASSERT_TRUE(vorn::test::waitUntil([&] { return received(package).size() == 1; }));
+    }
     const vorn::test::LogCapture log;
     EXPECT_EQ(requestList(), QStringLiteral("backgroundThumbnailsListGetSuccess"));
-    EXPECT_TRUE(vorn::test::waitUntil([&] { return received(QStringLiteral("/backgrounds/thumbnail/trickle-1")).size() == 1; }));
+    EXPECT_TRUE(vorn::test::waitUntil([&] {
+        return received(QStringLiteral("/backgrounds/thumbnail/trickle-3")).size() == 1;
+    }));
     const QString ended = QStringLiteral("User_Background: Thumbnail download ");
     EXPECT_EQ(downloadPicture(QStringLiteral("dawn-9f2c")), QStringLiteral("backgroundPictureDownloadStatus dawn-9f2c true"));
     EXPECT_TRUE(log.lines().filter(ended).isEmpty()) << "the picture came after a thumbnail";
     EXPECT_EQ(installation->readFile(pictureFile(QStringLiteral("dawn-9f2c"))), sampleFile(QStringLiteral("backgrounds/dawn-9f2c.webp")));
     EXPECT_TRUE(vorn::test::waitUntil([&] { return log.lines().filter(ended).size() == 6; }, 60000));
+    if (GetParam().packageDownload) {
+        // It was in flight all along.
+        EXPECT_TRUE(waitFor(QStringLiteral("appDownLoadResult 0")));
+        EXPECT_EQ(installation->readFile(QStringLiteral("Vorn_v1.61_b1.zip")), *trickling.body);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(WallpapersTest, PickedPicture,
+                         ::testing::Values(BusyPool{"PoolOfThree", 3, false}, BusyPool{"PoolOfFourWithAPackage", 4, true}),
+                         [](const ::testing::TestParamInfo<BusyPool>& info) { return std::string(info.param.name); });
 
 TEST_F(WallpapersTest, PictureDownloadsWithProgressInStepsOfFive)
 {

@@ -14,12 +14,14 @@
 //     the one-stage form for downloads: task() on a pool thread returns the
 //     result, then(result) on the context's thread.
 //   runOnPoolAtOnce(context, task, then)
-//     the same on a thread the pool adds when all of its own are busy: what
-//     the user waits for never queues behind long downloads.
+//     the same on a thread the pool adds for it: what the user waits for
+//     never queues behind long downloads, however few threads the pool has.
 //
 // Every call is a request of its own: two calls in flight give two results,
 // in the order in which they finish. Each stage gets copies of what it needs,
 // so the functions must capture by value. The watchers release themselves.
+
+#include "web/frame/PoolRoom.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -61,7 +63,7 @@ void runOnPool(QObject* context, Task&& task, Then&& then)
         ->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Task>(task)));
 }
 
-// A task with a result only (a download's), on a thread of its own at once.
+// A task with a result only (a download's), on a thread of the pool at once.
 template <typename Task, typename Then>
 void runOnPoolAtOnce(QObject* context, Task&& task, Then&& then)
 {
@@ -69,11 +71,7 @@ void runOnPoolAtOnce(QObject* context, Task&& task, Then&& then)
     auto promise = std::make_shared<QPromise<Result>>();
     resultWatcher<Result>(context, std::forward<Then>(then))->setFuture(promise->future());
     promise->start();
-    // A reserved thread may go beyond the pool's count; it is the pool's
-    // again once the task has returned.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->reserveThread();
-    pool->startOnReservedThread([promise, task = std::forward<Task>(task)]() mutable {
+    startBeyondPoolCount([promise, task = std::forward<Task>(task)]() mutable {
         promise->addResult(task());
         promise->finish();
     });
