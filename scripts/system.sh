@@ -174,7 +174,7 @@ start_default_system() {
   start_web_service || return 1
   echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"
   start_service_manager || return 1
-  echo "Installation folder staged at $stage:"
+  echo "The installation folder $stage:"
   (cd "$stage" && find . -maxdepth 2 | sort)
   start_control_centre
   # A screenshot of the window on the run's own display once the start-up has
