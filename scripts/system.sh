@@ -22,7 +22,8 @@ start_simulated_ec() {
   make_system_root "$VORN_SYSTEM_ROOT"
   : >"$VORN_MACHINE_RESTART_REQUESTS"
   state=$ec_state
-  [ -s "$state" ] || state="$stage/sim/default.ecsim"
+  ec_start="as the last run left it"
+  [ -s "$state" ] || { state="$stage/sim/default.ecsim"; ec_start="a new PC's, a Zuno accessory attached"; }
   "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$state" --save "$ec_state" \
     --dmi "$VORN_SYSTEM_ROOT/sys/class/dmi/id" >"$rundir/ecsimd.log" 2>&1 &
   ecsimd_pid=$!
@@ -170,7 +171,7 @@ start_default_system() {
   fi
   start_simulated_ec || return 1
   place_stand_in_flashers
-  echo "Simulated EC serving $VORN_ECSIM_SOCKET (a Zuno accessory attached)"
+  echo "Simulated EC serving $VORN_ECSIM_SOCKET ($ec_start)"
   start_web_service || return 1
   echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"
   start_service_manager || return 1
@@ -184,7 +185,7 @@ start_default_system() {
     echo "A screenshot of Vorn's window on the virtual display $DISPLAY: $rundir/vorn.png"
   fi
   wait_for_service || return 1
-  echo "VornService installed and started by Vorn under scmd ($VORN_SCM_SOCKET), serving $VORN_PIPE_DIR/vornPipe"
+  echo "VornService runs under scmd ($VORN_SCM_SOCKET), serving $VORN_PIPE_DIR/vornPipe"
   echo "The simulated PC's BIOS $(ecsimctl bios-version), EC firmware $(ecsimctl ec-version), published under $VORN_SYSTEM_ROOT"
 }
 
@@ -658,6 +659,8 @@ stop_all() {
   stop_control_centre || true
   stop_process "${tray_pid:-}"
   tray_pid=""
+  # The display it started is gone: a start after this one starts its own.
+  [ -z "${xvfb_pid:-}" ] || unset DISPLAY
   stop_process "${xvfb_pid:-}"
   xvfb_pid=""
   stop_process "${session_bus_pid:-}"
