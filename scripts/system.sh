@@ -388,11 +388,15 @@ report_handoff_waits() {
       echo "No Vorn and no VornService runs any more: the update tool puts the package in place"
       return 0
     fi
-    if [ "$now" != "$waited" ]; then
-      echo "The application update tool waits until no Vorn and no VornService runs on this machine; now for:"
+    if [ -z "$waited" ]; then
+      echo "The application update tool waits until no Vorn and no VornService runs on this machine," \
+        "whoever started them; now for:"
       sed 's/^/  /' <<<"$now"
-      waited=$now
+    elif [ "$now" != "$waited" ]; then
+      comm -13 <(sort <<<"$waited") <(sort <<<"$now") | sed 's/^/  and now also for /'
+      comm -23 <(sort <<<"$waited") <(sort <<<"$now") | sed 's/$/ has ended/; s/^/  /'
     fi
+    waited=$now
     sleep 0.2
   done
 }
@@ -404,7 +408,7 @@ report_handoff_waits() {
 handoff_waits_for() {
   local folder program name
   while read -r folder program; do
-    [ -n "$program" ] || read -r program <"$folder/comm" 2>/dev/null || continue
+    [ -n "$program" ] || { read -r program <"$folder/comm"; } 2>/dev/null || continue
     name=${program% (deleted)}
     name=${name##*/}
     name=${name,,}
