@@ -20,6 +20,31 @@ configure_and_build_in() {
   cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
 }
 
+# The same with its output in a log file of the build folder: the console
+# shows a line of progress, and on a failure where the log is and its last
+# lines.
+configure_and_build_quietly() {
+  local log="$build/build.log"
+  mkdir -p "$build"
+  echo "Building; the build's whole output goes to $log"
+  if ! configure_and_build "$@" 2>&1 | tee "$log" | show_build_progress; then
+    echo "The build failed; its whole output is in $log, and its last lines are:" >&2
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+  echo "Built"
+}
+
+# Ninja's "[DONE/ALL]" as one line that counts on, on a terminal.
+show_build_progress() {
+  if [ -t 1 ]; then
+    awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  step %d of %d", $2, $3; fflush(); shown = 1 }
+                   END { if (shown) print "" }'
+  else
+    cat >/dev/null
+  fi
+}
+
 stage_installation() {
   rm -rf "$stage"
   mkdir -p "$stage"

@@ -1,25 +1,36 @@
 # The system on its simulated defaults, started and stopped piece by piece:
 # shared by scripts/run and the end-to-end test. The caller sets "stage" (the
 # installation folder) and "rundir" (sockets, logs, registry, screenshots).
-# Nothing touches real ports or devices.
+# Nothing touches real ports or devices. What the simulated PC keeps from one
+# run to the next stays in the run folder: the EC's state, the registry, the
+# service manager's services, the keyring.
 
 # The simulated PC: its EC, served to every program through the port
 # library; its system root, where the programs read the machine's facts and
 # the EC publishes the BIOS and EC versions as the PC's BIOS would; its
 # devices (VORN_DEVICE_TREE, its own unless one is given); and the file in
-# which the programs ask for its restart (restart_machine).
+# which the programs ask for its restart (restart_machine). The EC starts as
+# the last run left it (its state saved when it stopped, and at each
+# restart: firmware versions, BIOS, EEPROM), or as the scenario has it on a
+# new PC.
 start_simulated_ec() {
+  local state
   mkdir -p "$rundir"
   export VORN_ECSIM_SOCKET="$rundir/ecsim.sock" VORN_SYSTEM_ROOT="$rundir/system-root"
   export VORN_MACHINE_RESTART_REQUESTS="$rundir/restart-requests"
   export VORN_DEVICE_TREE="${VORN_DEVICE_TREE:-$stage/sim/device-tree.json}"
   make_system_root "$VORN_SYSTEM_ROOT"
   : >"$VORN_MACHINE_RESTART_REQUESTS"
-  "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$stage/sim/default.ecsim" \
+  state=$ec_state
+  ec_start="as the last run left it"
+  [ -s "$state" ] || { state="$stage/sim/default.ecsim"; ec_start="a new PC's, a Zuno accessory attached"; }
+  "$stage/sim/ecsimd" --socket "$VORN_ECSIM_SOCKET" --state "$state" --save "$ec_state" \
     --dmi "$VORN_SYSTEM_ROOT/sys/class/dmi/id" >"$rundir/ecsimd.log" 2>&1 &
   ecsimd_pid=$!
   wait_for_start "The simulated EC" "$ecsimd_pid" ecsimd.log ecsimctl counters
 }
+
+ec_state="$rundir/ec-state.ecsim"
 
 # The machine's own folders, linked, but for its hardware description
 # (/sys/class/dmi/id), which is the simulated PC's.
@@ -87,12 +98,14 @@ start_web_service() {
   export VORN_NETWORK_STATE="${VORN_NETWORK_STATE:-connected}"
 }
 
-# The stand-in service manager on a fresh state folder; its services inherit
-# this environment (the simulated EC's socket, the pipe's folder). Every
-# program of the run finds the manager's socket and its system folder (where
-# the uninstall helper deletes the service's files) in it too.
+# The stand-in service manager on the state folder that the last run left
+# (the services installed then, as after a boot), a new one on a new PC; its
+# services inherit this environment (the simulated EC's socket, the pipe's
+# folder). Every program of the run finds the manager's socket and its
+# system folder (where the uninstall helper deletes the service's files) in
+# it too.
 start_service_manager() {
-  rm -rf "$rundir/scm"
+  rm -rf "$rundir/scm/run"
   mkdir -p "$rundir/scm/run"
   export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock" VORN_SCM_STATE_DIR="$rundir/scm/state" \
     VORN_SCM_SYSTEM_DIR="$rundir/scm/system"
@@ -151,28 +164,47 @@ place_stand_in_flashers() {
 # flashers, the stand-in web service with the sample data, the service
 # manager; then Vorn, which installs and starts its service.
 start_default_system() {
+  mark_run_in_machine_log
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     start_session_bus && start_keyring && start_virtual_display && start_tray_host || return 1
     echo "A virtual display $DISPLAY of the run's own, with a notification area, and a keyring of its own"
   fi
   start_simulated_ec || return 1
   place_stand_in_flashers
-  echo "Simulated EC serving $VORN_ECSIM_SOCKET (a Zuno accessory attached)"
+  echo "Simulated EC serving $VORN_ECSIM_SOCKET ($ec_start)"
   start_web_service || return 1
   echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"
   start_service_manager || return 1
-  echo "Installation folder staged at $stage:"
+  echo "The installation folder $stage:"
   (cd "$stage" && find . -maxdepth 2 | sort)
   start_control_centre
   # A screenshot of the window on the run's own display once the start-up has
   # chosen its page.
   if [ -n "${xvfb_pid:-}" ] && wait_for_vorn_output "Background data loading completed"; then
-    screenshot_when_still "$rundir/vorn.png"
-    echo "Vorn's window on the virtual display $DISPLAY: $rundir/vorn.png"
+    screenshot_when_still "$rundir/vorn.png" "$(largest_window_of "$vorn_pid")"
+    echo "A screenshot of Vorn's window on the virtual display $DISPLAY: $rundir/vorn.png"
   fi
   wait_for_service || return 1
-  echo "VornService installed and started by Vorn under scmd ($VORN_SCM_SOCKET), serving $VORN_PIPE_DIR/vornPipe"
+  echo "VornService runs under scmd ($VORN_SCM_SOCKET), serving $VORN_PIPE_DIR/vornPipe"
   echo "The simulated PC's BIOS $(ecsimctl bios-version), EC firmware $(ecsimctl ec-version), published under $VORN_SYSTEM_ROOT"
+}
+
+# Each run's part of machine.log begins with a line of its own.
+mark_run_in_machine_log() {
+  mkdir -p "$rundir"
+  echo "== $(date '+%F %T %Z'): the simulated PC starts" >>"$rundir/machine.log"
+}
+
+# The largest visible window of a process (its main window, not its tray
+# icon or a notification); "root", the whole screen, when it shows none.
+largest_window_of() {
+  local window best=root area largest=0 WIDTH HEIGHT
+  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    area=$((${WIDTH:-0} * ${HEIGHT:-0}))
+    [ "$area" -le "$largest" ] || { largest=$area; best=$window; }
+  done
+  echo "$best"
 }
 
 # A D-Bus session of the run's own, which every program started after it
@@ -253,13 +285,13 @@ vorn_said_or_ended() {
   grep -qF -- "$1" "$vorn_log" 2>/dev/null || ! kill -0 "$vorn_pid" 2>/dev/null
 }
 
-# Saves the screen once it has stopped changing (two grabs a while apart
-# alike), however long a loaded machine takes to draw; the last grab within
-# the bound otherwise.
+# Saves the screen (or the window given) once it has stopped changing (two
+# grabs a while apart alike), however long a loaded machine takes to draw;
+# the last grab within the bound otherwise.
 screenshot_when_still() {
-  local file=$1 previous="" current
+  local file=$1 window=${2:-root} previous="" current
   for _ in $(seq 300); do
-    current=$(import -window root png:- 2>/dev/null | tee "$file.new" | md5sum)
+    current=$(import -window "$window" png:- 2>/dev/null | tee "$file.new" | md5sum)
     [ "$current" = "$previous" ] && break
     previous=$current
     sleep 0.3
@@ -297,7 +329,7 @@ run_until_quit() {
       follow_app_update || return 1
     elif restart_requested; then
       restart_machine || echo "Vorn did not end with 0 at the restart; see $rundir/machine.log" >&2
-      echo "The simulated machine restarted (see $rundir/machine.log); Vorn's output is now in $vorn_log"
+      echo "The simulated machine restarted (see $rundir/machine.log); the run goes on, Vorn's output is now in $vorn_log"
     fi
     sleep 0.2
   done
@@ -306,12 +338,12 @@ run_until_quit() {
 
 # The process that runs the program file given (a program that another
 # program started).
+# (One look through the process table, not a program run per process: the
+# run asks this all the time while the update tool works.)
 program_pid() {
-  local exe
-  for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$1" ] && { exe=${exe#/proc/}; echo "${exe%/exe}"; return 0; }
-  done
-  return 1
+  local found
+  found=$(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$1" -printf '%h\n' -quit 2>/dev/null)
+  [ -n "$found" ] && echo "${found#/proc/}"
 }
 
 app_update_tool_pid() {
@@ -331,7 +363,8 @@ follow_app_update() {
   before=$(stat -c %s "$log" 2>/dev/null || echo 0)
   wait "$vorn_pid" 2>/dev/null || status=$?
   [ "$status" -ne 127 ] || status=0
-  echo "Vorn ended with exit code $status and handed over to the application update tool"
+  echo "Vorn ended with exit code $status and handed over to the application update tool (its log: $log)"
+  report_handoff_waits
   while app_update_running; do
     sleep 0.2
   done
@@ -342,6 +375,48 @@ follow_app_update() {
   fi
   vorn_pid=$(program_pid "$stage/Vorn") || { vorn_pid=""; echo "The update tool left no Vorn running" >&2; return 1; }
   echo "Vorn runs again ($vorn_pid); its output is in $vorn_log"
+}
+
+# The update tool waits until no "Vorn.exe" and no "VornService.exe" runs on
+# the whole machine, whoever started them: each time what it waits for
+# changes, the run says so, until nothing is left or the tool has ended.
+report_handoff_waits() {
+  local waited="" now
+  while app_update_running; do
+    now=$(handoff_waits_for)
+    if [ -z "$now" ]; then
+      echo "No Vorn and no VornService runs any more: the update tool puts the package in place"
+      return 0
+    fi
+    if [ -z "$waited" ]; then
+      echo "The application update tool waits until no Vorn and no VornService runs on this machine," \
+        "whoever started them; now for:"
+      sed 's/^/  /' <<<"$now"
+    elif [ "$now" != "$waited" ]; then
+      comm -13 <(sort <<<"$waited") <(sort <<<"$now") | sed 's/^/  and now also for /'
+      comm -23 <(sort <<<"$waited") <(sort <<<"$now") | sed 's/$/ has ended/; s/^/  /'
+    fi
+    waited=$now
+    sleep 0.2
+  done
+}
+
+# The machine's processes that the update tool takes for Vorn or its service,
+# as it tells them (the program file's name, or the process's name where the
+# file cannot be read, without ".exe" and whatever its case): "process PID:
+# PROGRAM" a line each.
+handoff_waits_for() {
+  local folder program name
+  while read -r folder program; do
+    [ -n "$program" ] || { read -r program <"$folder/comm"; } 2>/dev/null || continue
+    name=${program% (deleted)}
+    name=${name##*/}
+    name=${name,,}
+    case ${name%.exe} in
+      vorn | vornservice) echo "process ${folder##*/}: $program" ;;
+    esac
+  done < <(find "${VORN_PROC_DIR:-/proc}" -mindepth 2 -maxdepth 2 -name exe -printf '%h %l\n' 2>/dev/null \
+    | sort -t/ -k3,3n)
 }
 
 restart_requested() {
@@ -367,6 +442,7 @@ restart_machine() {
   stop_process "${scmd_pid:-}"
   scmd_pid=""
   machine_says "the EC $(ecsimctl power-cycle)"
+  ecsimctl save "$ec_state" || machine_says "the EC's state could not be saved"
   : >"$VORN_MACHINE_RESTART_REQUESTS"
   restarts=$((${restarts:-0} + 1))
   boot_service_manager
@@ -406,7 +482,7 @@ end_session() {
   [ -n "${vorn_pid:-}" ] || return 0
   ended_within_bound "$vorn_pid" || status=$?
   machine_says "Vorn ended with exit code $status"
-  vorn_ended "$status"
+  vorn_ended "$status" "at the simulated restart"
 }
 
 # Waits for every firmware flasher of the session, one found while others
@@ -558,9 +634,10 @@ stop_control_centre() {
   vorn_ended "$status"
 }
 
+# The exit code, and when Vorn ended otherwise than at the run's end, when.
 vorn_ended() {
   vorn_pid=""
-  echo "Vorn ended with exit code $1; its output is in $vorn_log"
+  echo "Vorn ended with exit code $1${2:+ $2}; its output is in $vorn_log"
   return "$1"
 }
 
@@ -568,8 +645,9 @@ stop_service_manager() {
   if [ -n "${scmd_pid:-}" ]; then
     "$stage/bin/sc" stop VornService >/dev/null 2>&1 || true
     # The process ends a little after it reports STOPPED; give it that time.
+    # A service that is not there (the update tool removed it) has none.
     for _ in $(seq 600); do
-      [[ "$("$stage/bin/sc" queryex VornService 2>&1)" =~ PID[[:space:]]*:[[:space:]]*0($|[^0-9]) ]] && break
+      [[ "$("$stage/bin/sc" queryex VornService 2>&1)" =~ PID[[:space:]]*:[[:space:]]*[1-9] ]] || break
       sleep 0.05
     done
     stop_process "$scmd_pid"
@@ -580,10 +658,13 @@ stop_service_manager() {
 # Everything started, in the reverse order; run at the end however the
 # caller ends (Ctrl-C and termination included).
 stop_all() {
+  stop_app_update_tool
   # Its exit status is reported; the rest is stopped whatever it was.
   stop_control_centre || true
   stop_process "${tray_pid:-}"
   tray_pid=""
+  # The display it started is gone: a start after this one starts its own.
+  [ -z "${xvfb_pid:-}" ] || unset DISPLAY
   stop_process "${xvfb_pid:-}"
   xvfb_pid=""
   stop_process "${session_bus_pid:-}"
@@ -593,6 +674,20 @@ stop_all() {
   websimd_pid=""
   stop_process "${ecsimd_pid:-}"
   ecsimd_pid=""
+}
+
+# A hand-off cut short (Ctrl-C while the update tool runs): the tool is told
+# to end first, before the display its window is on, so that it starts no
+# Vorn afterwards; a Vorn it started is the run's to stop. What it had begun
+# to put in place is whole or undone at the next start of Vorn.
+stop_app_update_tool() {
+  local pid
+  pid=$(app_update_tool_pid) || return 0
+  echo "The application update tool ($pid) still runs: it is told to end"
+  stop_process "$pid"
+  if [ -z "${vorn_pid:-}" ] || process_ended "$vorn_pid"; then
+    vorn_pid=$(program_pid "$stage/Vorn") || vorn_pid=""
+  fi
 }
 
 stop_all_at_exit() {

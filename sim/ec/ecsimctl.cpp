@@ -3,6 +3,7 @@
 //   ecsimctl [--socket PATH] save FILE | load FILE | flash-save FILE
 // Exit code 0 done, 1 the verb failed, 2 usage or no daemon.
 #include "ec/EcSimClient.h"
+#include "ec/StateFile.h"
 #include "ec/WireProtocol.h"
 
 #include <cstdlib>
@@ -43,11 +44,8 @@ int save(EcSimClient& client, const std::string& path)
     VerbAnswer answer;
     if (!client.send("state", answer))
         return unreachable();
-    std::ofstream file(path, std::ios::trunc);
-    for (const std::string& line : answer.lines)
-        file << line << "\n";
-    file.close();
-    return file ? 0 : failed("cannot write " + path);
+    std::string error;
+    return vorn::ecsim::writeStateFile(path, answer.lines, error) ? 0 : failed(error);
 }
 
 // The SPI chip's contents as a raw image.

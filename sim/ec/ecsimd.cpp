@@ -1,14 +1,17 @@
 // ecsimd: serves one simulated embedded controller on a Unix socket, so that
 // every program sees one EC whose state outlives their restarts. The EC lives
 // in a shared segment that clients map through the socket.
-//   ecsimd [--socket PATH] [--state FILE] [--dmi FOLDER]
-// The socket defaults to $VORN_ECSIM_SOCKET; FILE is a scenario run at start;
+//   ecsimd [--socket PATH] [--state FILE] [--save FILE] [--dmi FOLDER]
+// The socket defaults to $VORN_ECSIM_SOCKET; the --state FILE is a scenario
+// run at start; the --save FILE receives the EC's state when it stops, as a
+// scenario that gives the next start the EC as it was left;
 // FOLDER receives the BIOS and EC versions as the simulated PC's BIOS
 // publishes them (DmiPublisher.h), at start and whenever they change.
 #include "ec/DmiPublisher.h"
 #include "ec/EcSimServer.h"
 #include "ec/ScenarioState.h"
 #include "ec/SharedEc.h"
+#include "ec/StateFile.h"
 #include "ec/WireProtocol.h"
 
 #include <csignal>
@@ -26,7 +29,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE] [--dmi FOLDER]\n"
+    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE] [--save FILE] [--dmi FOLDER]\n"
                  "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
     return 2;
 }
@@ -38,6 +41,7 @@ int main(int argc, char** argv)
     const char* fromEnvironment = std::getenv(vorn::ecsim::wire::kSocketVariable);
     std::string socketPath = fromEnvironment ? fromEnvironment : "";
     std::string statePath;
+    std::string savePath;
     std::string dmiFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -45,6 +49,8 @@ int main(int argc, char** argv)
             socketPath = argv[++i];
         else if (option == "--state" && i + 1 < argc)
             statePath = argv[++i];
+        else if (option == "--save" && i + 1 < argc)
+            savePath = argv[++i];
         else if (option == "--dmi" && i + 1 < argc)
             dmiFolder = argv[++i];
         else
@@ -109,5 +115,10 @@ int main(int argc, char** argv)
     ec->setServed(true);
     std::cout << "ecsimd: serving " << socketPath << std::endl;
     server.run();
+    // Its clients have let go of the EC by now: what they left is the state.
+    if (!savePath.empty() && !vorn::ecsim::writeStateFile(savePath, vorn::ecsim::stateAsVerbs(ec->model()), error)) {
+        std::cerr << "ecsimd: " << error << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -7,7 +7,10 @@
 # which the run goes on with the new version, signed in by itself; the BIOS
 # update of the host page, which the simulated PC's stand-in utility flashes,
 # after whose restart Vorn reads the new version; and the quit from the
-# tray, with which the run ends with 0.
+# tray, with which the run ends with 0. Then the same PC the next day: the
+# run's end as scripts/run's, and a second start that goes straight to the
+# main window, signed in, with the version and the BIOS that the first run
+# installed.
 #   default_run.sh BUILD_DIR GALLERY_DIR
 source "$(dirname "$0")/e2e.sh"
 
@@ -104,14 +107,34 @@ wait_until 1800 window_shown || fail "the Vorn after the restart showed no windo
 open_device_upgrade_card
 shot 11-bios-after-restart
 
+# Quit from the tray: the run ends with 0, and everything it started is
+# stopped as at the end of scripts/run.
+quit_run() {
+  open_tray_menu
+  click_tray_menu quit
+  wait_until 1800 run_ended || fail "the run did not end after the quit"
+  status=0
+  wait "$run_pid" || status=$?
+  cat "$rundir/run.out"
+  [ "$status" -eq 0 ] || fail "the run ended with $status"
+  vorn_pid=""
+  stop_all
+}
+
 step "Quit from the tray: the run ends with 0"
-open_tray_menu
-click_tray_menu quit
-wait_until 1800 run_ended || fail "the run did not end after the quit"
-status=0
-wait "$run_pid" || status=$?
-cat "$rundir/run.out"
-[ "$status" -eq 0 ] || fail "the run ended with $status"
-vorn_pid=""
+quit_run
+
+step "The next day, the same PC: straight to the main window, signed in, on the version and the BIOS of the first day"
+start_default_system >"$rundir/run.out" 2>&1 || { cat "$rundir/run.out"; fail "the system did not start again"; }
+run_until_quit >>"$rundir/run.out" 2>&1 &
+run_pid=$!
+wait_for_vorn_output "Background data loading completed" || fail "the second start did not load its data"
+never_said "PrivacyPage load---" || fail "the second start showed the privacy page again"
+wait_until 1800 said "Login success with userName: Ada" || fail "the second start did not sign the remembered account in"
+said "Vorn App is running as 1.61!" || fail "the second start does not run the update of the first day"
+said_line "BiosVersion: 1.08" || fail "the second start does not read the BIOS 1.08 of the first day"
+wait_until 1800 window_shown || fail "the second start showed no window"
+shot 12-next-day
+quit_run
 
 step "Done"

@@ -74,6 +74,34 @@ TEST(EcSimDaemon, StateSurvivesARestartThroughAFile)
     EXPECT_FALSE(daemon.start({"--state", bad.fileName()}));
 }
 
+// The PC of the next day: what the programs and verbs made of the EC (its
+// BIOS, the firmware it runs, an accessory's firmware, the EEPROM) is written
+// at the daemon's stop, and the next start from that file has it all.
+TEST(EcSimDaemon, TheStateItStopsWithIsSavedForTheNextStart)
+{
+    EcSimDaemon daemon;
+    const QString saved = daemon.folder() + "/pc.ecsim";
+    ASSERT_TRUE(daemon.start({"--save", saved}));
+    for (const QStringList& verb : {QStringList{"bios-version", "1.08"}, QStringList{"ec-version", "2.15.1"},
+                                    QStringList{"attach", "4", "1", "0", "6"}, QStringList{"eeprom", "0x33", "7"}})
+        ASSERT_EQ(daemon.ctl(verb).exitCode, 0) << verb.join(' ').toStdString();
+    const QString state = daemon.ctl({"state"}).output;
+    ASSERT_TRUE(daemon.stop());
+    ASSERT_TRUE(daemon.start({"--state", saved, "--save", saved}));
+    EXPECT_EQ(daemon.ctl({"state"}).output, state);
+    EXPECT_EQ(daemon.ctl({"bios-version"}).output, "1.08\n");
+    EXPECT_EQ(daemon.ctl({"ec-version"}).output, "2.15.1\n");
+    EXPECT_EQ(daemon.ctl({"accessory", "4", "versions"}).output, "1 0 6\n");
+    EXPECT_EQ(daemon.ctl({"eeprom", "0x33"}).output, "7\n");
+    ASSERT_TRUE(daemon.stop());
+    EXPECT_FALSE(QFileInfo::exists(saved + ".new"));
+
+    // A state that cannot be written fails the stop, and says so.
+    ASSERT_TRUE(daemon.start({"--save", daemon.folder() + "/no such folder/pc.ecsim"}));
+    EXPECT_FALSE(daemon.stop());
+    EXPECT_TRUE(daemon.errorOutput().contains("cannot write")) << daemon.errorOutput().toStdString();
+}
+
 TEST(EcSimDaemon, SocketIsPrivateAndNeverTakenFromALiveDaemon)
 {
     EcSimDaemon daemon;
