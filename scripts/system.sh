@@ -470,10 +470,10 @@ flasher_candidates() {
 }
 
 # The program a process was started as: its program file, or for an
-# interpreter the script it runs, the first of its words that is no option;
-# a relative name is taken from the process's working folder. The folder is
-# resolved, the name itself not, for the installation's flashers may be
-# links to what runs them.
+# interpreter the script it runs, the first of its words that is no option
+# and names a script; a relative name is taken from the process's working
+# folder. The folder is resolved, the name itself not, for the
+# installation's flashers may be links to what runs them.
 started_as() {
   local exe word folder
   local -a words
@@ -486,6 +486,7 @@ started_as() {
   for word in "${words[@]:1}"; do
     [[ $word == -* ]] && continue
     [[ $word == /* ]] || word="$(readlink "/proc/$1/cwd")/$word"
+    [ "$(head -c 2 -- "$word" 2>/dev/null)" = "#!" ] || return 1
     folder=$(realpath -e -- "$(dirname -- "$word")" 2>/dev/null) || return 1
     echo "$folder/$(basename -- "$word")"
     return 0
