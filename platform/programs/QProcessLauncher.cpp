@@ -70,8 +70,12 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
         result.crashed = process.exitStatus() == QProcess::CrashExit;
         result.exitCode = process.exitCode();
     }
-    result.standardOutput = output ? output->takeNew() : process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
+    if (output) {
+        result.standardOutput = output->takeNew();
+    } else {
+        result.standardOutput = process.readAllStandardOutput();
+        result.standardError = process.readAllStandardError();
+    }
     return result;
 }
 
