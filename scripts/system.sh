@@ -519,17 +519,55 @@ wait_for_flashers() {
 # The session's firmware flashers (Flasko, the accessory flasher, the BIOS
 # utility), a line each: process, program, and the bound in microseconds of
 # the run that Vorn gives it (its timing table's, scaled as the programs'
-# own waits are).
+# own waits are). A flasher is known by the installation's program it was
+# started as, whatever runs it: a script runs as its interpreter.
 session_flashers() {
-  local pid exe
-  for pid in $(session_programs); do
-    exe=$(readlink "/proc/$pid/exe") || continue
-    case $exe in
-      "$stage/function/EC/Flasko") echo "$pid $exe $(flasher_bound ecFlashToolRunBoundMs)" ;;
-      "$stage/function/MCU/stm32flash") echo "$pid $exe $(flasher_bound mcuFlashRunBoundMs)" ;;
-      "$stage/AFUWINx64") echo "$pid $exe $(flasher_bound biosFlashRunBoundMs)" ;;
-    esac
+  local pid program bound
+  for pid in $(flasher_candidates); do
+    program=$(started_as "$pid") || continue
+    bound=${flasher_bounds[${program#"$stage/"}]:-}
+    [ -n "$bound" ] || continue
+    echo "$pid $program $(flasher_bound "$bound")"
   done
+}
+
+# The installation's firmware flashers, each with its bound in Vorn's timing table.
+declare -gA flasher_bounds=([function/EC/Flasko]=ecFlashToolRunBoundMs
+  [function/MCU/stm32flash]=mcuFlashRunBoundMs [AFUWINx64]=biosFlashRunBoundMs)
+
+# The programs of the installation, and the processes with a flasher's name
+# in their command line (an interpreter and the script it runs).
+flasher_candidates() {
+  local names
+  names=$(printf '%s\n' "${!flasher_bounds[@]}" | sed 's|.*/||' | paste -sd'|')
+  { session_programs
+    grep -lzE -- "(^|/)($names)\$" /proc/[0-9]*/cmdline 2>/dev/null | cut -d/ -f3 || true
+  } | sort -u
+}
+
+# The program a process was started as: its program file, or for an
+# interpreter the script it runs, the first of its words that is no option
+# and names a script; a relative name is taken from the process's working
+# folder. The folder is resolved, the name itself not, for the
+# installation's flashers may be links to what runs them.
+started_as() {
+  local exe word folder
+  local -a words
+  exe=$(readlink "/proc/$1/exe") || return 1
+  if [ "$exe" != "${exe#"$stage/"}" ]; then
+    echo "$exe"
+    return 0
+  fi
+  mapfile -d '' -t words <"/proc/$1/cmdline" 2>/dev/null || return 1
+  for word in "${words[@]:1}"; do
+    [[ $word == -* ]] && continue
+    [[ $word == /* ]] || word="$(readlink "/proc/$1/cwd")/$word"
+    [ "$(head -c 2 -- "$word" 2>/dev/null)" = "#!" ] || return 1
+    folder=$(realpath -e -- "$(dirname -- "$word")" 2>/dev/null) || return 1
+    echo "$folder/$(basename -- "$word")"
+    return 0
+  done
+  return 1
 }
 
 # A bound of Vorn's timing table, in microseconds, scaled.

@@ -14,8 +14,10 @@ struct LaunchRequest {
     QStringList arguments;
     QString workingDirectory; // empty: the caller's
     QByteArray standardInput; // written, then the input is closed
-    // At the time-out the program goes on by itself instead of being killed
-    // (its output is no longer read).
+    // At the time-out the program goes on by itself instead of being killed.
+    // So that it can outlive us, it writes into a file, not a pipe (both its
+    // outputs then come in standardOutput, in the order written), and runs
+    // in a session of its own.
     bool leaveRunningAtTimeout = false;
 };
 

@@ -1,11 +1,9 @@
 #include "programs/ProgramProcess.h"
 #include "programs/ProgramNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <signal.h>
-#include <unistd.h>
 
 namespace vorn::programs {
 
@@ -35,18 +33,19 @@ void prepareProcess(QProcess& process, const LaunchRequest& request)
         process.setWorkingDirectory(request.workingDirectory);
 }
 
-void startInOwnGroup(QProcess& process)
+void runWithWhatItStarts(QProcess& process)
 {
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.setArguments(QStringList{process.program()} + process.arguments());
+    process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/vorn-script-runner"));
 }
 
-void killWithWhatItStarted(QProcess& process)
+void endWithWhatItStarted(QProcess& process)
 {
-    const auto pid = static_cast<pid_t>(process.processId());
-    if (pid > 0)
-        ::kill(-pid, SIGKILL);
-    process.kill();
-    process.waitForFinished();
+    process.terminate();
+    if (!process.waitForFinished()) {
+        process.kill();
+        process.waitForFinished();
+    }
 }
 
 } // namespace vorn::programs

@@ -13,10 +13,10 @@ namespace vorn::programs {
 // Sets the program, its arguments and the working folder; the caller starts it.
 void prepareProcess(QProcess& process, const LaunchRequest& request);
 
-// The program, once started, leads a process group of its own, so that what
-// it starts (a script's installers) can be ended with it.
-void startInOwnGroup(QProcess& process);
-// Kills the running program of startInOwnGroup and everything in its group.
-void killWithWhatItStarted(QProcess& process);
+// The program runs under the script runner beside us, so that what it
+// starts (a script's installers) can be ended with it, wherever it went.
+void runWithWhatItStarts(QProcess& process);
+// Ends the running program of runWithWhatItStarts and everything it started.
+void endWithWhatItStarted(QProcess& process);
 
 } // namespace vorn::programs

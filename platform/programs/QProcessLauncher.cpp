@@ -1,10 +1,12 @@
 #include "programs/QProcessLauncher.h"
+#include "programs/OutputFile.h"
 #include "programs/ProgramProcess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 
 #include <memory>
+#include <optional>
 
 namespace vorn::programs {
 
@@ -30,6 +32,15 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
     auto owned = std::make_unique<QProcess>();
     QProcess& process = *owned;
     prepareProcess(process, request);
+    std::optional<OutputFile> output;
+    if (request.leaveRunningAtTimeout) {
+        output.emplace();
+        if (!output->isOpen()) {
+            result.errorText = QStringLiteral("no file for its output");
+            return result;
+        }
+        output->attach(process);
+    }
     process.start();
     if (!process.waitForStarted(-1)) {
         result.errorText = process.errorString();
@@ -59,8 +70,12 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
         result.crashed = process.exitStatus() == QProcess::CrashExit;
         result.exitCode = process.exitCode();
     }
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
+    if (output) {
+        result.standardOutput = output->takeNew();
+    } else {
+        result.standardOutput = process.readAllStandardOutput();
+        result.standardError = process.readAllStandardError();
+    }
     return result;
 }
 

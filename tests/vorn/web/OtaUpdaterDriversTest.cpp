@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <signal.h>
+
 namespace vorn::test {
 
 namespace {
@@ -88,16 +90,32 @@ TEST_F(OtaUpdaterDrivers, AScriptThatOutlastsItsBoundFailsAndIsStoppedWithWhatIt
 {
     // Its bound of an hour passes in half a second here.
     vorn::timing::setScale(500.0 / vorn::web::timing::driverInstallRunBoundMs);
-    // The installer it starts, and the script itself, hang.
-    script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh",
-           "sleep 40 &\necho $! > child\necho $$ > script\nsleep 40\n");
-    LogCapture log;
-    EXPECT_EQ(runInstall(17), QStringList{"driverUpdateComplete(17,-1)"});
-    EXPECT_TRUE(log.contains("Installation script still runs after its time; it is stopped:"));
-    for (const char* started : {"script", "child"}) {
-        const QByteArray pid = install.readFile("function/Driver/IntelAIBoost/" + QString::fromLatin1(started)).trimmed();
-        EXPECT_FALSE(pid.isEmpty()) << started;
-        EXPECT_TRUE(waitUntil([&] { return processGone(pid); }, 5000)) << started << " " << pid.constData() << " still runs";
+    // The installer it starts, and the script itself, hang; the installer
+    // stays in the script's group, or leaves it for a session of its own,
+    // with the script as its parent or, once its starter has gone, none.
+    const struct {
+        const char* what;
+        QByteArray startsInstaller;
+    } cases[] = {
+        {"in the script's group", "sleep 40 &\necho $! > child\n"},
+        {"in a session of its own", "setsid sh -c 'echo $$ > child; exec sleep 40' &\n"},
+        {"in a session of its own, its starter gone", "setsid -f sh -c 'echo $$ > child; exec sleep 40'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(install.filePath("function/Driver/IntelAIBoost/child"));
+        script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh",
+               c.startsInstaller + "while [ ! -s child ]; do sleep 0.01; done\necho $$ > script\nsleep 40\n");
+        LogCapture log;
+        EXPECT_EQ(runInstall(17), QStringList{"driverUpdateComplete(17,-1)"});
+        EXPECT_TRUE(log.contains("Installation script still runs after its time; it is stopped:"));
+        for (const char* started : {"script", "child"}) {
+            const QByteArray pid = install.readFile("function/Driver/IntelAIBoost/" + QString::fromLatin1(started)).trimmed();
+            EXPECT_FALSE(pid.isEmpty()) << started;
+            EXPECT_TRUE(waitUntil([&] { return processGone(pid); }, 2000)) << started << " " << pid.constData() << " still runs";
+            if (!processGone(pid))
+                ::kill(pid.toInt(), SIGKILL);
+        }
     }
 }
 

@@ -11,12 +11,15 @@
 #include "web/frame/WebTiming.h"
 
 #include "core/base/EventWait.h"
+#include "programs/OutputFile.h"
 #include "programs/ProgramProcess.h"
 #include "timing/Timing.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,21 +32,38 @@ QStringList biosArguments(const QString& image, const QString& productModel)
     return {image, QStringLiteral("/b"), QStringLiteral("/p"), QStringLiteral("/n"), QStringLiteral("/k0")};
 }
 
-// One run of the utility: its process and what it printed, every question
-// answered as it comes.
+// One run of the utility: its process, the file it writes its output into
+// (a program past its bound must not die of our end) and what it printed,
+// every question answered as it comes.
 struct BiosRun {
     QProcess* process = nullptr; // deleted once the utility has ended
+    vorn::programs::OutputFile output;
     vorn::web::BiosFlashTranscript transcript;
 };
 
 constexpr int stillRuns = -1;
 
+// What the utility printed since the last look.
+QByteArray newOutput(BiosRun& run)
+{
+    const QByteArray batch = run.output.takeNew();
+    if (!batch.isEmpty())
+        qDebug() << "Output: " << batch;
+    return batch;
+}
+
+// Takes what the utility printed and answers every question in it, so that
+// the utility can end.
+void takeOutput(BiosRun& run)
+{
+    for (int questions = run.transcript.add(newOutput(run)); questions > 0; --questions)
+        run.process->write("e\n");
+}
+
 // The result from all the utility printed, once it has ended.
 int verdictOf(BiosRun& run)
 {
-    const QByteArray rest = run.process->readAllStandardOutput();
-    qDebug() << "Output: " << rest;
-    run.transcript.add(rest);
+    run.transcript.add(newOutput(run));
     if (run.transcript.verdict() == 1)
         qDebug() << "Bios Update is sucessfully";
     else if (run.transcript.printedError())
@@ -53,32 +73,47 @@ int verdictOf(BiosRun& run)
     return run.transcript.verdict();
 }
 
+// Waits for the utility's end within the bound, taking its output as it comes.
+bool endedWithinBound(BiosRun& run)
+{
+    const QDeadlineTimer bound(vorn::timing::scaled(vorn::web::timing::biosFlashRunBoundMs));
+    while (!run.process->waitForFinished(int(qMin<qint64>(vorn::programs::OutputFile::readIntervalMs,
+                                                           bound.remainingTime())))) {
+        takeOutput(run);
+        if (bound.hasExpired())
+            return false;
+    }
+    return true;
+}
+
 // Runs the utility until it ends, answering each of its questions; the
 // result comes from all it printed. One that outlasts its bound may be in
-// the middle of a flash: it is left running (stillRuns), its process object
-// deleted once it has ended, and its questions still answered.
+// the middle of a flash: it is left running (stillRuns) and is not ours to
+// end, its process object deleted once it has ended, its output still read
+// and its questions still answered.
 int flashBios(const std::shared_ptr<BiosRun>& run, const QString& image, const QString& productModel)
 {
+    if (!run->output.isOpen()) {
+        qWarning() << "BIOS flash utility not started: no file for its output.";
+        return 0;
+    }
     run->process = new QProcess;
     QProcess& process = *run->process;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [run] {
-        const QByteArray batch = run->process->readAllStandardOutput();
-        qDebug() << "Output: " << batch;
-        // Every question is answered, so that the utility can end.
-        for (int questions = run->transcript.add(batch); questions > 0; --questions)
-            run->process->write("e\n");
-    });
     QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
     vorn::programs::prepareProcess(process, {QStringLiteral("./AFUWINx64.exe"), biosArguments(image, productModel), {}, {}});
+    run->output.attach(process);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
         delete run->process;
         return 0;
     }
-    if (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::biosFlashRunBoundMs))) {
+    if (!endedWithinBound(*run)) {
         qWarning() << "BIOS flash utility still runs after its time; it is left running, no other starts, and "
                       "its result is reported when it ends.";
+        auto* reader = new QTimer(&process);
+        QObject::connect(reader, &QTimer::timeout, &process, [run] { takeOutput(*run); });
+        reader->start(vorn::programs::OutputFile::readIntervalMs);
         return stillRuns;
     }
     return verdictOf(*run);

@@ -73,7 +73,7 @@ int OtaUpdater::driverUpdateProcess(int driverType)
                      [&] { qDebug().noquote() << QString::fromLocal8Bit(process.readAllStandardOutput()); });
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
                      [&] { qDebug().noquote() << QString::fromLocal8Bit(process.readAllStandardError()); });
-    vorn::programs::startInOwnGroup(process);
+    vorn::programs::runWithWhatItStarts(process);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         qWarning().noquote() << "Failed to start installation script:" << script;
@@ -82,8 +82,8 @@ int OtaUpdater::driverUpdateProcess(int driverType)
     if (!process.waitForFinished(vorn::timing::scaled(vorn::web::timing::driverInstallRunBoundMs))
         && process.state() != QProcess::NotRunning) {
         qWarning().noquote() << "Installation script still runs after its time; it is stopped:" << script;
-        // The script runner ends with the installers it started, never alone.
-        vorn::programs::killWithWhatItStarted(process);
+        // The script ends with the installers it started, never alone.
+        vorn::programs::endWithWhatItStarted(process);
         return -1;
     }
     if (process.exitStatus() == QProcess::CrashExit) {
