@@ -3,7 +3,8 @@
 # as scripts/run starts them in its build/run folder: the keyring stores and
 # reads back a credential and keeps its files in the run folder, the
 # simulated EC and the service manager answer on their sockets, and the
-# sockets' folder goes at the run's end.
+# sockets' folder goes at the run's end. A keyring that cannot store fails
+# its start.
 #   long_checkout.sh ECSIMD ECSIMCTL SCMD SC
 # A D-Bus session of its own, whose keyring is the one it starts.
 if [ -z "${VORN_LONG_CHECKOUT_SESSION:-}" ]; then
@@ -46,4 +47,13 @@ stop_process "$scmd_pid"
 scmd_pid=""
 stop_all
 [ ! -e "$sockets" ] || fail "the sockets' folder $sockets stayed after the run"
+
+# A keyring that cannot store (its control socket's path past the limit)
+# fails its start, with the reason.
+mkdir -p "$checkout/sockets"
+status=0
+answer=$(dbus-run-session -- bash -c 'source "$1/scripts/system.sh"; run_sockets=$2; start_keyring "$3"' \
+  _ "$top" "$checkout/sockets" "$work/broken-keyring" 2>&1) || status=$?
+[ "$status" -ne 0 ] || fail "a keyring that cannot store started: $answer"
+[[ "$answer" == *"The keyring "* ]] || fail "the failed keyring's start gave no reason: $answer"
 echo "The run's keyring, simulated EC and service manager served from a checkout path of ${#checkout} characters"
