@@ -16,7 +16,8 @@
 start_simulated_ec() {
   local state
   mkdir -p "$rundir"
-  export VORN_ECSIM_SOCKET="$rundir/ecsim.sock" VORN_SYSTEM_ROOT="$rundir/system-root"
+  make_socket_folder
+  export VORN_ECSIM_SOCKET="$run_sockets/ecsim.sock" VORN_SYSTEM_ROOT="$rundir/system-root"
   export VORN_MACHINE_RESTART_REQUESTS="$rundir/restart-requests"
   export VORN_DEVICE_TREE="${VORN_DEVICE_TREE:-$stage/sim/device-tree.json}"
   make_system_root "$VORN_SYSTEM_ROOT"
@@ -105,11 +106,10 @@ start_web_service() {
 # system folder (where the uninstall helper deletes the service's files) in
 # it too.
 start_service_manager() {
-  rm -rf "$rundir/scm/run"
-  mkdir -p "$rundir/scm/run"
-  export VORN_SCM_SOCKET="$rundir/scm/run/scm.sock" VORN_SCM_STATE_DIR="$rundir/scm/state" \
+  make_socket_folder
+  export VORN_SCM_SOCKET="$run_sockets/scm.sock" VORN_SCM_STATE_DIR="$rundir/scm/state" \
     VORN_SCM_SYSTEM_DIR="$rundir/scm/system"
-  export VORN_PIPE_DIR="$rundir/pipe"
+  export VORN_PIPE_DIR="$run_sockets/pipe"
   : >"$rundir/scmd.log"
   boot_service_manager
 }
@@ -133,13 +133,14 @@ manager_answers() {
 # Vorn, which at its start creates VornService when it is missing (automatic
 # start, three restarts without delay) and starts it with "-exec" through sc.
 # Its run-at-logon value and registry stay in the run folder; its output goes
-# to the log named (vorn.log by default). Its single-instance marker lives
-# in a temporary folder of the run's own, so that runs side by side on one
-# machine do not take each other's Vorn for their own.
+# to the log named (vorn.log by default). Its single-instance marker (a
+# socket) lives in a temporary folder of the run's own, so that runs side by
+# side on one machine do not take each other's Vorn for their own.
 start_control_centre() {
   export PATH="$stage/bin:$PATH"
   export VORN_REGISTRY_ROOT="$rundir/registry"
-  export TMPDIR="$rundir/tmp"
+  make_socket_folder
+  export TMPDIR="$run_sockets/tmp"
   mkdir -p "$TMPDIR"
   vorn_log="$rundir/${1:-vorn.log}"
   (cd "$stage" && exec ./Vorn) >"$vorn_log" 2>&1 &
@@ -218,12 +219,47 @@ start_session_bus() {
 
 # An unlocked keyring for the credential store, with a dummy password, in
 # the D-Bus session the caller runs in; its files stay in the folder given
-# (the run folder's by default).
+# (the run folder's by default), its control socket in the run's socket
+# folder. It serves once it holds the name on the bus (asked before, the
+# bus would start a keyring of the user's own); one that cannot store and
+# read back a credential fails the start with the reason.
 start_keyring() {
-  local folder=${1:-$rundir/keyring}
+  local folder=${1:-$rundir/keyring} failure
   mkdir -p "$folder"
-  printf "vorn-test-keyring" | XDG_DATA_HOME="$folder" XDG_RUNTIME_DIR="$folder" \
-    gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  make_socket_folder
+  printf "vorn-test-keyring" | XDG_DATA_HOME="$folder" XDG_RUNTIME_DIR="$run_sockets" \
+    gnome-keyring-daemon --unlock --components=secrets >/dev/null || return 1
+  wait_until 100 keyring_named || { echo "The keyring did not take its name on the session bus" >&2; return 1; }
+  failure=$(keyring_stores 2>&1) || { echo "The keyring cannot store a credential: $failure" >&2; return 1; }
+}
+
+keyring_named() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"
+}
+
+# A probe item stored, read back and removed.
+keyring_stores() {
+  local read
+  printf "vorn-probe" | secret-tool store --label="Vorn keyring probe" vorn-keyring-probe "$$" || return 1
+  read=$(secret-tool lookup vorn-keyring-probe "$$") || return 1
+  secret-tool clear vorn-keyring-probe "$$"
+  [ "$read" = vorn-probe ] || { echo "it read back \"$read\""; return 1; }
+}
+
+# The run's sockets (the keyring's, the simulated EC's, the service
+# manager's, the pipe's, Vorn's single-instance marker's) lie in a short
+# folder of the run's own: a socket's path holds at most 107 bytes, and the
+# run folder lies under the checkout, whose path may be longer. Made by the
+# first start that needs it, removed at the run's end.
+make_socket_folder() {
+  [ -z "${run_sockets:-}" ] || return 0
+  run_sockets=$(mktemp -d /tmp/vorn-run.XXXXXX) && chmod 755 "$run_sockets"
+}
+
+remove_socket_folder() {
+  [ -z "${run_sockets:-}" ] || rm -rf "$run_sockets"
+  run_sockets=""
 }
 
 # A virtual display on a number the server itself finds free, so that runs
@@ -712,6 +748,7 @@ stop_all() {
   websimd_pid=""
   stop_process "${ecsimd_pid:-}"
   ecsimd_pid=""
+  remove_socket_folder
 }
 
 # A hand-off cut short (Ctrl-C while the update tool runs): the tool is told

@@ -11,11 +11,24 @@
 # uninstall helper look for "Vorn.exe" and "VornService.exe" among the
 # running processes), so a case runs as on a machine of its own: in process
 # and IPC namespaces of its own, with a D-Bus session (and in it the keyring
-# of the credential store) of its own. Everything in it ends with it.
+# of the credential store) of its own. Its display is its own too, out of
+# reach of every other display of the machine and they of its: an X server
+# removes another's socket of its number, and takes another namespace's
+# lock file for stale, so the case has an X socket folder of its own and a
+# network namespace of its own (for the abstract sockets), in which the
+# loopback that the stand-in web service listens on is up; its server finds
+# its number by its sockets alone and leaves no lock file on the machine.
+# Everything in it ends with it.
 set -euo pipefail
-if [ -z "${VORN_E2E_MACHINE:-}" ]; then
-  VORN_E2E_MACHINE=1 exec unshare --pid --ipc --fork --kill-child --mount-proc dbus-run-session -- bash "$0" "$@"
-fi
+case ${VORN_E2E_MACHINE:-} in
+  "")
+    VORN_E2E_MACHINE=starting exec unshare --pid --ipc --net --fork --kill-child --mount-proc bash "$0" "$@" ;;
+  starting)
+    ip link set lo up
+    mkdir -p -m 1777 /tmp/.X11-unix
+    mount -t tmpfs -o mode=1777 x11-sockets /tmp/.X11-unix
+    VORN_E2E_MACHINE=1 exec dbus-run-session -- bash "$0" "$@" ;;
+esac
 
 build=$1
 gallery=$2
