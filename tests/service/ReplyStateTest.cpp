@@ -1,8 +1,9 @@
 // A getter's reply against the pushes of its state, with the real pipe server
 // and send queue in process: the getter reads on a pool thread and its reply
-// is queued later on the server's thread, while the polling thread stores
-// and pushes new values. Whenever the value changes in between, the client's
-// last word on the state is still the service's last value.
+// is queued later on the server's thread, while the polling thread (or the
+// 5-day timer, for smart charging) stores and pushes new values. Whenever the
+// value changes in between, the client's last word on the state is still the
+// service's last value.
 #include "PipeServerFixture.h"
 
 #include "handoff/ThreadHandOff.h"
