@@ -91,6 +91,8 @@ const Identity identities[] = {
     {"SST by legacy read", "0 0 0 0", "0xBF 0x8D 0xBF 0x8D", 0x52, 2, 0xAF, 0},
     {"other by legacy read", "0 0 0 0", "0x9D 0x7C 0x9D 0x7C", 0xD8, 3, 0x02, 0},
     {"maker FF", "0xFF 0xFF 0xFF 0xFF", "0 0 0 0", 0xD7, 64, 0xAD, 0},
+    // No maker, whatever its third byte says.
+    {"maker FF with 10", "0xFF 0xFF 0x10 0xFF", "0 0 0 0", 0xD7, 64, 0xAD, 0},
     {"GigaDevice C8 40 14", "0xC8 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
     // 32 MiB, beyond the three-byte addresses: no image is larger.
     {"Winbond EF 40 19", "0xEF 0x40 0x19 0", "0 0 0 0", 0xD8, 2, 0x02, std::size_t{1} << 25},
@@ -100,9 +102,6 @@ const Identity identities[] = {
     {"unknown EF 40 FE", "0xEF 0x40 0xFE 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
 };
 
-// Identities whose capacity is unknown or beyond any image.
-const Identity* const untold[] = {&identities[3], &identities[4], &identities[5], &identities[6], &identities[7],
-                                  &identities[9], &identities[10], &identities[11], &identities[12]};
 
 } // namespace
 
@@ -150,10 +149,13 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
 TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsReadBack)
 {
     const std::uint8_t writes[] = {0x01, 0x02, 0x52, 0xAD, 0xAF, 0xD7, 0xD8};
-    for (const Identity* identity : untold) {
-        SCOPED_TRACE(identity->name);
+    for (const Identity& identity : identities) {
+        // Those whose capacity is unknown or beyond any image.
+        if (identity.capacity != 0 && identity.capacity <= kMaxFirmwareSize)
+            continue;
+        SCOPED_TRACE(identity.name);
         // Old firmware on a 64 KiB chip shows again at 64 KiB: refused, the chip only read.
-        setIdentity(*identity);
+        setIdentity(identity);
         run("spi-size 65536");
         fillOldFirmware(kPageSize);
         auto outcome = flashImage(writeImage(folder, patternImage(2 * kPageSize)));
@@ -164,7 +166,7 @@ TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsRea
         EXPECT_TRUE(holdsOldFirmware(kPageSize));
         // Blank, it cannot tell: the flash goes ahead, and the second page that
         // overwrote the first fails the read-back of them all.
-        setIdentity(*identity);
+        setIdentity(identity);
         run("spi-size 65536");
         outcome = flashImage(writeImage(folder, patternImage(2 * kPageSize)));
         EXPECT_EQ(std::count(outcome.steps.begin(), outcome.steps.end(), FlashStep::PageDone), 2);
