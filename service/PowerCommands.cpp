@@ -77,7 +77,7 @@ QString smartChargingNow(const QString& reply)
     const bool tellsState = object.contains(QStringLiteral("result"))
         ? object.value(QStringLiteral("result")).toString() == QLatin1String("successed")
         : object.value(QStringLiteral("data")).toString() != QLatin1String("failed");
-    if (!tellsState)
+    if (object.isEmpty() || !tellsState)
         return reply;
     return replyData(object, onOffWord(EcPowerModeManager::instance()->smartChargingStatus == 1));
 }
