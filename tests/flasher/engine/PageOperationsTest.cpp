@@ -1,7 +1,7 @@
 // The page operations per flash identity, byte-exact on the simulated chip:
 // the erase and programming method the identity calls for, images of one
 // partial page, one full page, several pages and an odd size, the blank check
-// and verify failures, the read-back and the bounded waits.
+// and verify failures, a chip that wraps, the read-back and the bounded waits.
 #include "EngineFixture.h"
 #include "FlashSequence.h"
 
@@ -21,6 +21,16 @@ using flasko::test::writeImage;
 
 namespace {
 
+struct Identity {
+    const char* name;
+    const char* jedec;
+    const char* legacy;
+    std::uint8_t eraseOpcode;
+    std::size_t erasesPerPage;
+    std::uint8_t programOpcode;
+    std::size_t capacity; // as the identity gives it; 0 when it does not
+};
+
 class PageOperations : public EngineFixture {
 protected:
     // Every byte of the pages the image covers: the image, then 0xFF.
@@ -37,26 +47,39 @@ protected:
         }
         EXPECT_EQ(wrong, 0u) << "first wrong byte at " << first;
     }
-    // Flash that holds old firmware over the first pages: bytes that vary and
-    // differ from every image's, as a chip that wraps would show them again.
+    // Old firmware over the first pages: bytes that vary and differ from
+    // every image's, as a chip that wraps would show them again.
+    static std::vector<std::uint8_t> oldFirmware(std::size_t bytes)
+    {
+        std::vector<std::uint8_t> old = patternImage(bytes);
+        for (std::uint8_t& byte : old)
+            byte = static_cast<std::uint8_t>(~byte);
+        return old;
+    }
     void fillOldFirmware(std::size_t bytes)
     {
-        const std::vector<std::uint8_t> old = patternImage(bytes);
+        const std::vector<std::uint8_t> old = oldFirmware(bytes);
         const auto lock = vorn::ecsim::lockInProcessModel();
         for (std::size_t i = 0; i < bytes; ++i)
-            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(~old[i]));
+            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), old[i]);
     }
     bool holdsOldFirmware(std::size_t bytes)
     {
-        const std::vector<std::uint8_t> old = patternImage(bytes);
+        const std::vector<std::uint8_t> old = oldFirmware(bytes);
         const auto lock = vorn::ecsim::lockInProcessModel();
         for (std::size_t i = 0; i < bytes; ++i) {
-            if (model.flashChip().byteAt(static_cast<std::uint32_t>(i)) != static_cast<std::uint8_t>(~old[i]))
+            if (model.flashChip().byteAt(static_cast<std::uint32_t>(i)) != old[i])
                 return false;
         }
         return true;
     }
-    void setIdentity(const struct Identity& identity);
+    void setIdentity(const Identity& identity)
+    {
+        run("reset");
+        run(std::string("spi-id ") + identity.jedec);
+        run(std::string("spi-legacy-id ") + identity.legacy);
+        resetEngine();
+    }
     std::size_t countOpcode(std::uint8_t opcode)
     {
         const std::vector<std::uint8_t> opcodes = spiOpcodes();
@@ -64,23 +87,6 @@ protected:
     }
 };
 
-struct Identity {
-    const char* name;
-    const char* jedec;
-    const char* legacy;
-    std::uint8_t eraseOpcode;
-    std::size_t erasesPerPage;
-    std::uint8_t programOpcode;
-    std::size_t capacity; // as the identity gives it; 0 when it does not
-};
-
-void PageOperations::setIdentity(const Identity& identity)
-{
-    run("reset");
-    run(std::string("spi-id ") + identity.jedec);
-    run(std::string("spi-legacy-id ") + identity.legacy);
-    resetEngine();
-}
 
 const Identity identities[] = {
     {"Winbond EF 40 14", "0xEF 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
@@ -101,7 +107,6 @@ const Identity identities[] = {
     {"unknown EF 40 40", "0xEF 0x40 0x40 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
     {"unknown EF 40 FE", "0xEF 0x40 0xFE 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
 };
-
 
 } // namespace
 
