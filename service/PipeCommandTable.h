@@ -21,6 +21,10 @@ using PipeCommandTable = QHash<QString, PipeCommandHandler>;
 PipeCommandTable buildCommandTable(VornPipeServer& server);
 // The names of the commands that never wait for the EC: the cached getters.
 QSet<QString> commandsWithoutEc();
+// Replies made on the EC's pool from a state that may change before they are
+// queued, by command: each gives its reply again with the value current then.
+using ReplyRestatement = std::function<QString(const QString& reply)>;
+QHash<QString, ReplyRestatement> restatedReplies();
 
 // The table's parts, one per area of the service.
 void addCachedGetterCommands(PipeCommandTable& table);

@@ -5,6 +5,7 @@
 #include "VornPipeServer.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 
 namespace vornPipeServer {
 
@@ -62,7 +63,32 @@ QString setVornPowerMode(QJsonObject& request)
     return replyResult(request, EcPowerModeManager::instance()->setVornPowerMode(mode));
 }
 
+QString onOffWord(bool on)
+{
+    return on ? QStringLiteral("ON") : QStringLiteral("OFF");
+}
+
+// A reply that tells the state (one read, or a setting that succeeded) tells
+// the value last read or written, which the 5-day timer may have turned on
+// since the reply was made; a failure stays as it was.
+QString smartChargingNow(const QString& reply)
+{
+    QJsonObject object = QJsonDocument::fromJson(reply.toUtf8()).object();
+    const bool tellsState = object.contains(QStringLiteral("result"))
+        ? object.value(QStringLiteral("result")).toString() == QLatin1String("successed")
+        : object.value(QStringLiteral("data")).toString() != QLatin1String("failed");
+    if (object.isEmpty() || !tellsState)
+        return reply;
+    return replyData(object, onOffWord(EcPowerModeManager::instance()->smartChargingStatus == 1));
+}
+
 } // namespace
+
+QHash<QString, ReplyRestatement> restatedReplies()
+{
+    return {{QStringLiteral("setSmartChargingStatus"), smartChargingNow},
+            {QStringLiteral("getSmartChargingStatus"), smartChargingNow}};
+}
 
 void addPowerCommands(PipeCommandTable& table, VornPipeServer& server)
 {

@@ -36,7 +36,9 @@ constexpr qsizetype kLoggedBytes = 1024;
 // One request on the pool. The job goes to the pool thread through Qt's queue,
 // which ThreadSanitizer does not see: the job tells it, by its own address,
 // before it reads what it was given. Its result comes back under the future's
-// own lock.
+// own lock, once it is stored and before the future says it is finished;
+// that it is stored is told by the promise's address, which the server's
+// thread takes over before it touches the result.
 template <typename Task>
 struct PoolJob {
     std::shared_ptr<QPromise<QString>> promise;
@@ -46,20 +48,24 @@ struct PoolJob {
     {
         vorn::takeOver(this);
         promise->addResult(task());
+        vorn::handOver(promise.get());
         promise->finish();
     }
 };
 
+// The promise is shared with the caller, which keeps it until it is done
+// with the result: whichever thread lets it go last frees the result, when
+// no future of it is left, in an order the sanitizer sees. The futures'
+// own counts are kept in Qt, where it sees none.
 template <typename Task>
-QFuture<QString> runOnPool(QThreadPool& pool, Task task)
+std::shared_ptr<QPromise<QString>> runOnPool(QThreadPool& pool, Task task)
 {
     auto promise = std::make_shared<QPromise<QString>>();
-    QFuture<QString> future = promise->future();
     promise->start();
     std::function<void()> job = PoolJob<Task>{promise, std::move(task)};
     vorn::handOver(job.target<PoolJob<Task>>());
     pool.start(std::move(job));
-    return future;
+    return promise;
 }
 
 void logThread(const char* what)
@@ -81,6 +87,7 @@ VornPipeServer::VornPipeServer()
     logThread("VornPipeServer ThreadID(): ");
     m_commands = buildCommandTable(*this);
     m_withoutEc = commandsWithoutEc();
+    m_restated = restatedReplies();
     connect(m_server, &QLocalServer::newConnection, this, &VornPipeServer::handleConnection);
     QString groupError;
     m_group = vorn::pipe::pipeGroup(&groupError);
@@ -209,18 +216,26 @@ void VornPipeServer::startDispatch(const QByteArray& message, quint64 client)
     QJsonObject request = QJsonDocument::fromJson(message).object();
     const QString command = request.value(QStringLiteral("cmd")).toString();
     QueuedReply reply{stateOfReply(command), {}};
-    // A cached state may change between the read on the pool and the queueing
-    // here: such a reply is read again as it is queued, from the polling
-    // thread's last value, which never waits for the EC.
+    // A state may change between the reply's making on the pool and its
+    // queueing here: such a reply is made again as it is queued. A cached
+    // getter reads the polling thread's last value again, which never waits
+    // for the EC; the replies made on the EC's pool tell the value current then.
     if (!reply.state.isEmpty() && m_withoutEc.contains(command))
-        reply.readAgain = [handler = m_commands.value(command), request]() mutable { return handler(request); };
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, client, reply = std::move(reply)] { enqueueReply(watcher, client, reply); });
+        reply.readAgain = [handler = m_commands.value(command), request](const QString&) mutable {
+            return handler(request);
+        };
+    else
+        reply.readAgain = m_restated.value(command);
     QThreadPool& pool = m_withoutEc.contains(command)
         ? *QThreadPool::globalInstance()
         : m_ecCommands;
-    watcher->setFuture(runOnPool(pool, [this, request = std::move(request)] { return dispatchCommand(request); }));
+    const auto promise = runOnPool(pool, [this, request = std::move(request)] { return dispatchCommand(request); });
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, promise, client, reply = std::move(reply)] {
+        vorn::takeOver(promise.get());
+        enqueueReply(watcher, client, reply);
+    });
+    watcher->setFuture(promise->future());
 }
 
 QString VornPipeServer::dispatchCommand(QJsonObject object)
@@ -252,8 +267,10 @@ void VornPipeServer::enqueueReply(QFutureWatcher<QString>* watcher, quint64 clie
         return;
     }
     // An empty reply is queued too: it takes one pause and writes nothing.
-    if (m_clientSocket)
-        queueReply(reply.readAgain ? reply.readAgain : [watcher] { return watcher->result(); }, client, reply.state);
+    if (m_clientSocket) {
+        queueReply([watcher, &reply] { return reply.readAgain ? reply.readAgain(watcher->result()) : watcher->result(); },
+                   client, reply.state);
+    }
 }
 
 void VornPipeServer::sendDataToClient(const QString& message)

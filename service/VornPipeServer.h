@@ -64,10 +64,11 @@ private:
     void acceptClient(QLocalSocket* socket);
     void makeCurrent(QLocalSocket* socket);
     // How a request's reply is queued: the state it carries (stateOfReply of
-    // its command), and, for a cached getter, its reading again at the queue.
+    // its command), and, where that state may have changed since the reply
+    // was made, its making again at the queue from the reply made.
     struct QueuedReply {
         QString state;
-        std::function<QString()> readAgain;
+        std::function<QString(const QString& made)> readAgain;
     };
     void startDispatch(const QByteArray& message, quint64 client);
     void enqueueReply(QFutureWatcher<QString>* watcher, quint64 client, const QueuedReply& reply);
@@ -82,6 +83,7 @@ private:
     // update holds the EC they can fill that one only, and the getters
     // answered from the polling thread's readings still find a thread.
     QSet<QString> m_withoutEc;
+    QHash<QString, ReplyRestatement> m_restated;
     QThreadPool m_ecCommands;
     QLocalServer* m_server;
     QPointer<QLocalSocket> m_clientSocket;

@@ -102,12 +102,9 @@ void SpiReadId();
 void SpiReadIdLegacy();
 void FixupGigaDevicePage();
 // The chip's capacity in bytes as its JEDEC identity gives it (two to the
-// power of the third byte, 64 KiB to 16 MiB), or 0 when the identity does
-// not tell (the legacy read, other codings).
+// power of the third byte, from 64 KiB), or 0 when the identity does not
+// tell (the legacy read, a maker of 0xFF, a part code such as SST's).
 std::uint64_t FlashCapacity();
-// The smallest capacity an identity gives (code 0x10): what a chip whose
-// identity tells none is taken to hold, as a larger image may wrap on it.
-inline constexpr std::uint64_t kSmallestFlashCapacity = std::uint64_t{1} << 0x10;
 // Leaves flash mode with the end command. A follow-mode prefix whose payload
 // could not be sent gets a filler byte first, so that the EC does not take
 // the end command as that payload. True when the EC took the end command.
@@ -162,6 +159,10 @@ void ProgramAaiWord(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 void ProgramFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool VerifyPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
+// Whether the chip is seen to wrap its addresses below `size`, by reading
+// only: its first page read again at a power of two of pages below it. A
+// first page of one value throughout (a blank chip) cannot tell: false.
+bool ChipWrapsBelow(std::uint64_t size);
 // Every page of firmwareImage read from the chip once all are programmed
 // and compared with it: on a chip that wraps its addresses a later page has
 // overwritten an earlier one, though each verified as it was written.

@@ -2,6 +2,7 @@
 // methods, verify and read-back (the page reader is in ImageFile.cpp).
 #include "engine/FlashEngine.h"
 
+#include <algorithm>
 
 namespace flasko {
 
@@ -225,20 +226,50 @@ bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
     return !EcTimedOut();
 }
 
+namespace {
+
+// Whether the page at (page, 0, 0) reads, at each offset n, as expected(n);
+// false when the EC gave up.
+template <typename Expected>
+bool pageReadsAs(std::uint8_t page, Expected expected)
+{
+    if (!startPageRead(page, 0, 0))
+        return false;
+    bool same = true;
+    for (std::uint32_t n = 0; n < kPageSize && same; ++n)
+        same = SpiReadByte() == expected(n) && !EcTimedOut();
+    SpiWaitReady();
+    return same && !EcTimedOut();
+}
+
+} // namespace
+
+bool ChipWrapsBelow(std::uint64_t size)
+{
+    if (size <= kPageSize || !startPageRead(0, 0, 0))
+        return false;
+    std::vector<std::uint8_t> first(kPageSize);
+    for (std::uint8_t& byte : first)
+        byte = SpiReadByte();
+    SpiWaitReady();
+    if (EcTimedOut() || std::all_of(first.begin(), first.end(), [&](std::uint8_t b) { return b == first[0]; }))
+        return false;
+    for (std::uint64_t page = 1; page * kPageSize < size; page *= 2) {
+        if (pageReadsAs(static_cast<std::uint8_t>(page), [&](std::uint32_t n) { return first[n]; }))
+            return true;
+    }
+    return false;
+}
+
 bool VerifyImage()
 {
     const std::uint32_t pages = (firmwareSize + kPageSize - 1) / kPageSize;
     for (std::uint32_t page = 0; page < pages; ++page) {
-        if (!startPageRead(static_cast<std::uint8_t>(page), 0, 0))
-            return false;
-        bool same = true;
-        for (std::uint32_t n = 0; n < kPageSize && same; ++n) {
+        const auto expected = [page](std::uint32_t n) {
             const std::uint64_t offset = std::uint64_t{page} * kPageSize + n;
-            const std::uint8_t expected = offset < firmwareSize ? firmwareImage[offset] : 0xFF;
-            same = SpiReadByte() == expected && !EcTimedOut();
-        }
-        SpiWaitReady();
-        if (!same || EcTimedOut())
+            return offset < firmwareSize ? firmwareImage[offset] : std::uint8_t{0xFF};
+        };
+        if (!pageReadsAs(static_cast<std::uint8_t>(page), expected))
             return false;
     }
     return true;

@@ -46,8 +46,9 @@ public:
         reach(FlashStep::HandshakeOk);
         SpiReadId();
         // A chip wraps its addresses: the rest of a larger image would overwrite its start.
-        const std::uint64_t capacity = FlashCapacity() != 0 ? FlashCapacity() : kSmallestFlashCapacity;
-        if (firmwareSize > capacity) {
+        // Where neither its identity nor its reads tell, the read-back of all pages decides.
+        const std::uint64_t capacity = FlashCapacity();
+        if ((capacity != 0 && firmwareSize > capacity) || ChipWrapsBelow(firmwareSize)) {
             end();
             reach(FlashStep::ImageTooLarge);
             return finish();

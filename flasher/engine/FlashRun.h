@@ -8,9 +8,11 @@
 //
 // A run passes only when every page of the image verified, as it was
 // written and again once all were, no wait gave up, and the EC took the end
-// command. A chip whose identity gives no capacity is taken to be of the
-// smallest: a larger image fails before any erase. An image that is not read whole, or is
-// empty, fails before the EC is asked for anything. Every run that
+// command. An image larger than the capacity the chip's identity gives, or
+// than where the chip is seen to wrap as it is read, fails before any erase;
+// on a chip that tells neither, the read-back of every page decides. An
+// image that is not read whole, or is empty, fails before the EC is asked
+// for anything. Every run that
 // entered flash mode, or may have (an answer that came late or not at all),
 // ends with the end command.
 

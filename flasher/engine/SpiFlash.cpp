@@ -234,8 +234,12 @@ void startSpiSession()
 
 std::uint64_t FlashCapacity()
 {
+    // Maker 0xFF is no maker: nothing answered the read. Below 0x10 a third
+    // byte is a part code (0x01 on some makers), and from 0x40 its power no
+    // longer fits a count of bytes: neither tells a size.
     const std::uint8_t code = flashId[2];
-    return jedecIdentity && code >= 0x10 && code <= 0x18 ? std::uint64_t{1} << code : 0;
+    const bool known = jedecIdentity && flashId[0] != 0xFF && code >= 0x10 && code < 0x40;
+    return known ? std::uint64_t{1} << code : 0;
 }
 
 bool EndFlashMode(std::uint8_t endCommand)

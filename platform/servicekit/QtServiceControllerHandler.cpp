@@ -25,6 +25,12 @@ QtServiceControllerHandler::QtServiceControllerHandler(QtServiceSysPrivate* sys)
 void QtServiceControllerHandler::customEvent(QEvent* event)
 {
     vorn::takeOver(event);
+    if (const auto* power = dynamic_cast<PowerEvent*>(event)) {
+        QObject* target = m_sys->service->powerEventReceiver();
+        if (!target || !QMetaObject::invokeMethod(target, power->slot))
+            qWarning("The service's power-event receiver has no slot %s.", power->slot);
+        return;
+    }
     auto* control = dynamic_cast<ControlEvent*>(event);
     if (!control)
         return;

@@ -2,7 +2,8 @@
 // The kit's object on the main thread that takes the events the manager's
 // threads post: 1001 stop (then the application quits), 1002 pause,
 // 1003 resume, 1256 start, 1128 to 1255 the command with the event type
-// minus 1128. After each it wakes the thread that waits for it.
+// minus 1128. After each it wakes the thread that waits for it. A power
+// event goes to the service's receiver, and nobody waits for it.
 
 #include <QEvent>
 #include <QObject>
@@ -18,6 +19,17 @@ public:
     {
     }
     bool* const handled;
+};
+
+// A power event for the service's receiver: the slot to invoke there.
+class PowerEvent final : public QEvent {
+public:
+    explicit PowerEvent(const char* slot)
+        : QEvent(QEvent::User)
+        , slot(slot)
+    {
+    }
+    const char* const slot;
 };
 
 class QtServiceControllerHandler final : public QObject {

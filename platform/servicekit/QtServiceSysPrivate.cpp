@@ -85,18 +85,13 @@ void QtServiceSysPrivate::postAndWait(int eventType)
 
 void QtServiceSysPrivate::notify(const char* slot)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (m_finished || !application || !service->powerEventReceiver)
+    if (m_finished || !controllerHandler || !service->powerEventReceiver)
         return;
-    const std::function<QObject*()> receiver = service->powerEventReceiver;
-    QMetaObject::invokeMethod(
-        application,
-        [receiver, slot] {
-            QObject* target = receiver();
-            if (!target || !QMetaObject::invokeMethod(target, slot))
-                qWarning("The service's power-event receiver has no slot %s.", slot);
-        },
-        Qt::QueuedConnection);
+    // As a control event does: a queued call's copy of its function would
+    // cross Qt's queue out of ThreadSanitizer's sight.
+    auto* event = new PowerEvent(slot);
+    vorn::handOver(event);
+    QCoreApplication::postEvent(controllerHandler, event);
 }
 
 void QtServiceSysPrivate::finish(int exitCode)

@@ -1,12 +1,15 @@
 // A getter's reply against the pushes of its state, with the real pipe server
 // and send queue in process: the getter reads on a pool thread and its reply
-// is queued later on the server's thread, while the polling thread stores
-// and pushes new values. Whenever the value changes in between, the client's
-// last word on the state is still the service's last value.
+// is queued later on the server's thread, while the polling thread (or the
+// 5-day timer, for smart charging) stores and pushes new values. Whenever the
+// value changes in between, the client's last word on the state is still the
+// service's last value.
 #include "PipeServerFixture.h"
 
 #include "handoff/ThreadHandOff.h"
 #include "service/EcDirverReader.h"
+#include "service/EcMutex.h"
+#include "service/EcPowerModeManager.h"
 #include "service/ServiceSendQueue.h"
 
 #include "support/EventWaits.h"
@@ -14,9 +17,12 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <random>
+#include <thread>
 
 using namespace vorn::service::test;
 using vornDeviceInfos::EcDirverReader;
@@ -58,12 +64,63 @@ private:
     bool m_open = true;
 };
 
-// One state as the polling thread keeps it: its reading and the push of it.
+// Holds the EC's lock, which the handlers of the EC pool take for their EEPROM
+// access, until it is opened. A smart-charging handler has made its reply
+// once it found or set smart charging off: it starts the 5-day timer then.
+class EcGate {
+public:
+    explicit EcGate(vornPipeServer::VornPipeServer& server)
+    {
+        QObject::connect(&server, &vornPipeServer::VornPipeServer::startChangingTimer, &server,
+                         [this] { m_offSeen = true; }, Qt::DirectConnection);
+    }
+    void close()
+    {
+        m_offSeen = false;
+        std::promise<void> held;
+        std::future<void> locked = held.get_future();
+        m_holder = std::thread([this, held = std::move(held)]() mutable {
+            const QMutexLocker lock(&vornDeviceInfos::ecMutex);
+            held.set_value();
+            std::unique_lock<std::mutex> wait(m_mutex);
+            m_opened.wait(wait, [this] { return m_open; });
+        });
+        locked.wait();
+    }
+    // Lets the waiting handler read, and waits until its reply is made: the
+    // server's thread has not queued it yet.
+    void openAndLetRead()
+    {
+        if (!m_holder.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+        m_holder.join();
+        m_open = false;
+        while (!m_offSeen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    std::thread m_holder;
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+    std::atomic<bool> m_offSeen{false};
+};
+
+// One state as the service keeps it: its reading and the push of it; the
+// request that reads it, and whether that waits for the EC.
 struct State {
     const char* push;
     const char* getter;
     void (*store)(EcDirverReader&, int);
     QString (*word)(int);
+    const char* data = "";
+    bool onEcPool = false;
 };
 
 QString number(int value)
@@ -84,6 +141,19 @@ const State accessoryState{"changeAccessoryType", "getAccessoryType",
 const State batteryState{"getVornBatteryNum", "getVornBatteryNum",
                          [](EcDirverReader& reader, int value) { reader.vornBatteryNum = value; }, number};
 
+QString onOff(int on)
+{
+    return QLatin1String(on ? "ON" : "OFF");
+}
+
+// Stored and pushed as the 5-day timer turns it on; read or set off on the EC pool.
+void storeSmartCharging(EcDirverReader&, int on)
+{
+    vornAccessoryManager::EcPowerModeManager::instance()->setSmartChargingStatus(on != 0);
+}
+const State smartChargingRead{"getSmartChargingStatus", "getSmartChargingStatus", storeSmartCharging, onOff, "", true};
+const State smartChargingSet{"getSmartChargingStatus", "setSmartChargingStatus", storeSmartCharging, onOff, "OFF", true};
+
 class ReplyState : public PipeServerFixture {
 protected:
     void SetUp() override
@@ -91,10 +161,12 @@ protected:
         PipeServerFixture::SetUp();
         m_threads = QThreadPool::globalInstance()->maxThreadCount();
         QThreadPool::globalInstance()->setMaxThreadCount(1);
+        ecGate = std::make_unique<EcGate>(*server);
     }
     void TearDown() override
     {
         gate.openAndLetRead();
+        ecGate->openAndLetRead();
         QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
         PipeServerFixture::TearDown();
     }
@@ -113,7 +185,7 @@ protected:
             return int(log.lines().filter(QStringLiteral("Received from client:")).size());
         };
         const int before = received();
-        client.write(request(state.getter));
+        client.write(request(state.getter, state.data));
         return vorn::test::waitUntil([&] { return received() > before; });
     }
     // The client's last word on the state once everything has arrived.
@@ -135,6 +207,7 @@ protected:
 
     EcDirverReader& reader = *EcDirverReader::instance();
     PoolGate gate;
+    std::unique_ptr<EcGate> ecGate;
 
 private:
     int m_threads = 0;
@@ -151,14 +224,17 @@ TEST_F(ReplyState, AReplyReadBeforeAChangeIsQueuedWithTheValueCurrentThen)
         int older;
         int newer;
     };
-    const Case cases[] = {{chargingState, 0, 1}, {chargingState, 1, 0}, {accessoryState, 4, 0}, {batteryState, 80, 79}};
+    const Case cases[] = {{chargingState, 0, 1},     {chargingState, 1, 0},     {accessoryState, 4, 0},
+                          {batteryState, 80, 79},     {smartChargingRead, 0, 1}, {smartChargingSet, 0, 1}};
     for (const Case& c : cases) {
         PipeTestClient client;
         ASSERT_TRUE(client.connectToService());
         change(c.state, c.older);
-        gate.close();
+        const auto close = [&] { c.state.onEcPool ? ecGate->close() : gate.close(); };
+        const auto open = [&] { c.state.onEcPool ? ecGate->openAndLetRead() : gate.openAndLetRead(); };
+        close();
         ASSERT_TRUE(ask(client, c.state));
-        gate.openAndLetRead();
+        open();
         change(c.state, c.newer);
         const QByteArray last = lastWord(client, c.state);
         EXPECT_TRUE(last.contains(carries(c.state, c.newer)))

@@ -1,7 +1,7 @@
 // The page operations per flash identity, byte-exact on the simulated chip:
 // the erase and programming method the identity calls for, images of one
 // partial page, one full page, several pages and an odd size, the blank check
-// and verify failures, the read-back and the bounded waits.
+// and verify failures, a chip that wraps, the read-back and the bounded waits.
 #include "EngineFixture.h"
 #include "FlashSequence.h"
 
@@ -21,6 +21,16 @@ using flasko::test::writeImage;
 
 namespace {
 
+struct Identity {
+    const char* name;
+    const char* jedec;
+    const char* legacy;
+    std::uint8_t eraseOpcode;
+    std::size_t erasesPerPage;
+    std::uint8_t programOpcode;
+    std::size_t capacity; // as the identity gives it; 0 when it does not
+};
+
 class PageOperations : public EngineFixture {
 protected:
     // Every byte of the pages the image covers: the image, then 0xFF.
@@ -37,12 +47,38 @@ protected:
         }
         EXPECT_EQ(wrong, 0u) << "first wrong byte at " << first;
     }
-    // Flash that holds old firmware: zeros over the first pages.
+    // Old firmware over the first pages: bytes that vary and differ from
+    // every image's, as a chip that wraps would show them again.
+    static std::vector<std::uint8_t> oldFirmware(std::size_t bytes)
+    {
+        std::vector<std::uint8_t> old = patternImage(bytes);
+        for (std::uint8_t& byte : old)
+            byte = static_cast<std::uint8_t>(~byte);
+        return old;
+    }
     void fillOldFirmware(std::size_t bytes)
     {
+        const std::vector<std::uint8_t> old = oldFirmware(bytes);
         const auto lock = vorn::ecsim::lockInProcessModel();
         for (std::size_t i = 0; i < bytes; ++i)
-            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), 0x00);
+            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), old[i]);
+    }
+    bool holdsOldFirmware(std::size_t bytes)
+    {
+        const std::vector<std::uint8_t> old = oldFirmware(bytes);
+        const auto lock = vorn::ecsim::lockInProcessModel();
+        for (std::size_t i = 0; i < bytes; ++i) {
+            if (model.flashChip().byteAt(static_cast<std::uint32_t>(i)) != old[i])
+                return false;
+        }
+        return true;
+    }
+    void setIdentity(const Identity& identity)
+    {
+        run("reset");
+        run(std::string("spi-id ") + identity.jedec);
+        run(std::string("spi-legacy-id ") + identity.legacy);
+        resetEngine();
     }
     std::size_t countOpcode(std::uint8_t opcode)
     {
@@ -51,51 +87,48 @@ protected:
     }
 };
 
-struct Identity {
-    const char* name;
-    const char* jedec;
-    const char* legacy;
-    std::uint8_t eraseOpcode;
-    std::size_t erasesPerPage;
-    std::uint8_t programOpcode;
-    std::size_t capacity; // as the identity gives it; 0 when it does not
-};
 
 const Identity identities[] = {
     {"Winbond EF 40 14", "0xEF 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
     {"Macronix C2 20 10", "0xC2 0x20 0x10 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 16},
     {"Macronix C2 20 16", "0xC2 0x20 0x16 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 22},
-    {"SST by JEDEC", "0xBF 0x25 0x8E 0", "0 0 0 0", 0xD8, 2, 0xAD, 0},
+    {"SST by JEDEC 8E", "0xBF 0x25 0x8E 0", "0 0 0 0", 0xD8, 2, 0xAD, 0},
+    {"SST by JEDEC 41", "0xBF 0x25 0x41 0", "0 0 0 0", 0xD8, 2, 0xAD, 0},
     {"SST by legacy read", "0 0 0 0", "0xBF 0x8D 0xBF 0x8D", 0x52, 2, 0xAF, 0},
     {"other by legacy read", "0 0 0 0", "0x9D 0x7C 0x9D 0x7C", 0xD8, 3, 0x02, 0},
     {"maker FF", "0xFF 0xFF 0xFF 0xFF", "0 0 0 0", 0xD7, 64, 0xAD, 0},
+    // No maker, whatever its third byte says.
+    {"maker FF with 10", "0xFF 0xFF 0x10 0xFF", "0 0 0 0", 0xD7, 64, 0xAD, 0},
     {"GigaDevice C8 40 14", "0xC8 0x40 0x14 0", "0 0 0 0", 0xD8, 2, 0x02, 1 << 20},
+    // 32 MiB, beyond the three-byte addresses: no image is larger.
+    {"Winbond EF 40 19", "0xEF 0x40 0x19 0", "0 0 0 0", 0xD8, 2, 0x02, std::size_t{1} << 25},
+    // A third byte that is no capacity code, and codes whose power would not fit any count.
+    {"unknown 1F 47 01", "0x1F 0x47 0x01 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
+    {"unknown EF 40 40", "0xEF 0x40 0x40 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
+    {"unknown EF 40 FE", "0xEF 0x40 0xFE 0", "0 0 0 0", 0xD8, 2, 0x02, 0},
 };
 
 } // namespace
 
 TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
 {
-    const std::size_t sizes[] = {100, 65536, 200 * 1000, 70001};
+    // The odd size programs the 0xFF fill behind it where words are programmed.
+    const std::size_t sizes[] = {100, 65536, 65537, 128 * 1024, 200 * 1000, 70001};
     for (const Identity& identity : identities) {
         for (const std::size_t size : sizes) {
             SCOPED_TRACE(std::string(identity.name) + ", " + std::to_string(size) + " bytes");
-            run("reset");
-            run(std::string("spi-id ") + identity.jedec);
-            run(std::string("spi-legacy-id ") + identity.legacy);
-            resetEngine();
+            setIdentity(identity);
             fillOldFirmware(size + 1000);
             const std::vector<std::uint8_t> image = patternImage(size);
             const auto outcome = flashImage(writeImage(folder, image));
             EXPECT_TRUE(outcome.entered);
             EXPECT_FALSE(model.flashMode().active);
-            // An identity that gives no capacity is taken for the smallest chip, of one page.
-            if (size > (identity.capacity != 0 ? identity.capacity : kPageSize)) {
+            if (identity.capacity != 0 && size > identity.capacity) {
                 // Refused after the identity, before any erase: the old firmware stays.
                 EXPECT_FALSE(outcome.passed);
                 EXPECT_EQ(outcome.pages, 0);
                 EXPECT_EQ(countOpcode(identity.eraseOpcode), 0u);
-                EXPECT_EQ(flashByte(0), 0x00);
+                EXPECT_TRUE(holdsOldFirmware(size + 1000));
                 continue;
             }
             const int pages = static_cast<int>((size + kPageSize - 1) / kPageSize);
@@ -118,10 +151,39 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
     }
 }
 
+TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsReadBack)
+{
+    const std::uint8_t writes[] = {0x01, 0x02, 0x52, 0xAD, 0xAF, 0xD7, 0xD8};
+    for (const Identity& identity : identities) {
+        // Those whose capacity is unknown or beyond any image.
+        if (identity.capacity != 0 && identity.capacity <= kMaxFirmwareSize)
+            continue;
+        SCOPED_TRACE(identity.name);
+        // Old firmware on a 64 KiB chip shows again at 64 KiB: refused, the chip only read.
+        setIdentity(identity);
+        run("spi-size 65536");
+        fillOldFirmware(kPageSize);
+        auto outcome = flashImage(writeImage(folder, patternImage(2 * kPageSize)));
+        EXPECT_FALSE(outcome.passed);
+        EXPECT_EQ(outcome.pages, 0);
+        for (const std::uint8_t opcode : writes)
+            EXPECT_EQ(countOpcode(opcode), 0u) << std::hex << int(opcode);
+        EXPECT_TRUE(holdsOldFirmware(kPageSize));
+        // Blank, it cannot tell: the flash goes ahead, and the second page that
+        // overwrote the first fails the read-back of them all.
+        setIdentity(identity);
+        run("spi-size 65536");
+        outcome = flashImage(writeImage(folder, patternImage(2 * kPageSize)));
+        EXPECT_EQ(std::count(outcome.steps.begin(), outcome.steps.end(), FlashStep::PageDone), 2);
+        EXPECT_EQ(outcome.verifyFailures, 1);
+        EXPECT_FALSE(outcome.passed);
+    }
+}
+
 TEST_F(PageOperations, ARunErasesByTheIdentityItReadsItself)
 {
     // A run on a chip known by the legacy read, then one on a chip that answers the JEDEC read.
-    for (const Identity& before : {identities[4], identities[5]}) {
+    for (const Identity& before : {identities[5], identities[6]}) {
         SCOPED_TRACE(before.name);
         run("reset");
         resetEngine();

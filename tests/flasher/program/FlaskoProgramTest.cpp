@@ -298,10 +298,14 @@ INSTANTIATE_TEST_SUITE_P(
                       readErrorAt(failure("ReadErrorAtAPageStart", "three pages", ""), 131072),
                       // 128 KiB on a 64 KiB chip, which would wrap the second page onto the first.
                       untouched(failure("ImageLargerThanTheChip", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x10 0")),
-                      // Identities that give no capacity: the chip is taken as the smallest there is, one page.
+                      // Identities that give no capacity: the old firmware is read again where the chip wraps.
                       untouched(failure("ImageTwiceAChipOfUnknownIdentity", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x00 0")),
                       untouched(failure("ImageTwiceAChipOfLegacyIdentity", "two pages",
                                         "spi-size 65536;spi-id 0x00 0 0 0;spi-legacy-id 0xBF 0x8D 0xBF 0x8D")),
+                      // Blank, such a chip cannot tell where it wraps: the pages are flashed, each verifies as it
+                      // is written, and the read-back of them all fails the run.
+                      FailureCase{"ImageTwiceABlankChipOfMakerFF", "ec", "two pages",
+                                  "spi-size 65536;spi-id 0xFF 0xFF 0xFF 0xFF", " -- Verify OK. "},
                       // An identity that claims twice the chip: every page verifies as it is written, but the
                       // second overwrote the first, which only a read-back of all of them once written shows.
                       failure("ImageTwiceAChipThatClaimsMore", "two pages", "spi-size 65536;spi-id 0xEF 0x40 0x11 0"),
