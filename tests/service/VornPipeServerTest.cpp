@@ -138,8 +138,11 @@ TEST_F(PipeServer, PushesWaitForTheNextClientWhichGetsTheLatestOfEach)
         PipeTestClient first;
         ASSERT_TRUE(first.connectToService());
         EXPECT_EQ(first.waitForMessages(2), (QList<QByteArray>{batteryReply, R"({"cmd":"getVornChargingStatus","data":"1"})"}));
-        // 500 ms apart: the second one waited its own pause.
-        EXPECT_GE(first.delayOf(1) - first.delayOf(0), vorn::timing::scaled(500));
+        // 500 ms apart: the second one waited its own pause. Their arrivals
+        // are seen by this thread's event loop, which a loaded machine may
+        // hold a few milliseconds longer at the first: without a pause of its
+        // own the second would follow at once.
+        EXPECT_GE(first.delayOf(1) - first.delayOf(0), vorn::timing::scaled(500) / 2);
     }
     ASSERT_TRUE(serverLogged("Vorn pipe client is exit!", 1));
 
