@@ -156,6 +156,15 @@ TEST(EcSimDaemon, StopsCleanlyWhileItsClientsAreAtWork)
     }
 }
 
+// A scenario for the daemon's start, in its folder; empty when it could not
+// be written.
+static QString scenarioFile(const EcSimDaemon& daemon, const QByteArray& lines)
+{
+    const QString path = daemon.folder() + "/pc.ecsim";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() ? path : QString();
+}
+
 // The simulated PC's BIOS publishes its version and the EC's release where
 // the Linux layer reads them, at start and whenever a verb changes them, a
 // power cycle with a newly flashed image among them.
@@ -164,11 +173,8 @@ TEST(EcSimDaemon, PublishesTheBiosAndEcVersionsAsDmiFiles)
     EcSimDaemon daemon;
     const QString dmi = daemon.folder() + "/dmi";
     ASSERT_TRUE(QDir().mkpath(dmi));
-    const QString scenario = daemon.folder() + "/pc.ecsim";
-    QFile file(scenario);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("bios-version 1.07\nec-version 2.14.1\n");
-    file.close();
+    const QString scenario = scenarioFile(daemon, "bios-version 1.07\nec-version 2.14.1\n");
+    ASSERT_FALSE(scenario.isEmpty());
     const auto published = [&dmi](const char* name) {
         QFile value(dmi + "/" + name);
         return value.open(QIODevice::ReadOnly) ? QString::fromUtf8(value.readAll()) : QStringLiteral("(missing)");
@@ -202,11 +208,8 @@ TEST(EcSimDaemon, PublishesThePcsBatteryAsTheOperatingSystemsPowerSupply)
     const QString root = daemon.folder() + "/root";
     const QString supplies = root + "/sys/class/power_supply";
     ASSERT_TRUE(QDir().mkpath(supplies));
-    const QString scenario = daemon.folder() + "/pc.ecsim";
-    QFile file(scenario);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("pc battery 76\npc charging 1\n");
-    file.close();
+    const QString scenario = scenarioFile(daemon, "pc battery 76\npc charging 1\n");
+    ASSERT_FALSE(scenario.isEmpty());
     const auto status = [&root] {
         const std::optional<vorn::power::PowerStatus> read = vorn::power::SysfsPowerStatus(root).read();
         return read ? QString("%1 %2 %3").arg(read->acLineStatus).arg(read->batteryFlag).arg(read->batteryLifePercent)
