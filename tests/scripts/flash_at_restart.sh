@@ -16,6 +16,7 @@ cp "$2" "$stage/function/libinpoutx64.so"
 ln -s "$3" "$stage/sim/ecsimd"
 ln -s "$4" "$stage/sim/ecsimctl"
 cp "$top/sim/ec/scenarios/default.ecsim" "$stage/sim/default.ecsim"
+cp -r "$top/sim/pc/models" "$top/sim/pc/pci-devices" "$top/sim/pc/pci.ids" "$stage/sim/"
 # Four of the chip's 64 KiB pages, and Flasko's settings for an unattended, silent flash of them.
 head -c 250000 /dev/urandom >"$stage/function/EC/ec.Bin"
 sed -e 's/^AutoFlash=.*/AutoFlash=1\r/' -e 's/^SilentRun=.*/SilentRun=1\r/' -e 's/^BinName=.*/BinName=ec\r/' \
