@@ -131,6 +131,28 @@ TEST_F(WebSimFixtureTest, DownloadsNameTheirFilesAndPicturesDecode)
     EXPECT_TRUE(driver.raw.body.startsWith("7z\xBC\xAF\x27\x1C"));
 }
 
+// Each model of the family has its own entry, which the PC page takes for
+// its title and picture when it names the model that the PC reports; the
+// warranty and recommendations are the family's.
+TEST_F(WebSimFixtureTest, EveryModelOfTheFamilyHasItsOwnHostEntryAndPicture)
+{
+    QList<QByteArray> pictures;
+    for (const char* model : {"P6201", "P6202", "P6203", "P6204"}) {
+        const QJsonObject body{{"hostProductModel", model}, {"productModel", model}, {"snCode", "SN1"}};
+        const QJsonObject info = client.json("/app/info/device/search", body).data().value("productInfo").toObject();
+        EXPECT_EQ(info.value("productModel").toString(), model);
+        EXPECT_FALSE(info.value("productAbbreviation").toString().isEmpty()) << model;
+        const ServiceReply picture = client.get("/app/info/product/picture/" + info.value("productGuid").toString().toUtf8());
+        EXPECT_FALSE(QImage::fromData(picture.raw.body, "png").isNull()) << model;
+        EXPECT_FALSE(pictures.contains(picture.raw.body)) << model << ": the picture of another model";
+        pictures.append(picture.raw.body);
+        EXPECT_EQ(at(client.json("/host/warranty/time/search", body).envelope, "data/warrantyTime"),
+                  "2028-02-29T00:00:00") << model;
+        EXPECT_EQ(at(client.json("/app/info/recommendation/search", body).envelope, "data/recommendList/1/sortNo"),
+                  "2") << model;
+    }
+}
+
 TEST_F(WebSimFixtureTest, WallpaperListNamesEveryPicture)
 {
     const QJsonArray list = client.get("/backgrounds/thumbnails").data().value("backgroundsThumbnails").toArray();
