@@ -20,7 +20,7 @@ std::unique_ptr<DeviceManager> ownDeviceManager()
                                                  vorn::settings::isOn(QStringLiteral("DEVICE_CONTROL")));
     }
     const QString treeFile = vorn::settings::value(QStringLiteral("DEVICE_TREE"));
-    return std::make_unique<JsonDeviceTree>(treeFile.isEmpty() ? QJsonObject{} : JsonDeviceTree::readFile(treeFile));
+    return treeFile.isEmpty() ? std::make_unique<JsonDeviceTree>() : JsonDeviceTree::fromFile(treeFile);
 }
 
 } // namespace

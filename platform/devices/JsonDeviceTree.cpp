@@ -36,6 +36,25 @@ JsonDeviceTree::JsonDeviceTree(const QJsonObject& tree)
     }
 }
 
+std::unique_ptr<JsonDeviceTree> JsonDeviceTree::fromFile(const QString& path)
+{
+    auto tree = std::make_unique<JsonDeviceTree>(readFile(path));
+    tree->m_file = path;
+    return tree;
+}
+
+// By instance ID; a device the file no longer names keeps its version.
+void JsonDeviceTree::readDriverVersions(const QJsonObject& tree)
+{
+    for (const QJsonValue& value : tree.value("devices").toArray()) {
+        const QJsonObject object = value.toObject();
+        for (Node& node : m_nodes) {
+            if (node.info.instanceId == object.value("instanceId").toString())
+                node.driverVersion = object.value("driverVersion").toString();
+        }
+    }
+}
+
 QJsonObject JsonDeviceTree::readFile(const QString& path)
 {
     QFile file(path);
@@ -129,6 +148,8 @@ bool JsonDeviceTree::reenumerateDevices()
 {
     const QMutexLocker lock(&m_mutex);
     m_calls.append(QStringLiteral("reenumerate"));
+    if (!m_file.isEmpty())
+        readDriverVersions(readFile(m_file));
     return true;
 }
 

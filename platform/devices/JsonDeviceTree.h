@@ -9,12 +9,16 @@
 //                 "driverKey": "{4d36e968-...}\\0001", "driverVersion": "31.0.101.5382"}]}
 // A problem number other than 0 sets DN_HAS_PROBLEM. Enabling a device
 // starts it and clears its problem; disabling stops it (problem 22).
+// Made from a file, the tree takes its devices' driver versions from the file
+// afresh at each enumeration, as an installer run meanwhile leaves them.
 
 #include "devices/DeviceManager.h"
 
 #include <QJsonObject>
 #include <QMutex>
 #include <QStringList>
+
+#include <memory>
 
 namespace vorn::devices {
 
@@ -23,6 +27,7 @@ public:
     explicit JsonDeviceTree(const QJsonObject& tree = {});
     // An unreadable or malformed file gives an empty tree and a log line.
     static QJsonObject readFile(const QString& path);
+    static std::unique_ptr<JsonDeviceTree> fromFile(const QString& path);
 
     std::optional<QList<DeviceInfo>> presentDevices(DeviceClass deviceClass) override;
     bool enableNode(const QString& instanceId) override;
@@ -48,11 +53,13 @@ private:
         QString driverVersion;
     };
     bool setStarted(const QString& instanceId, bool started, const QString& call);
+    void readDriverVersions(const QJsonObject& tree);
 
     mutable QMutex m_mutex;
     bool m_listUnavailable = false;
     QList<Node> m_nodes;
     QStringList m_calls;
+    QString m_file;
 };
 
 } // namespace vorn::devices

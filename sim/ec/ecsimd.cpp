@@ -1,13 +1,16 @@
 // ecsimd: serves one simulated embedded controller on a Unix socket, so that
 // every program sees one EC whose state outlives their restarts. The EC lives
 // in a shared segment that clients map through the socket.
-//   ecsimd [--socket PATH] [--state FILE] [--save FILE] [--dmi FOLDER]
-// The socket defaults to $VORN_ECSIM_SOCKET; the --state FILE is a scenario
-// run at start; the --save FILE receives the EC's state when it stops, as a
-// scenario that gives the next start the EC as it was left;
-// FOLDER receives the BIOS and EC versions as the simulated PC's BIOS
-// publishes them (DmiPublisher.h), at start and whenever they change.
+//   ecsimd [--socket PATH] [--state FILE]... [--save FILE] [--dmi FOLDER] [--power-supply FOLDER]
+// The socket defaults to $VORN_ECSIM_SOCKET; each --state FILE is a scenario
+// run at start, in the order given; the --save FILE receives the EC's state
+// when it stops, as a scenario that gives the next start the EC as it was
+// left; the dmi FOLDER receives the BIOS and EC versions as the simulated
+// PC's BIOS publishes them (DmiPublisher.h), the power-supply FOLDER the PC's
+// battery as the operating system sees it (PowerSupplyPublisher.h), at start
+// and whenever they change.
 #include "ec/DmiPublisher.h"
+#include "ec/PowerSupplyPublisher.h"
 #include "ec/EcSimServer.h"
 #include "ec/ScenarioState.h"
 #include "ec/SharedEc.h"
@@ -19,17 +22,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 int usage()
 {
-    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE] [--save FILE] [--dmi FOLDER]\n"
+    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE]... [--save FILE] [--dmi FOLDER] [--power-supply FOLDER]\n"
                  "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
     return 2;
 }
@@ -40,19 +45,22 @@ int main(int argc, char** argv)
 {
     const char* fromEnvironment = std::getenv(vorn::ecsim::wire::kSocketVariable);
     std::string socketPath = fromEnvironment ? fromEnvironment : "";
-    std::string statePath;
+    std::vector<std::string> statePaths;
     std::string savePath;
     std::string dmiFolder;
+    std::string powerSupplyFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--socket" && i + 1 < argc)
             socketPath = argv[++i];
         else if (option == "--state" && i + 1 < argc)
-            statePath = argv[++i];
+            statePaths.push_back(argv[++i]);
         else if (option == "--save" && i + 1 < argc)
             savePath = argv[++i];
         else if (option == "--dmi" && i + 1 < argc)
             dmiFolder = argv[++i];
+        else if (option == "--power-supply" && i + 1 < argc)
+            powerSupplyFolder = argv[++i];
         else
             return usage();
     }
@@ -65,7 +73,7 @@ int main(int argc, char** argv)
         std::cerr << "ecsimd: " << error << "\n";
         return 1;
     }
-    if (!statePath.empty()) {
+    for (const std::string& statePath : statePaths) {
         std::ifstream state(statePath);
         if (!state) {
             std::cerr << "ecsimd: cannot read " << statePath << "\n";
@@ -88,15 +96,26 @@ int main(int argc, char** argv)
 
     vorn::ecsim::EcSimServer server(*ec);
     vorn::ecsim::DmiPublisher dmi(dmiFolder);
-    if (!dmiFolder.empty()) {
-        if (!dmi.publish(ec->model(), error)) {
+    vorn::ecsim::PowerSupplyPublisher powerSupply(powerSupplyFolder);
+    using Publish = std::function<bool(const vorn::ecsim::EcModel&, std::string&)>;
+    std::vector<Publish> publishers;
+    if (!dmiFolder.empty())
+        publishers.push_back([&dmi](const vorn::ecsim::EcModel& model, std::string& e) { return dmi.publish(model, e); });
+    if (!powerSupplyFolder.empty())
+        publishers.push_back(
+            [&powerSupply](const vorn::ecsim::EcModel& model, std::string& e) { return powerSupply.publish(model, e); });
+    for (const Publish& publish : publishers) {
+        if (!publish(ec->model(), error)) {
             std::cerr << "ecsimd: " << error << "\n";
             return 1;
         }
-        server.afterEachVerb([&dmi](const vorn::ecsim::EcModel& model) {
+    }
+    if (!publishers.empty()) {
+        server.afterEachVerb([&publishers](const vorn::ecsim::EcModel& model) {
             std::string failure;
-            if (!dmi.publish(model, failure))
-                std::cerr << "ecsimd: " << failure << std::endl;
+            for (const Publish& publish : publishers)
+                if (!publish(model, failure))
+                    std::cerr << "ecsimd: " << failure << std::endl;
         });
     }
     if (!server.listen(socketPath, error)) {

@@ -2,8 +2,9 @@
 // for by "Accept-Language":
 //   {"service": {"company", "email", "website", "seeMoreWebsite"},
 //    "faqWebsite", "playWebsite",
-//    "hosts": [{"productModel" ("*": any other), "productInfo": {...},
-//               "recommendList": [...], "warranty": {...}}],
+//    "hosts": [{"productModel" ("*": what the models share, and any other
+//               model), "productInfo": {...}, "recommendList": [...],
+//               "warranty": {...}}],
 //    "accessories": [{"accessoryCode", "productGuid", ...}],
 //    "pictures": {"<guid>": "pictures/file.png"}}
 // Any text may be given per language instead: {"zh-CN", "en-US", "ja-JP", "ko-KR"}.

@@ -18,6 +18,19 @@ bool isPerLanguage(const QJsonObject& object)
     return true;
 }
 
+// The members of the second over those of the first, objects member by member.
+QJsonObject overlaid(QJsonObject base, const QJsonObject& over)
+{
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const QJsonValue below = base.value(it.key());
+        const QJsonValue value = it.value();
+        base.insert(it.key(), below.isObject() && value.isObject()
+                                  ? QJsonValue(overlaid(below.toObject(), value.toObject()))
+                                  : value);
+    }
+    return base;
+}
+
 int codeOf(const QJsonValue& value)
 {
     return value.isString() ? value.toString().toInt() : value.toInt();
@@ -58,16 +71,16 @@ QJsonValue ProductCatalogue::text(const QString& member) const
 
 QJsonObject ProductCatalogue::host(const QString& productModel) const
 {
-    QJsonObject fallback;
+    QJsonObject shared, own;
     for (const QJsonValue& value : m_products.value(QStringLiteral("hosts")).toArray()) {
         const QJsonObject entry = value.toObject();
         const QString model = entry.value(QStringLiteral("productModel")).toString();
-        if (model == productModel && !model.isEmpty())
-            return localised(entry).toObject();
         if (model == QLatin1String("*"))
-            fallback = entry;
+            shared = entry;
+        else if (model == productModel && !model.isEmpty() && own.isEmpty())
+            own = entry;
     }
-    return localised(fallback).toObject();
+    return localised(overlaid(shared, own)).toObject();
 }
 
 QJsonArray ProductCatalogue::accessories(const QJsonArray& codes) const

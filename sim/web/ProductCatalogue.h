@@ -16,7 +16,8 @@ public:
 
     // A top-level member, in the language.
     QJsonValue text(const QString& member) const;
-    // The PC model's entry of "hosts", or the "*" entry for any other model.
+    // The PC model's entry of "hosts" over the "*" entry, which holds what
+    // the models share and answers for any other model.
     QJsonObject host(const QString& productModel) const;
     // The accessories whose codes are listed (numbers or texts of numbers).
     QJsonArray accessories(const QJsonArray& codes) const;

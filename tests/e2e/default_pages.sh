@@ -32,6 +32,28 @@ pc_tab() { click_in_window 150 "H - 40"; }
 accessory_tab() { click_in_window 430 "H - 40"; }
 # The first card of the PC page's column: Device Info, its header 70 high.
 device_info_header() { click_in_window 300 170; }
+# The driver page's check for every driver, at its top right, and the button
+# of its first driver, which installs an update once one is offered.
+driver_list_check() { click_in_window 433 151; }
+first_driver_button() { click_in_window 416 232; }
+
+# The accessory's tab (the second of the tab bar, 66 high, 40 px above the
+# window's bottom edge) as the screen shows it now.
+accessory_tab_shot() {
+  local x y
+  read -r x y <<<"$(window_point 290 "H - 73")" && [ -n "$y" ] || exit 1
+  import -window root -crop "270x66+$x+$y" "png:$gallery/$1.png"
+}
+
+# Whether a picture holds a colour, as in "A55A4A".
+picture_holds() {
+  [[ $(convert "$gallery/$1.png" -depth 8 -format %c histogram:info:-) == *"#$2 "* ]]
+}
+
+# The version of the PC's Intel graphics driver in the run's device tree.
+intel_graphics_driver_version() {
+  jq -r '.devices[] | select(.description == "Intel(R) Iris(R) Xe Graphics") | .driverVersion' "$VORN_DEVICE_TREE"
+}
 
 account_popup_shown() {
   colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
@@ -142,11 +164,19 @@ wait_until 1800 notification_shown || fail "no notification of the graphics dock
 click_restore
 wait_until 1800 said "toGpuAccesssory signal received in QML" || fail "the notification did not ask for the graphics page"
 shot 08-graphics-dock-page
+# Each generation's tab shows its own name and picture (the sample's
+# pictures: the first generation's in A55A4A, the second's in C08A3A).
+accessory_tab_shot 08-graphics-dock-tab
+picture_holds 08-graphics-dock-tab A55A4A && ! picture_holds 08-graphics-dock-tab C08A3A \
+  || fail "the first graphics dock's tab does not show its own picture"
 wait_until 1800 notification_gone || fail "the graphics dock's notification stayed"
 attach 5 graphicscirra
 wait_until 1800 notification_shown || fail "no notification of the second graphics dock"
 click_restore
 shot 09-graphics-dock-2-page
+accessory_tab_shot 09-graphics-dock-2-tab
+picture_holds 09-graphics-dock-2-tab C08A3A || fail "the second graphics dock's tab does not show its own picture"
+same_picture 08-graphics-dock-tab 09-graphics-dock-2-tab && fail "the two graphics docks' tabs read alike"
 
 step "The graphics dock's key: the service asks in its dialog"
 ecsimctl event 0x11 0x04 >/dev/null || fail "the simulated EC did not raise the key event"
@@ -202,6 +232,21 @@ settle
 click_in_window 300 584
 settle
 shot 19-driver-update
+# The sample offers a newer driver for the PC's Intel graphics than its
+# device tree holds; installed, the tree and the list hold that version.
+installed=$(intel_graphics_driver_version)
+driver_list_check
+wait_until 1800 said "DriverComponent: Intel Graphics Driver has update. Update ver: 31.0.101.5000" \
+  || fail "the driver list offered no newer Intel graphics driver than $installed"
+settle
+shot 19-driver-update-offered
+first_driver_button
+wait_until 3000 said "Driver Update finish: 10 with exitCode: 0" || fail "the Intel graphics driver did not install"
+[ "$(intel_graphics_driver_version)" = 31.0.101.5000 ] || fail "the device tree still holds the driver $installed"
+wait_until 1800 said "DriverName: Intel(R) Iris(R) Xe Graphics Driver Version:31.0.101.5000" \
+  || fail "the driver list did not read the installed version"
+settle
+shot 19-driver-update-installed
 
 step "Flasko's pages, as the user starts it for a flash by hand: Main, Setting, about"
 (cd "$stage/function/EC" && exec ./Flasko) >"$rundir/flasko.log" 2>&1 &

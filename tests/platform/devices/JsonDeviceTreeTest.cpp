@@ -52,4 +52,19 @@ TEST(JsonDeviceTree, KnobsAndRecord)
     EXPECT_TRUE(JsonDeviceTree(JsonDeviceTree::readFile(folder.filePath("missing.json"))).presentDevices(DeviceClass::All)->isEmpty());
 }
 
+// A driver installed meanwhile shows in the file's tree once the devices are
+// enumerated afresh; the devices' states stay the tree's own.
+TEST(JsonDeviceTree, FileTreeTakesNewDriverVersionsAtEnumeration)
+{
+    vorn::test::TempInstallation folder;
+    folder.writeFile("tree.json", kTree);
+    const auto tree = JsonDeviceTree::fromFile(folder.filePath("tree.json"));
+    ASSERT_TRUE(tree->disableNode("GPU") || tree->disableNode("GPU") || tree->disableNode("GPU"));
+    folder.writeFile("tree.json", QString::fromLatin1(kTree).replace("32.0.15.6094", "32.0.15.7000").toUtf8());
+    EXPECT_EQ(tree->driverVersion("{4d36e968}\\0001"), "32.0.15.6094");
+    EXPECT_TRUE(tree->reenumerateDevices());
+    EXPECT_EQ(tree->driverVersion("{4d36e968}\\0001"), "32.0.15.7000");
+    EXPECT_EQ(tree->device("GPU")->status & DN_STARTED, 0u);
+}
+
 } // namespace

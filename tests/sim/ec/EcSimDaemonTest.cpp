@@ -5,6 +5,7 @@
 #include "EcSimDaemon.h"
 #include "ec/UnixSocket.h"
 #include "ec/WireProtocol.h"
+#include "power/PowerStatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,15 @@ TEST(EcSimDaemon, StopsCleanlyWhileItsClientsAreAtWork)
     }
 }
 
+// A scenario for the daemon's start, in its folder; empty when it could not
+// be written.
+static QString scenarioFile(const EcSimDaemon& daemon, const QByteArray& lines)
+{
+    const QString path = daemon.folder() + "/pc.ecsim";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() ? path : QString();
+}
+
 // The simulated PC's BIOS publishes its version and the EC's release where
 // the Linux layer reads them, at start and whenever a verb changes them, a
 // power cycle with a newly flashed image among them.
@@ -191,11 +201,8 @@ TEST(EcSimDaemon, PublishesTheBiosAndEcVersionsAsDmiFiles)
     EcSimDaemon daemon;
     const QString dmi = daemon.folder() + "/dmi";
     ASSERT_TRUE(QDir().mkpath(dmi));
-    const QString scenario = daemon.folder() + "/pc.ecsim";
-    QFile file(scenario);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("bios-version 1.07\nec-version 2.14.1\n");
-    file.close();
+    const QString scenario = scenarioFile(daemon, "bios-version 1.07\nec-version 2.14.1\n");
+    ASSERT_FALSE(scenario.isEmpty());
     const auto published = [&dmi](const char* name) {
         QFile value(dmi + "/" + name);
         return value.open(QIODevice::ReadOnly) ? QString::fromUtf8(value.readAll()) : QStringLiteral("(missing)");
@@ -218,4 +225,29 @@ TEST(EcSimDaemon, PublishesTheBiosAndEcVersionsAsDmiFiles)
 
     EcSimDaemon unwritable;
     EXPECT_FALSE(unwritable.start({"--dmi", unwritable.folder() + "/no such folder"}));
+}
+
+// The operating system's battery is the EC's: the power status that Vorn
+// polls reads the EC's level and adapter from the published power-supply
+// folder, and follows them when they change.
+TEST(EcSimDaemon, PublishesThePcsBatteryAsTheOperatingSystemsPowerSupply)
+{
+    EcSimDaemon daemon;
+    const QString root = daemon.folder() + "/root";
+    const QString supplies = root + "/sys/class/power_supply";
+    ASSERT_TRUE(QDir().mkpath(supplies));
+    const QString scenario = scenarioFile(daemon, "pc battery 76\npc charging 1\n");
+    ASSERT_FALSE(scenario.isEmpty());
+    const auto status = [&root] {
+        const std::optional<vorn::power::PowerStatus> read = vorn::power::SysfsPowerStatus(root).read();
+        return read ? QString("%1 %2 %3").arg(read->acLineStatus).arg(read->batteryFlag).arg(read->batteryLifePercent)
+                    : QString("(unreadable)");
+    };
+
+    ASSERT_TRUE(daemon.start({"--state", scenario, "--power-supply", supplies}));
+    EXPECT_EQ(status(), "1 8 76");
+    ASSERT_EQ(daemon.ctl({"pc", "battery", "40"}).exitCode, 0);
+    ASSERT_EQ(daemon.ctl({"pc", "charging", "0"}).exitCode, 0);
+    EXPECT_EQ(status(), "0 0 40");
+    EXPECT_TRUE(daemon.stop());
 }

@@ -6,9 +6,13 @@
 
 #include "web/WebSim.h"
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vorn::websim::test {
@@ -51,11 +55,9 @@ TEST_F(WebSimFixtureTest, EveryJsonPathAnswersWhatTheClientReads)
         {"/app/upgrade/ec/check", {{"ecVersion", "2.14"}}, "data/ecVersionName", "EC_v2.15_b1"},
         {"/app/upgrade/mcu/check", {{"accessoryCode", "1"}, {"mcuVersion", "3.01"}}, "data/mcuVersionName", "Dock_v3.02_b1"},
         {"/app/upgrade/mcu/check", {{"accessoryCode", "4"}, {"mcuVersion", "3.01"}}, "data/mcuVersionName", ""},
-        {"/app/upgrade/driver/check", {{"versionName", "Sample Graphics Driver"}, {"driverVersion", "31.0.101.4000"}},
-         "data/versionCode", "31.0.101.5000"},
-        {"/app/upgrade/driver/check", {{"versionName", "Sample Graphics Driver"}, {"driverVersion", "31.0.101.5000"}},
+        {"/app/upgrade/driver/check", {{"versionName", "Intel Graphics Driver"}, {"driverVersion", "31.0.101.5000"}},
          "data/versionCode", ""},
-        {"/app/upgrade/driver/nonDriverCheck", {{"versionName", "Sample Graphics Driver"}}, "data/versionCode", "31.0.101.5000"},
+        {"/app/upgrade/driver/nonDriverCheck", {{"versionName", "Intel Graphics Driver"}}, "data/versionCode", "31.0.101.5000"},
         {"/app/info/service/search", host, "data/email", "support@example.com"},
         {"/app/info/faq/search", host, "data/faqWebsite", "www.example.com/en/faq"},
         {"/app/info/play/search", host, "data/playWebsite", "www.example.com/play"},
@@ -126,9 +128,105 @@ TEST_F(WebSimFixtureTest, DownloadsNameTheirFilesAndPicturesDecode)
         EXPECT_EQ(client.get(unknown).raw.status, 404) << unknown;
 
     // A driver package is asked for with a body.
-    const ServiceReply driver = client.json("/app/upgrade/driver/nonDriverDownload", {{"versionName", "Sample Graphics Driver"}});
-    EXPECT_EQ(driver.raw.headers.value("content-disposition"), "attachment; filename=SampleGraphicsDriver.7z");
+    const ServiceReply driver = client.json("/app/upgrade/driver/nonDriverDownload", {{"versionName", "Intel Graphics Driver"}});
+    EXPECT_EQ(driver.raw.headers.value("content-disposition"), "attachment; filename=IntelGraphicsDriver.7z");
     EXPECT_TRUE(driver.raw.body.startsWith("7z\xBC\xAF\x27\x1C"));
+}
+
+// The simulated PC's device tree, as a JSON document.
+QJsonObject simulatedDeviceTree()
+{
+    QFile file(QStringLiteral(VORN_SIM_DEVICE_TREE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VORN_SIM_DEVICE_TREE;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString intelGraphicsDriverVersion(const QJsonObject& tree)
+{
+    for (const QJsonValue& device : tree.value("devices").toArray())
+        if (device["description"].toString() == QLatin1String("Intel(R) Iris(R) Xe Graphics"))
+            return device["driverVersion"].toString();
+    return {};
+}
+
+// The driver list asks by its own name with the version that the simulated
+// PC's device tree holds: the sample offers a newer one, whose package
+// unpacks into the folder and script that the driver install runs, and its
+// installer gives the device that version, which the sample offers no more.
+// Without the device in the tree the installer fails and writes nothing.
+TEST_F(WebSimFixtureTest, SampleDriverOfferedForTheSimulatedPcInstallsIntoItsDeviceTree)
+{
+    const QJsonObject tree = simulatedDeviceTree();
+    const QString installed = intelGraphicsDriverVersion(tree);
+    ASSERT_FALSE(installed.isEmpty());
+    const auto offer = [this](const QString& version) {
+        return at(client.json("/app/upgrade/driver/check",
+                              {{"versionName", "Intel Graphics Driver"}, {"driverVersion", version}}).envelope,
+                  QStringLiteral("data/versionCode"));
+    };
+    const QString offered = offer(installed);
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_NE(offered, installed);
+
+    QTemporaryDir work;
+    const QByteArray package = client.json("/app/upgrade/driver/nonDriverDownload",
+                                           {{"versionName", "Intel Graphics Driver"}}).raw.body;
+    QFile archive(work.filePath("IntelGraphicsDriver.7z"));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly) && archive.write(package) == package.size());
+    archive.close();
+    ASSERT_EQ(QProcess::execute("7z", {"x", "-bso0", archive.fileName(), "-o" + work.path()}), 0);
+
+    const auto install = [&work](const QJsonObject& devices) {
+        QFile file(work.filePath("device-tree.json"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(devices).toJson());
+        file.close();
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VORN_DEVICE_TREE", file.fileName());
+        script.setProcessEnvironment(environment);
+        script.setWorkingDirectory(work.filePath("IntelGraphicsDriver"));
+        script.start("/bin/sh", {work.filePath("IntelGraphicsDriver/IntelGraphicsDriverInstallScript.sh")});
+        EXPECT_TRUE(script.waitForFinished(30000));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::pair{script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1,
+                         QJsonDocument::fromJson(file.readAll()).object()};
+    };
+    const auto [code, after] = install(tree);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(intelGraphicsDriverVersion(after), offered);
+    EXPECT_EQ(offer(intelGraphicsDriverVersion(after)), "");
+    QJsonArray kept;
+    for (const QJsonValue& device : tree.value("devices").toArray())
+        if (!device["description"].toString().startsWith(QLatin1String("Intel")))
+            kept.append(device);
+    QJsonObject others = tree;
+    others["devices"] = kept;
+    const auto [refused, untouched] = install(others);
+    EXPECT_NE(refused, 0);
+    EXPECT_EQ(untouched, others);
+}
+
+// Each model of the family has its own entry, which the PC page takes for
+// its title and picture when it names the model that the PC reports; the
+// warranty and recommendations are the family's.
+TEST_F(WebSimFixtureTest, EveryModelOfTheFamilyHasItsOwnHostEntryAndPicture)
+{
+    QList<QByteArray> pictures;
+    for (const char* model : {"P6201", "P6202", "P6203", "P6204"}) {
+        const QJsonObject body{{"hostProductModel", model}, {"productModel", model}, {"snCode", "SN1"}};
+        const QJsonObject info = client.json("/app/info/device/search", body).data().value("productInfo").toObject();
+        EXPECT_EQ(info.value("productModel").toString(), model);
+        EXPECT_FALSE(info.value("productAbbreviation").toString().isEmpty()) << model;
+        const ServiceReply picture = client.get("/app/info/product/picture/" + info.value("productGuid").toString().toUtf8());
+        EXPECT_FALSE(QImage::fromData(picture.raw.body, "png").isNull()) << model;
+        EXPECT_FALSE(pictures.contains(picture.raw.body)) << model << ": the picture of another model";
+        pictures.append(picture.raw.body);
+        EXPECT_EQ(at(client.json("/host/warranty/time/search", body).envelope, "data/warrantyTime"),
+                  "2028-02-29T00:00:00") << model;
+        EXPECT_EQ(at(client.json("/app/info/recommendation/search", body).envelope, "data/recommendList/1/sortNo"),
+                  "2") << model;
+    }
 }
 
 TEST_F(WebSimFixtureTest, WallpaperListNamesEveryPicture)

@@ -23,7 +23,7 @@ namespace {
 
 using vorn::websim::ScriptedReply;
 
-const QString sampleDriver = QStringLiteral("Sample Graphics Driver");
+const QString sampleDriver = QStringLiteral("Intel Graphics Driver");
 const QString downloadPath = QStringLiteral("/app/upgrade/driver/nonDriverDownload");
 
 class DriverUpdateTest : public vorn::test::WebClientFixture {
@@ -102,7 +102,7 @@ TEST_F(DriverUpdateTest, InstalledDriversAreCheckedWithTheirVersion)
     };
     for (const Case& c : cases) {
         sim->clearReceived();
-        EXPECT_EQ(check(sampleDriver, c.installed), "hasNewDeviceDriver Sample Graphics Driver 31.0.101.5000")
+        EXPECT_EQ(check(sampleDriver, c.installed), "hasNewDeviceDriver Intel Graphics Driver 31.0.101.5000")
             << c.path;
         ASSERT_EQ(received(c.path).size(), 1) << c.path;
         const QJsonObject body = QJsonDocument::fromJson(received(c.path).first().body).object();
@@ -144,9 +144,9 @@ TEST_F(DriverUpdateTest, CheckAnswers)
 TEST_F(DriverUpdateTest, PackageIsUnpackedInTheDriversFolderWithEvenProgress)
 {
     // The sample package, as the service names it.
-    EXPECT_EQ(download(sampleDriver).filter("driverPkg"), QStringList{"driverPkgDownloadSuccessed Sample Graphics Driver"});
-    EXPECT_TRUE(QFile::exists(installation->filePath("function/Driver/SampleGraphicsDriver.7z")));
-    EXPECT_TRUE(QFile::exists(installation->filePath("function/Driver/readme.txt")));
+    EXPECT_EQ(download(sampleDriver).filter("driverPkg"), QStringList{"driverPkgDownloadSuccessed Intel Graphics Driver"});
+    EXPECT_TRUE(QFile::exists(installation->filePath("function/Driver/IntelGraphicsDriver.7z")));
+    EXPECT_TRUE(QFile::exists(installation->filePath("function/Driver/IntelGraphicsDriver/IntelGraphicsDriverInstallScript.sh")));
     const QJsonObject body = QJsonDocument::fromJson(received(downloadPath).value(0).body).object();
     EXPECT_EQ(body.keys(), QStringList({"cpuName", "productModel", "versionName", "windowsVersion"}));
 

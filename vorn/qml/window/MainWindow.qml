@@ -26,6 +26,14 @@ Item {
     property bool vornTabBtnChecked: vornBtn.checked
     property bool dockTabBtnChecked: dockBtn.checked
     property bool graphicsTabBtnChecked: graphicsBtn.checked
+    // The graphics tab shows the attached generation's text and picture;
+    // each generation keeps its own.
+    readonly property bool secondGraphicsGeneration: mcuLinkType === "graphicscirra"
+    readonly property string graphicsTabText: secondGraphicsGeneration ? graphicsSettings.graphicsCirraTabText
+                                                                       : graphicsSettings.graphicsTabText
+    readonly property string graphicsTabImagePath: secondGraphicsGeneration
+                                                   ? graphicsSettings.graphicsCirraTabImagePath
+                                                   : graphicsSettings.graphicsTabImagePath
 
     // The signed-in account, filled by the sign-in pop-up.
     property bool userLoginSuccess: false
@@ -87,7 +95,8 @@ Item {
         pipeClient.getVornChargingStatus()
     }
 
-    // The tab groups of "start_config.ini", host first.
+    // The tab groups of "start_config.ini", host first, then by accessory
+    // code, the second graphics generation last.
     function tabData() {
         return [
             { settings: vornSettings, text: "vornTabText", picture: "vornTabImagePath",
@@ -97,7 +106,9 @@ Item {
             { settings: graphicsSettings, text: "graphicsTabText", picture: "graphicsTabImagePath",
               defaultText: "Vorn Graphics", defaultPicture: "../Resources/VornGraphics.webp" },
             { settings: zunoSettings, text: "zunoTabText", picture: "zunoTabImagePath",
-              defaultText: "Vorn Zuno", defaultPicture: "../Resources/vornZuno.webp" }
+              defaultText: "Vorn Zuno", defaultPicture: "../Resources/vornZuno.webp" },
+            { settings: graphicsSettings, text: "graphicsCirraTabText", picture: "graphicsCirraTabImagePath",
+              defaultText: "Vorn Graphics", defaultPicture: "../Resources/VornGraphics.webp" }
         ]
     }
 
@@ -162,14 +173,14 @@ Item {
 
     function applyAccessoryProduct() {
         const code = productUpdateData.accessoryCode()
-        const tab = code === "1" ? tabData()[1] : code === "2" || code === "5" ? tabData()[2]
-                  : code === "4" ? tabData()[3] : null
+        const tab = code === "1" ? tabData()[1] : code === "2" ? tabData()[2] : code === "4" ? tabData()[3]
+                  : code === "5" ? tabData()[4] : null
         if (tab === null)
             return
         const name = productUpdateData.accessoryName()
         tab.settings[tab.text] = productUpdateData.accessoryAbbreviation()
         if (code === "2" || code === "5")
-            console.log("graphicsSettings: graphicsTabText" + tab.settings[tab.text])
+            console.log("graphicsSettings: " + tab.text + tab.settings[tab.text])
         const logName = code === "1" ? "dockImagePath" : tab.picture
         if (!storeTabPicture(tab.settings, tab.picture, productUpdateData.accessoryImagePath(), tab.defaultPicture,
                              "No accessory: " + name + " " + logName + " info found, apply local image!"))
@@ -422,6 +433,8 @@ Item {
         category: "GraphicsData"
         property string graphicsTabText: ""
         property string graphicsTabImagePath: ""
+        property string graphicsCirraTabText: ""
+        property string graphicsCirraTabImagePath: ""
     }
 
     Settings {
@@ -539,8 +552,8 @@ Item {
                 objectName: "graphicsBtn"
                 logName: "graphicsBtn"
                 gap: 10
-                picture: graphicsSettings.graphicsTabImagePath
-                label: graphicsSettings.graphicsTabText
+                picture: mainItem.graphicsTabImagePath
+                label: mainItem.graphicsTabText
             }
 
             DeviceTabButton {

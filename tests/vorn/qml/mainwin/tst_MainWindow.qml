@@ -231,7 +231,7 @@ MainWindowCase {
 
     function test_web_product_data_data() {
         return [
-            { tag: "graphics dock code 5", result: 2, code: "5", path: "/data/g 2.webp",
+            { tag: "graphics dock code 5", result: 2, code: "5", path: "/data/g 2.webp", word: "graphicscirra",
               tab: "graphicsBtn", label: "VG2", picture: "file:///data/g%202.webp" },
             { tag: "dock without picture", result: 2, code: "1", path: "",
               tab: "dockBtn", label: "VD", picture: "../Resources/VornDock.webp" },
@@ -246,6 +246,7 @@ MainWindowCase {
     }
 
     function test_web_product_data(data) {
+        bench.publish("FIRSTMODELLINK", data.word || "")
         const host = createHost()
         const before = ["vornBtn", "dockBtn", "graphicsBtn", "zunoBtn"].map(
                     name => [part(host, name).label, part(host, name).picture])
@@ -266,6 +267,41 @@ MainWindowCase {
         }
         compare(part(host, data.tab).label, data.label)
         compare(part(host, data.tab).picture, data.picture)
+    }
+
+    // Both graphics generations are announced at the start, the second
+    // last: each keeps its own text and picture, and the tab shows the
+    // attached one's, also when another generation follows it.
+    // The two generations' pictures, as they lie in the installation.
+    readonly property string firstGenerationPicture: Qt.resolvedUrl("../../../../vorn/qml/Resources/VornGraphics.webp")
+    readonly property string secondGenerationPicture: Qt.resolvedUrl("../../../../vorn/qml/Resources/VornDock.webp")
+
+    function test_graphics_tab_of_the_attached_generation_data() {
+        return [
+            { tag: "first generation", word: "graphics", shown: ["GD1", firstGenerationPicture],
+              other: "graphicscirra", otherShown: ["GD2", secondGenerationPicture] },
+            { tag: "second generation", word: "graphicscirra", shown: ["GD2", secondGenerationPicture],
+              other: "graphics", otherShown: ["GD1", firstGenerationPicture] },
+        ]
+    }
+
+    function test_graphics_tab_of_the_attached_generation(data) {
+        bench.publish("FIRSTMODELLINK", data.word)
+        const host = createHost()
+        bench.answer("productUpdateData.accessoryName", "Graphics dock")
+        for (const generation of [["2", "GD1", firstGenerationPicture], ["5", "GD2", secondGenerationPicture]]) {
+            bench.answer("productUpdateData.accessoryCode", generation[0])
+            bench.answer("productUpdateData.accessoryAbbreviation", generation[1])
+            bench.answer("productUpdateData.accessoryImagePath", generation[2].substring("file://".length))
+            vornWebClient.productInfoUpdateResult(2)
+        }
+        compare([part(host, "graphicsBtn").label, String(part(host, "graphicsBtn").picture)], data.shown)
+        pipeClient.changeAccessoryType(data.other)
+        compare([part(host, "graphicsBtn").label, String(part(host, "graphicsBtn").picture)], data.otherShown)
+        host.destroy()
+        tryVerify(() => stored("GraphicsData", "graphicsTabText", "graphicsTabImagePath")[0] === "GD1")
+        compare(stored("GraphicsData", "graphicsCirraTabText", "graphicsCirraTabImagePath"),
+                ["GD2", secondGenerationPicture])
     }
 
     // Every text of the service on the host page, the tabs, the dock page

@@ -45,6 +45,7 @@ InfoCardBase {
         biosVersion = deviceInfos.getBiosVersion()
         operatingSystemType = deviceInfos.getOperatingSystemType()
         brioNamed()
+        console.log("Device info: processor " + processor + ", graphics " + gpuType + ", memory " + memorySize)
     }
 
     Connections {
