@@ -319,11 +319,13 @@ remove_socket_folder() {
 }
 
 # A virtual display on a number the server itself finds free, so that runs
-# side by side never meet on one display.
+# side by side never meet on one display. It never resets: a server resets
+# when its last client leaves (the check that it answers, a Vorn that ends at
+# a restart), and a client that connects meanwhile is refused.
 start_virtual_display() {
   local number="$rundir/xvfb-display"
   rm -f "$number"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >"$rundir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" >"$rundir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for_start "The virtual display" "$xvfb_pid" xvfb.log display_answers "$number"
 }
