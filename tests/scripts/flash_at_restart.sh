@@ -15,11 +15,8 @@ fail() {
   exit 1
 }
 
-mkdir -p "$stage/function/EC" "$stage/sim"
-ln -s "$3" "$stage/sim/ecsimd"
-ln -s "$4" "$stage/sim/ecsimctl"
-cp "$top/sim/ec/scenarios/default.ecsim" "$stage/sim/default.ecsim"
-cp -r "$top/sim/pc/models" "$top/sim/pc/pci-devices" "$top/sim/pc/pci.ids" "$stage/sim/"
+mkdir -p "$stage/function/EC"
+stage_simulated_pc "$3" "$4"
 case $flash in
   ec)
     cp "$1" "$stage/function/EC/Flasko"

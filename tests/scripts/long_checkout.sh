@@ -25,12 +25,10 @@ checkout=${checkout:0:150}
 rundir="$checkout/build/run"
 trap 'stop_all; rm -rf "$work"' EXIT
 
-mkdir -p "$stage/sim" "$stage/bin"
-ln -s "$1" "$stage/sim/ecsimd"
-ln -s "$2" "$stage/sim/ecsimctl"
+stage_simulated_pc "$1" "$2"
+mkdir -p "$stage/bin"
 ln -s "$3" "$stage/bin/scmd"
 ln -s "$4" "$stage/bin/sc"
-cp "$top/sim/ec/scenarios/default.ecsim" "$stage/sim/default.ecsim"
 export VORN_DEVICE_TREE="$top/sim/pc/device-tree.json"
 
 start_keyring || fail "no keyring"
