@@ -30,7 +30,7 @@ private:
 // simulated system by a line "restart DELAY" appended to its request file,
 // the installation setting "machine_restart_requests"
 // (VORN_MACHINE_RESTART_REQUESTS). The simulated system ends the programs,
-// power-cycles the simulated EC and starts them again (scripts/system.sh).
+// power-cycles the simulated EC and starts them again (scripts/session_end.sh).
 class SimulatedMachineRestart final : public MachineRestart {
 public:
     explicit SimulatedMachineRestart(QString requestFile) : m_requestFile(std::move(requestFile)) {}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The simulated machine's restart as scripts/system.sh carries it out when a
+# The simulated machine's restart as scripts/session_end.sh carries it out when a
 # program asks for one: Vorn ends through its own quit path, the service
 # manager stops VornService as at shutdown, the EC is power-cycled and runs
 # the image last flashed into its chip, and the system starts again: every
