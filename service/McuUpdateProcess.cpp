@@ -2,7 +2,7 @@
 #include "FirmwareUpdateManager.h"
 
 #include "programs/ProcessLauncher.h"
-#include "settings/InstallationSettings.h"
+#include "programs/SerialFlasher.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -13,9 +13,6 @@ namespace {
 
 const char* const kSerialFlasher = "./function/MCU/stm32flash.exe";
 const char* const kSerialFlasherFolder = "./function/MCU";
-// The port the accessory's MCU hangs on; no default, so that no run reaches a
-// real serial port unless the installation names it.
-const char* const kSerialDeviceSetting = "mcu_serial_device";
 constexpr int kMaxRuns = 3;
 
 // The run's error text: empty only when the flasher ran to its end and wrote
@@ -32,19 +29,13 @@ QString failureOf(const vorn::programs::LaunchResult& run)
 // At most three runs; 0 when one of them succeeds, else -1.
 int flashWithRetries(const QString& image, bool localFile)
 {
-    const QString serialDevice = vorn::settings::value(QString::fromLatin1(kSerialDeviceSetting)).trimmed();
-    if (serialDevice.isEmpty()) {
-        qWarning() << "mcuUpdateProcess failed. No serial device set:" << kSerialDeviceSetting;
-        return -1;
-    }
     if (localFile) {
         const QFileInfo info(image);
         qDebug().nospace() << "[MCU][LocalFile] fullPath=" << info.absoluteFilePath()
                            << " dir=" << info.absolutePath() << " name=" << info.fileName();
     }
-    // The image travels as one argument; only the service's own flasher runs, from its own folder.
-    const QStringList arguments{QStringLiteral("-w"), image, QStringLiteral("-v"), QStringLiteral("-g"),
-                                QStringLiteral("0x0"), serialDevice};
+    // Only the service's own flasher runs, from its own folder.
+    const QStringList arguments = vorn::programs::serialFlasherArguments(image);
     QString firstError;
     for (int run = 1; run <= kMaxRuns; ++run) {
         qDebug() << "stm32flash arguments:" << arguments;

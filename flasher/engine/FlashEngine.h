@@ -160,8 +160,10 @@ void ProgramFlashPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool VerifyPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c);
 // Whether the chip is seen to wrap its addresses below `size`, by reading
-// only: its first page read again at a power of two of pages below it. A
-// first page of one value throughout (a blank chip) cannot tell: false.
+// only, for a chip whose identity states no capacity: its first page read
+// again at a power of two of pages below `size` and at every one above it
+// through the three-byte addresses. A first page of one value throughout
+// (a blank chip) cannot tell: false.
 bool ChipWrapsBelow(std::uint64_t size);
 // Every page of firmwareImage read from the chip once all are programmed
 // and compared with it: on a chip that wraps its addresses a later page has

@@ -228,6 +228,9 @@ bool ReadBackPage(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 
 namespace {
 
+// The highest power of two of pages within the three-byte addresses (8 MiB).
+constexpr std::uint32_t kTopPowerOfTwoPage = 128;
+
 // Whether the page at (page, 0, 0) reads, at each offset n, as expected(n);
 // false when the EC gave up.
 template <typename Expected>
@@ -254,8 +257,14 @@ bool ChipWrapsBelow(std::uint64_t size)
     SpiWaitReady();
     if (EcTimedOut() || std::all_of(first.begin(), first.end(), [&](std::uint8_t b) { return b == first[0]; }))
         return false;
-    for (std::uint64_t page = 1; page * kPageSize < size; page *= 2) {
-        if (pageReadsAs(static_cast<std::uint8_t>(page), [&](std::uint32_t n) { return first[n]; }))
+    // A chip of C bytes shows page 0 again at C and at every power of two
+    // above it; alike banks of a larger chip stop short of the top. So from
+    // the top down: a page that differs ends the search, and one below the
+    // image's size that still repeats page 0 is where the chip ends.
+    for (std::uint32_t page = kTopPowerOfTwoPage; page >= 1; page /= 2) {
+        if (!pageReadsAs(static_cast<std::uint8_t>(page), [&](std::uint32_t n) { return first[n]; }))
+            return false;
+        if (std::uint64_t{page} * kPageSize < size)
             return true;
     }
     return false;

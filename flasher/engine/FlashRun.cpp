@@ -46,9 +46,10 @@ public:
         reach(FlashStep::HandshakeOk);
         SpiReadId();
         // A chip wraps its addresses: the rest of a larger image would overwrite its start.
-        // Where neither its identity nor its reads tell, the read-back of all pages decides.
+        // The capacity its identity states decides alone; only where it states none
+        // is the chip read for a wrap. Where neither tells, the read-back of all pages decides.
         const std::uint64_t capacity = FlashCapacity();
-        if ((capacity != 0 && firmwareSize > capacity) || ChipWrapsBelow(firmwareSize)) {
+        if (capacity != 0 ? firmwareSize > capacity : ChipWrapsBelow(firmwareSize)) {
             end();
             reach(FlashStep::ImageTooLarge);
             return finish();

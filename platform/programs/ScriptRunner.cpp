@@ -1,5 +1,6 @@
-// vorn-script-runner PROGRAM [ARGUMENTS...]: runs the program and ends with
-// its exit status. Told to end (SIGTERM), it ends the program and everything
+// vorn-script-runner PROGRAM [ARGUMENTS...]: runs the program and ends as it
+// did: with its exit code, or by the signal that killed it. Told to end
+// (SIGTERM), it ends by that signal, after the program and everything
 // the program started, a process that left for a session of its own, or
 // whose starter has gone, included: as the processes' subreaper it stays the
 // ancestor of all of them. A process group or a session is no such bound (a
@@ -61,13 +62,25 @@ void endEverything()
     }
 }
 
+// Ends by the signal, as the program did: one that we hold is let through
+// first, or the raise would only leave it pending.
+[[noreturn]] void endBy(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    ::sigemptyset(&only);
+    ::sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    // Not reached: the signal ended the program, so its default ends us too.
+    std::exit(128 + signal);
+}
+
 // Our exit as the program's: its code, or the signal that ended it.
 [[noreturn]] void endAs(int status)
 {
-    if (WIFSIGNALED(status)) {
-        std::signal(WTERMSIG(status), SIG_DFL);
-        ::raise(WTERMSIG(status));
-    }
+    if (WIFSIGNALED(status))
+        endBy(WTERMSIG(status));
     std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
@@ -105,7 +118,7 @@ int main(int argc, char** argv)
     for (;;) {
         if (::sigwaitinfo(&taken, nullptr) == SIGTERM) {
             endEverything();
-            return 128 + SIGTERM;
+            endBy(SIGTERM);
         }
         // The program's end, or that of one it left to us; what the program
         // leaves behind when it ends goes on, as it would without us.

@@ -17,7 +17,6 @@ void FirmwareUpdateFixture::SetUp()
     installation.writeFile(QStringLiteral("xdg/user-dirs.dirs"),
                            "XDG_DOWNLOAD_DIR=\"" + installation.filePath("Downloads").toUtf8() + "\"\n");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(installation.filePath(QStringLiteral("xdg"))));
-    qputenv("VORN_MCU_SERIAL_DEVICE", kSerialDevice);
     vornDeviceInfos::EcDirverReader* reader = vornDeviceInfos::EcDirverReader::instance();
     reader->pauseEcAccess(false);
     reader->mcuUpdatePaused = false;
@@ -26,7 +25,6 @@ void FirmwareUpdateFixture::SetUp()
 
 void FirmwareUpdateFixture::TearDown()
 {
-    qunsetenv("VORN_MCU_SERIAL_DEVICE");
     qunsetenv("XDG_CONFIG_HOME");
     EcAccessFixture::TearDown();
 }

@@ -15,8 +15,6 @@ namespace vorn::service::test {
 
 class FirmwareUpdateFixture : public EcAccessFixture {
 public:
-    static constexpr const char* kSerialDevice = "/dev/vorn-test-serial";
-
     QString installationPath(const QString& relative) const { return installation.filePath(relative); }
     ecsim::PortCounters portCounters() { return counters(); }
     std::uint8_t registerValue(std::uint16_t address);

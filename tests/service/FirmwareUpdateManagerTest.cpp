@@ -151,8 +151,8 @@ TEST_F(FirmwareUpdates, McuUpdateSwitchesTheBootLoaderAroundTheFlasher)
     EXPECT_EQ(registerValue(0x06C1), kOtherBits);
     EXPECT_EQ(flasher.updateControlAtRuns(), std::vector<std::uint8_t>{0x69});
     ASSERT_EQ(flasher.runs().size(), 1);
-    EXPECT_EQ(flasher.runs().first().arguments,
-              QStringList({"-w", "dock.bin", "-v", "-g", "0x0", kSerialDevice}));
+    // The accessory's line as the system names it, "\\.\COM1", is this platform's first serial line.
+    EXPECT_EQ(flasher.runs().first().arguments, QStringList({"-w", "dock.bin", "-v", "-g", "0x0", "/dev/ttyS0"}));
     EXPECT_EQ(flasher.runs().first().workingDirectory, installation.filePath("function/MCU"));
     EXPECT_TRUE(QFileInfo::exists(installation.filePath("function/MCU/dock.bin")));
     EXPECT_FALSE(downloaded(QStringLiteral("dock.bin")));

@@ -267,7 +267,6 @@ TEST_F(PipeServer, CommandsWaitingForTheEcDuringAnUpdateLeaveTheGettersAnswered)
     // The flasher takes its time: the update holds the EC all along.
     const vorn::test::StubProgram flasher(installation.filePath(QStringLiteral("function/MCU/stm32flash")),
                                           {{"Wrote and verified address 0x08000000 (100.00%) Done.\n", "", 0, 3}});
-    qputenv("VORN_MCU_SERIAL_DEVICE", "/dev/vorn-test-serial");
     PipeTestClient client;
     ASSERT_TRUE(client.connectToService());
     const QByteArray update =
@@ -286,5 +285,4 @@ TEST_F(PipeServer, CommandsWaitingForTheEcDuringAnUpdateLeaveTheGettersAnswered)
     const QByteArray version = R"({"cmd":"getMcuVersion","data":"1.05"})";
     EXPECT_TRUE(vorn::test::waitUntil([&] { return client.messages().count(version) == waiting; }));
     EXPECT_TRUE(client.messages().contains(updated));
-    qunsetenv("VORN_MCU_SERIAL_DEVICE");
 }

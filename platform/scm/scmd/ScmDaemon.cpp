@@ -180,7 +180,7 @@ void ScmDaemon::onStartTimedOut(const QString& name)
             .arg(errorText(ERROR_SERVICE_REQUEST_TIMEOUT)));
     record->status.win32ExitCode = ERROR_SERVICE_REQUEST_TIMEOUT;
     runtime->failStart(ERROR_SERVICE_REQUEST_TIMEOUT);
-    runtime->end();
+    runtime->end(ServiceRuntime::EndAsker::Manager);
 }
 
 void ScmDaemon::onProcessEnded(const QString& name)
@@ -276,7 +276,7 @@ void ScmDaemon::endAllProcesses()
         return;
     }
     for (ServiceRuntime* runtime : std::as_const(m_runtimes))
-        runtime->end();
+        runtime->end(ServiceRuntime::EndAsker::Shutdown);
 }
 
 } // namespace vorn::scm

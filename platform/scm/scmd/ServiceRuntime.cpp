@@ -156,28 +156,36 @@ void ServiceRuntime::onMessage(const QJsonObject& message)
     }
 }
 
-void ServiceRuntime::end()
+void ServiceRuntime::end(EndAsker asker)
 {
-    m_endedByManager = true;
+    if (!m_endAsker)
+        m_endAsker = asker;
     m_startTimer.stop();
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
     QTimer::singleShot(vorn::timing::scaled(timing::processEndGraceMs), this, [this] {
-        if (m_process.state() != QProcess::NotRunning)
+        if (m_process.state() != QProcess::NotRunning) {
+            m_killed = true;
             m_process.kill();
+        }
     });
 }
 
 bool ServiceRuntime::endedByManager() const
 {
-    return m_endedByManager;
+    return m_endAsker.has_value();
 }
 
 QString ServiceRuntime::endText() const
 {
-    return m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("by a crash")
-                                                         : QStringLiteral("with %1").arg(m_process.exitCode());
+    if (m_process.exitStatus() != QProcess::CrashExit)
+        return QStringLiteral("with %1").arg(m_process.exitCode());
+    if (!m_endAsker)
+        return QStringLiteral("by a crash");
+    return QStringLiteral("when %1 %2 it")
+        .arg(*m_endAsker == EndAsker::Shutdown ? QLatin1String("the shutdown") : QLatin1String("the manager"),
+             m_killed ? QLatin1String("killed") : QLatin1String("ended"));
 }
 
 void ServiceRuntime::onFinished()

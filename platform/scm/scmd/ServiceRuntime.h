@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace vorn::scm {
 
@@ -21,6 +22,8 @@ class ServiceRuntime final : public QObject {
     Q_OBJECT
 public:
     using Done = std::function<void(quint32 error)>;
+    // Who asked the process to end: the manager (its start took too long) or the shutdown.
+    enum class EndAsker { Manager, Shutdown };
 
     explicit ServiceRuntime(QObject* parent);
     ~ServiceRuntime() override;
@@ -45,9 +48,10 @@ public:
     void control(quint32 control, quint32 eventType, Done done);
 
     // Asks the process to end and kills it when it does not within the grace.
-    void end();
+    void end(EndAsker asker);
     bool endedByManager() const;
-    // How the process ended, for the manager's log.
+    // How the process ended, for the manager's log: an end that was asked
+    // for is told as such, not as a crash.
     QString endText() const;
 
 signals:
@@ -72,7 +76,8 @@ private:
     QStringList m_startArguments;
     QPointer<ClientConnection> m_dispatcher;
     bool m_started = false;
-    bool m_endedByManager = false;
+    std::optional<EndAsker> m_endAsker;
+    bool m_killed = false;
     QList<Done> m_startWaiters;
     QHash<qint64, PendingControl> m_controls;
     qint64 m_nextControlId = 1;

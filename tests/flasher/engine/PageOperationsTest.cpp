@@ -1,7 +1,8 @@
 // The page operations per flash identity, byte-exact on the simulated chip:
 // the erase and programming method the identity calls for, images of one
 // partial page, one full page, several pages and an odd size, the blank check
-// and verify failures, a chip that wraps, the read-back and the bounded waits.
+// and verify failures, a chip that wraps and images of alike banks that are
+// no wrap, the read-back and the bounded waits.
 #include "EngineFixture.h"
 #include "FlashSequence.h"
 
@@ -85,6 +86,25 @@ protected:
         const std::vector<std::uint8_t> opcodes = spiOpcodes();
         return static_cast<std::size_t>(std::count(opcodes.begin(), opcodes.end(), opcode));
     }
+    void expectNothingWritten()
+    {
+        for (const std::uint8_t opcode : {0x01, 0x02, 0x52, 0xAD, 0xAF, 0xD7, 0xD8})
+            EXPECT_EQ(countOpcode(opcode), 0u) << std::hex << int(opcode);
+    }
+    std::vector<std::uint8_t> chipBytes(std::size_t bytes)
+    {
+        std::vector<std::uint8_t> held(bytes);
+        const auto lock = vorn::ecsim::lockInProcessModel();
+        for (std::size_t i = 0; i < bytes; ++i)
+            held[i] = model.flashChip().byteAt(static_cast<std::uint32_t>(i));
+        return held;
+    }
+    void setChipBytes(const std::vector<std::uint8_t>& bytes)
+    {
+        const auto lock = vorn::ecsim::lockInProcessModel();
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            model.flashChip().setByteAt(static_cast<std::uint32_t>(i), bytes[i]);
+    }
 };
 
 
@@ -153,10 +173,9 @@ TEST_F(PageOperations, EveryIdentityErasesProgramsAndVerifiesByteExact)
 
 TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsReadBack)
 {
-    const std::uint8_t writes[] = {0x01, 0x02, 0x52, 0xAD, 0xAF, 0xD7, 0xD8};
     for (const Identity& identity : identities) {
-        // Those whose capacity is unknown or beyond any image.
-        if (identity.capacity != 0 && identity.capacity <= kMaxFirmwareSize)
+        // Only a chip whose identity states no capacity is read for a wrap.
+        if (identity.capacity != 0)
             continue;
         SCOPED_TRACE(identity.name);
         // Old firmware on a 64 KiB chip shows again at 64 KiB: refused, the chip only read.
@@ -166,8 +185,7 @@ TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsRea
         auto outcome = flashImage(writeImage(folder, patternImage(2 * kPageSize)));
         EXPECT_FALSE(outcome.passed);
         EXPECT_EQ(outcome.pages, 0);
-        for (const std::uint8_t opcode : writes)
-            EXPECT_EQ(countOpcode(opcode), 0u) << std::hex << int(opcode);
+        expectNothingWritten();
         EXPECT_TRUE(holdsOldFirmware(kPageSize));
         // Blank, it cannot tell: the flash goes ahead, and the second page that
         // overwrote the first fails the read-back of them all.
@@ -177,6 +195,68 @@ TEST_F(PageOperations, AChipSeenToWrapIsRefusedAndOneThatCannotTellFailsByItsRea
         EXPECT_EQ(std::count(outcome.steps.begin(), outcome.steps.end(), FlashStep::PageDone), 2);
         EXPECT_EQ(outcome.verifyFailures, 1);
         EXPECT_FALSE(outcome.passed);
+    }
+}
+
+TEST_F(PageOperations, AnImageOfAlikeBanksFlashesAgainAndOnlyAChipTrulySmallerRefusesIt)
+{
+    // Firmware with a backup bank: its 64 KiB banks are alike, and so are the
+    // pages of the chip that holds it.
+    struct Case {
+        const char* name;
+        const char* jedec;
+        std::uint32_t chipSize;
+        bool statesCapacity;
+    };
+    const Case cases[] = {
+        {"EF 40 14 on 1 MiB", "0xEF 0x40 0x14 0", 1u << 20, true},
+        {"SST by JEDEC 8E on 1 MiB", "0xBF 0x25 0x8E 0", 1u << 20, false},
+        {"maker FF on 1 MiB", "0xFF 0xFF 0xFF 0xFF", 1u << 20, false},
+        // Smaller than the image: by the capacity stated, or by page 0 read again all the way up.
+        {"EF 40 10 on 64 KiB", "0xEF 0x40 0x10 0", 1u << 16, true},
+        {"SST by JEDEC 8E on 64 KiB", "0xBF 0x25 0x8E 0", 1u << 16, false},
+        {"maker FF on 64 KiB", "0xFF 0xFF 0xFF 0xFF", 1u << 16, false},
+    };
+    const std::vector<std::uint8_t> bank = patternImage(kPageSize);
+    for (const Case& c : cases) {
+        for (const std::size_t banks : {2, 4}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(banks) + " alike banks");
+            std::vector<std::uint8_t> image;
+            for (std::size_t i = 0; i < banks; ++i)
+                image.insert(image.end(), bank.begin(), bank.end());
+            const std::string path = writeImage(folder, image);
+            run("reset");
+            run(std::string("spi-id ") + c.jedec);
+            run("spi-size " + std::to_string(c.chipSize));
+            resetEngine();
+            if (image.size() > c.chipSize) {
+                // The chip holds what it can of the image: its one bank.
+                setChipBytes(bank);
+                const auto outcome = flashImage(path);
+                EXPECT_FALSE(outcome.passed);
+                EXPECT_EQ(outcome.pages, 0);
+                expectNothingWritten();
+                EXPECT_EQ(chipBytes(c.chipSize), bank);
+                continue;
+            }
+            // Over old firmware, then over the chip that holds the image.
+            fillOldFirmware(image.size() + 1000);
+            for (const char* pass : {"first", "again"}) {
+                SCOPED_TRACE(pass);
+                clearObservations();
+                const auto outcome = flashImage(path);
+                EXPECT_TRUE(outcome.passed);
+                EXPECT_EQ(outcome.pages, static_cast<int>(banks));
+                expectFlashHolds(image);
+                const std::vector<std::uint8_t> opcodes = spiOpcodes();
+                const auto erase = std::find_if(opcodes.begin(), opcodes.end(),
+                                                [](std::uint8_t o) { return o == 0xD8 || o == 0xD7; });
+                // A stated capacity decides alone: nothing is read before the first erase.
+                if (c.statesCapacity) {
+                    EXPECT_EQ(std::count(opcodes.begin(), erase, 0x0B), 0);
+                }
+            }
+        }
     }
 }
 

@@ -174,8 +174,11 @@ TEST_F(ScmdServiceTest, ProcessThatNeverConnectsDidNotStartInTime)
     EXPECT_EQ(status.currentState, SERVICE_STOPPED);
     EXPECT_EQ(status.win32ExitCode, ERROR_SERVICE_REQUEST_TIMEOUT);
     EXPECT_TRUE(scm.scmdOutput().contains(QStringLiteral("Kit Test Service did not start in time: 1053")));
-    // Ended by the manager, not failed: no recovery.
+    // Ended by the manager, not failed: no recovery, and no crash.
+    EXPECT_TRUE(scm.scmdOutput().contains(QStringLiteral("the process of Kit Test Service ended when the manager ended it")))
+        << scm.scmdOutput().toStdString();
     EXPECT_FALSE(scm.scmdOutput().contains(QStringLiteral("ended unexpectedly")));
+    EXPECT_FALSE(scm.scmdOutput().contains(QStringLiteral("by a crash")));
     EXPECT_EQ(scm.countInLog(QStringLiteral("start")), 0);
 }
 
@@ -212,6 +215,8 @@ TEST_F(ScmdRecoveryTest, ProcessThatEndsWhileRunningIsRestartedAndAStoppedOneIsN
         })) << scm.scmdOutput().toStdString();
     }
     ASSERT_TRUE(scm.waitFor([&] { return scm.scmdOutput().contains(QStringLiteral("failure 3: no action")); }));
+    // A crash that nobody asked for is still one.
+    EXPECT_EQ(scm.scmdOutput().count(QStringLiteral("the process of Kit Test Service ended by a crash")), 3);
     EXPECT_EQ(scm.countInLog(QStringLiteral("main ")), 4);
     EXPECT_EQ(scm.status(name).currentState, SERVICE_STOPPED);
 }
@@ -293,6 +298,9 @@ TEST_F(ScmdServiceTest, DefinitionsOutliveTheManagerAndAutomaticServicesStartWit
     // The system's shutdown: pre-shutdown reached the service, then its process ended.
     EXPECT_TRUE(scm.serviceLog().contains(QStringLiteral("handleShutdown")));
     EXPECT_FALSE(scm.serviceLog().contains(QStringLiteral("stop")));
+    EXPECT_TRUE(scm.scmdOutput().contains(QStringLiteral("the process of Kit Test Service ended when the shutdown ended it")))
+        << scm.scmdOutput().toStdString();
+    EXPECT_FALSE(scm.scmdOutput().contains(QStringLiteral("by a crash")));
 
     ASSERT_NO_FATAL_FAILURE(scm.startScmd());
     EXPECT_TRUE(scm.waitForState(name, SERVICE_RUNNING));

@@ -76,6 +76,18 @@ TEST_F(OtaUpdaterDrivers, TheScriptRunsInItsFolderAndItsExitCodeIsTheResult)
         EXPECT_FALSE(missing.first().endsWith(notTheRunners)) << missing.first().toStdString();
 }
 
+TEST_F(OtaUpdaterDrivers, AScriptKilledByASignalEndedAbnormally)
+{
+    // SIGTERM is also the one the script runner itself is told to end by.
+    for (const char* signal : {"TERM", "KILL"}) {
+        SCOPED_TRACE(signal);
+        script("function/Driver/IntelAIBoost/IntelAIBoostInstallScript.sh", QByteArray("kill -") + signal + " $$\n");
+        LogCapture log;
+        EXPECT_EQ(runInstall(17), QStringList{"driverUpdateComplete(17,-1)"});
+        EXPECT_TRUE(log.contains("Installation script ended abnormally:"));
+    }
+}
+
 // Ended, or ended and not yet reaped by the parent it was left to.
 bool processGone(const QByteArray& pid)
 {

@@ -11,7 +11,7 @@
 
 #include "core/pipeclient/PipeClientFiles.h"
 #include "programs/ProcessLauncher.h"
-#include "programs/ProgramNames.h"
+#include "programs/SerialFlasher.h"
 #include "timing/Timing.h"
 
 #include <QDebug>
@@ -75,8 +75,7 @@ void OtaUpdater::mcuUpdate()
 int OtaUpdater::mcuUpdateProcess()
 {
     const QString image = vorn::web::packageFileName(vorn::web::UpdateKind::Mcu);
-    const QStringList arguments{QStringLiteral("-w"), image, QStringLiteral("-v"), QStringLiteral("-g"),
-                                QStringLiteral("0x0"), vorn::programs::platformSerialLine(QStringLiteral(R"(\\.\COM1)"))};
+    const QStringList arguments = vorn::programs::serialFlasherArguments(image);
     qDebug().noquote() << "mcuUpdateProcess Enter |" << arguments;
     if (!vorn::web::isUsableImage(mcuFolder, image)) {
         qDebug() << "mcuUpdateProcess Leave |";
