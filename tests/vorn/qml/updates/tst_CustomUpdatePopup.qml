@@ -67,6 +67,8 @@ UpdateScreensCase {
         if (data.language)
             bench.useLanguage(data.language)
         const popup = opened("bios")
+        // The pointer of an earlier click would leave a button in its hover colour.
+        mouseMove(testCase, 5, 5)
         compare([popup.width, popup.height, popup.modal, popup.closePolicy], [500, 580, true, Popup.NoAutoClose])
         const notes = [langSetting.newVerText, popup.descriptionText, langSetting.noteText, popup.noteText]
         const common = [langSetting.haveBiosVer, "Vorn BIOS 1.04"].concat(notes)
