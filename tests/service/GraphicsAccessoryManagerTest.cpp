@@ -91,6 +91,10 @@ std::vector<Case> cases()
         {"StartedCardIsNotEnabledAgainButAudioIs", Action::First, card(true), {at(5000, audioOn)}, {7}, true},
         {"NoAudioDeviceIsSuccess", Action::Connect, cardWith([](CardSetup& c) { c.audio = false; }),
          {at(3000, "enable " + kGpu)}, {7}, true},
+        // The audio function's enable fails and leaves its problem: it is reset.
+        {"AudioWithAProblemIsReset", Action::First,
+         cardWith([](CardSetup& c) { c.audioProblem = 10; c.audioEnableFailures = 1; }),
+         engageStopped() + QStringList{at(5800, audioOff), at(6800, audioOn)}, {7}, true},
         {"Problem28CountsAsRunning", Action::First, cardWith([](CardSetup& c) { c.problem = 28; }), engageStopped(), {7}, true},
         {"NoDriverTellsTheUser", Action::First, cardWith([](CardSetup& c) { c.description = "Microsoft Basic Display Adapter"; }),
          {at(3000, "dialog --graphics-driver-error")}, {1}, false, false, false, 0, 0, 2, {"--graphics-driver-error"}},

@@ -30,7 +30,8 @@ QJsonObject deviceTree(const CardSetup& card)
     if (card.audio) {
         devices.append(QJsonObject{{"class", "other"}, {"description", "NVIDIA High Definition Audio"},
                                    {"hardwareId", "HDAUDIO\\FUNC_01&VEN_10DE"}, {"instanceId", kAudio},
-                                   {"started", card.started}});
+                                   {"started", card.started}, {"problem", card.audioProblem},
+                                   {"enableFailures", card.audioEnableFailures}});
     }
     return QJsonObject{{"listUnavailable", card.listUnavailable}, {"devices", devices}};
 }

@@ -39,6 +39,8 @@ struct CardSetup {
     int enableFailures = 0;
     int disableFailures = 0;
     bool audio = true;
+    int audioProblem = 0;
+    int audioEnableFailures = 0;
     bool listUnavailable = false;
 };
 

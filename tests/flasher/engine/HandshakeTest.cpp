@@ -4,6 +4,8 @@
 
 #include "engine/FlashEngine.h"
 
+#include <cstdlib>
+
 using namespace flasko;
 using flasko::test::EngineFixture;
 using vorn::ecsim::PortAccess;
@@ -109,9 +111,24 @@ TEST_F(Handshake, SplitPortsKeepStatusAndCommandsOnOneAndDataOnTheOther)
 // The caller ends the tool, through its tear-down (the program's tests show it).
 TEST(PortDriver, ALibraryThatCannotBeLoadedOrUsedIsRefusedWithoutEndingTheProcess)
 {
-    for (const char* path : {"/nonexistent/libinpoutx64.so", "libinpoutx64.so", INPOUT_WITHOUT_PORT_FUNCTIONS}) {
-        SCOPED_TRACE(path);
-        EXPECT_FALSE(LoadPortDriverFrom(path));
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* ports; // the library's port backend
+    };
+    const Case cases[] = {
+        {"no such file", "/nonexistent/libinpoutx64.so", "inprocess"},
+        {"a bare name", "libinpoutx64.so", "inprocess"},
+        {"the port functions missing", INPOUT_WITHOUT_PORT_FUNCTIONS, "inprocess"},
+        {"the library loads, its driver is not open", INPOUT_LIBRARY, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::setenv("VORN_PORTIO", c.ports, 1);
+        portDriverReady = false;
+        EXPECT_FALSE(LoadPortDriverFrom(c.path));
+        EXPECT_FALSE(portDriverReady);
         EXPECT_EQ(PortIn(0x3F4), 0xFF); // nothing bound
     }
+    ::setenv("VORN_PORTIO", "inprocess", 1);
 }

@@ -322,6 +322,16 @@ INSTANTIATE_TEST_SUITE_P(
                       refusedBeforeFlashMode(cutAt(failure("ImageCutAfterItWasMeasured", "two pages", ""), 70000))),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FlaskoProgram, AnUnattendedRunInItsWindowTellsOfAMissingImageInABoxAndWritesNoLog)
+{
+    write(QStringLiteral("uiset.ini"), settings("1", "0", "ec"));
+    const RunResult r = run();
+    EXPECT_EQ(r.exitCode, 1) << r.output.toStdString() << r.errors.toStdString();
+    EXPECT_EQ(boxes(), QStringList({QStringLiteral("message|Flasko|Can't read Bin file!!")}));
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Flash_log.txt")));
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("machine restart")));
+}
+
 TEST_F(FlaskoProgram, TheConfiguredWarningStillShowsInTheSilentRun)
 {
     writeImage(QStringLiteral("ec.Bin"), flasko::test::patternImage(4096));

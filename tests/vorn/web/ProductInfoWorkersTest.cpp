@@ -203,6 +203,8 @@ TEST_F(ProductInfoWorkersTest, AnAccessoryWithoutGuidFailsAlone)
 
 TEST_F(ProductInfoWorkersTest, PageHostRequestStoresOnlyTheWarranty)
 {
+    // Whatever an earlier request stored stays.
+    hostInfos::instance()->setHostModel(QStringLiteral("VORN-KEPT"));
     const auto pageRequest = [this] {
         announced.clear();
         product.requestHostAndProductInfo({}, true, true, QStringLiteral("English"));
@@ -210,7 +212,7 @@ TEST_F(ProductInfoWorkersTest, PageHostRequestStoresOnlyTheWarranty)
     };
     EXPECT_EQ(pageRequest(), (QStringList{"deviceName Vorn One", "warrantySuccess"}));
     EXPECT_EQ(hostInfos::instance()->hostWarrantyInfo(), QStringLiteral("Two-year warranty"));
-    EXPECT_EQ(hostInfos::instance()->hostModel(), QString());
+    EXPECT_EQ(hostInfos::instance()->hostModel(), QStringLiteral("VORN-KEPT"));
 
     sim->script("POST", devicePath,
                 ScriptedReply::envelope(200, {}, {{"productInfo", QJsonObject{{"productGuid", ""}}}}));

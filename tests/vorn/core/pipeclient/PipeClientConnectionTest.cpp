@@ -37,6 +37,17 @@ TEST_F(PipeClientConnection, StartUpQueriesFollowTheFirstConnectionOnly)
     EXPECT_EQ(queriesSent(), startUpQueries());
 }
 
+// Leaving the privacy page asks again, smart charging before the power mode
+// and without the start-up power-mode request.
+TEST_F(PipeClientConnection, TheSecondStartUpQueriesGoOutInTheirOwnOrder)
+{
+    startConnectedClient();
+    client->getInitInfosSecond();
+    ASSERT_TRUE(server.waitForRequests(QStringLiteral("getVornPowerMode"), 2));
+    EXPECT_EQ(queriesSent().mid(startUpQueries().size()).join(' ').toStdString(),
+              "getAccessoryType() getMcuVersion() getSmartChargingStatus() getVornPowerMode()");
+}
+
 TEST_F(PipeClientConnection, AMessageCutOffByTheLostConnectionLeavesTheNextConnectionsMessagesWhole)
 {
     startConnectedClient();

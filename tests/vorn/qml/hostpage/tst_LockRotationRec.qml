@@ -48,8 +48,11 @@ BenchCase {
         mouseClick(p.button)
         compare(userOpened, false)
         compare(bench.calls("deviceInfos."), ["deviceInfos.openRotationLockSettings", "deviceInfos.openRotationLockSettings"])
+        userOpened = true
+        mouseClick(p.box, 29, 35)
         mouseClick(p.box, 30, 60)
         compare(bench.count("deviceInfos.openRotationLockSettings"), 2, "the rest of the card does nothing")
+        compare(userOpened, true, "the picture and the rest of the card leave userOpened")
         mouseClick(p.button, 5, 16)
         compare(bench.count("deviceInfos.openRotationLockSettings"), 3, "the button lies above the title's end")
         mouseMove(p.button, 30, 16)

@@ -156,6 +156,25 @@ BenchCase {
                   "a hidden card takes no room")
     }
 
+    // The Vorn Brio has no driver card: the update card follows smart
+    // charging directly; on the other models the driver card stands between.
+    function test_driver_card_by_model_data() {
+        return [ { tag: "Vorn Brio", brio: 1, driverCard: false, below: "smartChargingRec" },
+                 { tag: "other models", brio: 0, driverCard: true, below: "driverListRec" } ]
+    }
+
+    function test_driver_card_by_model(data) {
+        bench.answer("deviceInfos.isDeviceVornBrio", data.brio)
+        const page = place().page
+        const column = find(page, "cardColumn")
+        compare(find(page, "driverListRec").visible, data.driverCard)
+        const above = find(page, data.below)
+        tryVerify(() => find(page, "deviceUpdateRec").y === above.y + above.height + column.rowSpacing, 1000,
+                  "the update card right under " + data.below)
+        if (data.driverCard)
+            compare(above.y, find(page, "smartChargingRec").y + find(page, "smartChargingRec").height + column.rowSpacing)
+    }
+
     function test_driver_page_breadcrumb_back() {
         const page = place().page
         userOpened = true

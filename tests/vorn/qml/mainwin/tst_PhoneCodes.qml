@@ -59,6 +59,21 @@ MainWindowCase {
         compare([china.value, china.numberIndex], ["+86", "C"])
     }
 
+    // Grouped by the English initial, A first, the table's order kept
+    // within a letter: neither the table's order nor sorted by name.
+    function test_list_groups_a_table_out_of_order() {
+        const country = (english, chinese, code) => ({ english_name: english, chinese_name: chinese,
+                                                       country_code: "", phone_code: code })
+        bench.publish("countryCodeJson", JSON.stringify([
+            country("Zambia", "赞比亚", "260"), country("Brazil", "巴西", "55"),
+            country("Angola", "安哥拉", "244"), country("Bahamas", "巴哈马", "1242"),
+            country("Islas Canarias", "加那利群岛", "34"), country("Belgium", "比利时", "32")]))
+        const host = createHost()
+        compare(elements(findList(host.main)).map(e => [e.numberIndex, e.value, e.modelData]), [
+            ["A", "+244", "+244 Angola"], ["B", "+55", "+55 Brazil"], ["B", "+1242", "+1242 Bahamas"],
+            ["B", "+32", "+32 Belgium"], ["I", "+34", "+34 Islas Canarias"], ["Z", "+260", "+260 Zambia"]])
+    }
+
     function test_list_follows_the_language_data() {
         return [
             { tag: "Chinese", lang: "Chinese", china: "+86 中国" },

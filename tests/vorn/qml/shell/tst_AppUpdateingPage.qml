@@ -32,15 +32,21 @@ BenchCase {
         shoot(page, "AppUpdateingPage-japanese", 0)
     }
 
+    // One cycle as the bar takes it, each width it is given: up 1 px at a
+    // time to 790, then from 790 straight back to 0.
     function test_bar_wraps_after_790_px() {
         const page = createTemporaryObject(pageComponent, testCase)
         const bar = barOf(page)
         compare(page.children[2].width, 804)
-        bar.width = 789
+        bar.width = 785
+        const widths = []
+        const record = () => widths.push(bar.width)
+        bar.widthChanged.connect(record)
         page.timerRunning = true
-        tryVerify(() => bar.width < 789)
+        tryVerify(() => widths.indexOf(0) >= 0)
         page.timerRunning = false
-        verify(bar.width < 790)
+        bar.widthChanged.disconnect(record)
+        compare(widths.slice(0, widths.indexOf(0) + 1), [786, 787, 788, 789, 790, 0])
     }
 
     function test_language_switch_changes_the_text() {

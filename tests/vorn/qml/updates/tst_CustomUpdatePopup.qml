@@ -58,14 +58,17 @@ UpdateScreensCase {
         return { download: tracks[0], busy: tracks[1] }
     }
 
-    function test_the_four_states_in_two_languages_data() {
-        return [ { tag: "English", language: "" }, { tag: "Chinese", language: "Chinese" } ]
+    function test_the_four_states_in_three_languages_data() {
+        return [ { tag: "English", language: "" }, { tag: "Chinese", language: "Chinese" },
+                 { tag: "Japanese", language: "Japanese" } ]
     }
 
-    function test_the_four_states_in_two_languages(data) {
+    function test_the_four_states_in_three_languages(data) {
         if (data.language)
             bench.useLanguage(data.language)
         const popup = opened("bios")
+        // The pointer of an earlier click would leave a button in its hover colour.
+        mouseMove(testCase, 5, 5)
         compare([popup.width, popup.height, popup.modal, popup.closePolicy], [500, 580, true, Popup.NoAutoClose])
         const notes = [langSetting.newVerText, popup.descriptionText, langSetting.noteText, popup.noteText]
         const common = [langSetting.haveBiosVer, "Vorn BIOS 1.04"].concat(notes)
@@ -96,6 +99,45 @@ UpdateScreensCase {
         keyClick(Qt.Key_Escape)
         mouseClick(testCase, 5, 5)
         verify(popup.opened, "no button, no escape, no outside click")
+    }
+
+    // Only Cancel and its twin carry a border; the blue buttons are blue to
+    // their edges, also under the pointer.
+    function test_buttons_as_drawn_data() {
+        return [
+            { tag: "Download", state: "offer", text: "downLoadPopup", width: 152, x: 91,
+              fill: "#1E95D4", hovered: "#00A0F3", label: "#FFFFFF", border: 0 },
+            { tag: "Update Now", state: "downloaded", text: "updateNow", width: 152, x: 91,
+              fill: "#1E95D4", hovered: "#00A0F3", label: "#FFFFFF", border: 0 },
+            { tag: "Cancel", state: "offer", text: "cancel", width: 152, x: 261,
+              fill: "#FEFEFE", hovered: "#EEF2F4", label: "#333333", border: 1 },
+            { tag: "cancel download", state: "downloading", text: "cancel", width: 130, x: 185,
+              fill: "#FEFEFE", hovered: "#EEF2F4", label: "#333333", border: 1 },
+        ]
+    }
+
+    function test_buttons_as_drawn(data) {
+        const popup = opened("ec")
+        if (data.state === "downloading")
+            Flow.downloading(popup)
+        if (data.state === "downloaded")
+            Flow.downloaded(popup, langSetting)
+        const shown = button(popup, langSetting[data.text])
+        compare([shown.x, shown.width, shown.height, shown.background.radius], [data.x, data.width, 31, 5])
+        compare(shown.y + shown.height, popup.height - 28)
+        verify(Qt.colorEqual(shown.contentItem.color, data.label), "label " + shown.contentItem.color)
+        for (const hovered of [false, true]) {
+            if (hovered)
+                mouseMove(shown, 20, 5)
+            const fill = hovered ? data.hovered : data.fill
+            tryVerify(() => Qt.colorEqual(shown.background.color, fill), 1000, "fill " + shown.background.color)
+            // As the window shows it: the pop-up lies on the window's overlay.
+            const image = grabImage(testCase.Window.window.contentItem)
+            const edge = shown.mapToItem(null, 0, 15)
+            verify(Qt.colorEqual(image.pixel(edge.x, edge.y), data.border ? "#8E8E8F" : fill),
+                   "left edge " + image.pixel(edge.x, edge.y))
+            verify(Qt.colorEqual(image.pixel(edge.x + 3, edge.y), fill), "inside " + image.pixel(edge.x + 3, edge.y))
+        }
     }
 
     function test_texts_of_the_service_are_plain() {

@@ -218,6 +218,29 @@ UpdateScreensCase {
         verify(allArgs("Driverlist.getVornDriverVersionThread").some(a => a[0] === "NVIDIA Geforce RTX 5060 Ti"))
     }
 
+    // Reports of a burst refresh the versions once, a set time after the
+    // first of them (5 s, shortened here), not after each or after the last.
+    function test_a_burst_of_accessory_reports_refreshes_once() {
+        const page = makePage("P6201", "")
+        const timer = findChild(page, "checkDriverVersionForMcuTypeChangeTimer")
+        compare([timer.interval, timer.repeat], [5000, false])
+        timer.interval = 1000
+        const refreshes = () => allArgs("Driverlist.getVornDriverVersionThread")
+                                    .filter(a => a[0] === "NVIDIA Geforce RTX 4060 Ti").length
+        const before = refreshes()
+        const first = Date.now()
+        for (const report of ["zuno", "disconnected", "zuno"]) {
+            pipeClient.changeAccessoryType(report)
+            wait(300)
+        }
+        compare(refreshes(), before, "nothing before the time is up")
+        tryVerify(() => refreshes() > before, 2000)
+        const elapsed = Date.now() - first
+        verify(elapsed >= 1000 && elapsed < 1500, "refreshed " + elapsed + " ms after the first report")
+        wait(1000)
+        compare(refreshes(), before + 1, "one refresh for the burst")
+    }
+
     function test_language_switch_rewrites_lines_and_widths_data() {
         return [ { tag: "Korean", prefix: "신규 ", upToDate: "이미 최신 버전입니다", width: 120 },
                  { tag: "Japanese", prefix: "新バージョン ", upToDate: "既に最も新しい状態です", width: 90 },

@@ -4,7 +4,8 @@ import "fontRule.js" as FontRule
 
 // A card with a picture, a title and a "Setting" button that opens a page of
 // the system's settings; it keeps no state beyond the button's hover colour.
-// Clicks on the picture or the title only clear the root's userOpened.
+// Clicks on the title, and on the picture where it takes them, only clear the
+// root's userOpened.
 Item {
     id: card
 
@@ -12,6 +13,7 @@ Item {
     property int recHeight: 70
     property string iconSource: ""
     property string title: ""
+    property bool iconTakesClicks: true
     property bool settingHovered: false
 
     signal settingClicked()
@@ -43,6 +45,7 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                enabled: card.iconTakesClicks
                 onClicked: userOpened = false
             }
         }

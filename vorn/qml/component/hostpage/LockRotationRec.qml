@@ -5,6 +5,8 @@ import QtQuick
 SettingButtonCard {
     iconSource: "../Resources/lockRotation.svg"
     title: langSetting.lockRotationTitleText
+    // Only the title and the button take clicks on this card.
+    iconTakesClicks: false
 
     Component.onCompleted: console.log("lock rotation rec completed.")
     onSettingClicked: deviceInfos.openRotationLockSettings()

@@ -210,26 +210,16 @@ Popup {
             visible: updatePopup.packageNameVisible
         }
 
-        PopupButton {
+        BlueButton {
             id: downLoadBtn
-            x: 91
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 28
             text: langSetting.downLoadPopup
-            labelColor: "#FFFFFF"
-            fillColor: isMouseHovering ? "#00A0F3" : "#1E95D4"
             visible: updatePopup.downLoadVisible
             onClicked: updatePopup.downLoadClicked()
         }
 
-        PopupButton {
+        BlueButton {
             id: updateBtn
-            x: 91
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 28
             text: langSetting.updateNow
-            labelColor: "#FFFFFF"
-            fillColor: isMouseHovering ? "#00A0F3" : "#1E95D4"
             visible: updatePopup.updateVisible
             onClicked: updatePopup.updateClicked()
         }
@@ -317,6 +307,16 @@ Popup {
 
     // Texts of the service (versions, names, notes) are shown as they are,
     // never as markup.
+    // Download and Update Now share their place; blue to the edge, no border.
+    component BlueButton: PopupButton {
+        x: 91
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28
+        labelColor: "#FFFFFF"
+        fillColor: isMouseHovering ? "#00A0F3" : "#1E95D4"
+        borderWidth: 0
+    }
+
     component PopupText: Text {
         font.pixelSize: 12
         font.family: updatePopup.fontFamily
