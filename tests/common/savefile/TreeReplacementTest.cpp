@@ -303,8 +303,8 @@ TEST_F(TreeReplacementCopy, ACopyThatFailsAtAnyCallSaysWhatItLeaves)
 
 // A recovery of a cut replacement whose calls fail, one at a time at each
 // (the first restore among them), as on a full disk or with a file held:
-// it says so, and leaves its journal, unless the tree reads back whole, and
-// the next recovery ends it whole.
+// it says so, and leaves its journal and what the journal names, unless the
+// tree reads back whole, and the next recovery ends it whole.
 TEST(TreeReplacement, ARecoveryThatFailsPartWayIsEndedByTheNext)
 {
     const QMap<QString, QByteArray> before = tree(Installation().root());
@@ -335,6 +335,8 @@ TEST(TreeReplacement, ARecoveryThatFailsPartWayIsEndedByTheNext)
             const Recovery first = vorn::files::recoverTreeReplacement(install.root());
             const bool failed = failuresLeft() == 0;
             failAtChange(0, 0);
+            // The rest of that start: what its recovery left for the next is no killed save.
+            vorn::files::removeUnfinishedSaves(install.root());
             if (first == Recovery::Unfinished)
                 EXPECT_TRUE(QFile::exists(install.path(".vorn-replace-journal")));
             else
