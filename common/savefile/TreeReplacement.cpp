@@ -3,6 +3,7 @@
 #include "savefile/FolderHandle.h"
 #include "savefile/UnfinishedSave.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -123,33 +124,49 @@ bool removed(int folder, const QByteArray& name)
     return ::unlinkat(folder, name.constData(), 0) == 0 || errno == ENOENT;
 }
 
+// Whether a file step reads back undone in its open folder: the new file
+// neither at the target nor beside it, the old entry back at the target
+// (where it is known which that was), and no second link of it kept.
+bool readsUndone(int folder, const ReplacementStep& step)
+{
+    const QByteArray name = nameOf(step.relative);
+    const std::optional<EntryIdentity> target = identityOf(folder, name);
+    if (isEntry(folder, name, step.made) || isEntry(folder, step.staged, step.made)
+        || (!step.made && identityOf(folder, step.staged)))
+        return false;
+    if (step.old && !(target == step.old))
+        return false;
+    return step.kept.isEmpty() || !isEntry(folder, step.kept, target);
+}
+
 // Undoes a step in its open folder whatever part of it was taken; false
-// when something of it could not be undone. The target is removed or
-// replaced only when it is the file the step made; the old entry then waits
-// under the kept name, or under the staged one after an exchange.
+// when it does not read back undone. The target is removed or replaced only
+// when it is the file the step made; the old entry then waits under the kept
+// name, or under the staged one after an exchange.
 bool undo(int folder, const ReplacementStep& step)
 {
     const QByteArray name = nameOf(step.relative);
-    bool whole = true;
     if (step.kind == ReplacementStep::Folder) {
         // Only while empty: what stands in it now was never the copy's.
-        ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-    } else {
-        const bool placed = isEntry(folder, name, step.made);
-        if (placed && !step.kept.isEmpty()) {
-            const QByteArray& old = identityOf(folder, step.kept) ? step.kept : step.staged;
-            whole = ::renameat(folder, old.constData(), folder, name.constData()) == 0;
-        } else if (placed) {
-            whole = removed(folder, name);
-        } else if (!step.kept.isEmpty() && isEntry(folder, step.kept, identityOf(folder, name))) {
-            // A second link of the entry it was to keep.
-            whole = removed(folder, step.kept);
-        }
-        if (!step.made || isEntry(folder, step.staged, step.made))
-            whole = removed(folder, step.staged) && whole;
+        const bool gone = ::unlinkat(folder, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT
+            || errno == ENOTEMPTY || errno == EEXIST || errno == ENOTDIR;
+        ::fsync(folder);
+        return gone;
     }
+    const bool placed = isEntry(folder, name, step.made);
+    if (placed && !step.kept.isEmpty()) {
+        const QByteArray& old = identityOf(folder, step.kept) ? step.kept : step.staged;
+        ::renameat(folder, old.constData(), folder, name.constData());
+    } else if (placed) {
+        removed(folder, name);
+    } else if (!step.kept.isEmpty() && isEntry(folder, step.kept, identityOf(folder, name))) {
+        // A second link of the entry it was to keep.
+        removed(folder, step.kept);
+    }
+    if (!step.made || isEntry(folder, step.staged, step.made))
+        removed(folder, step.staged);
     ::fsync(folder);
-    return whole;
+    return readsUndone(folder, step);
 }
 
 // Removes, in its open folder, what a step that took its place kept of the
@@ -162,6 +179,16 @@ bool complete(int folder, const ReplacementStep& step)
     whole = removed(folder, step.staged) && whole;
     ::fsync(folder);
     return whole;
+}
+
+// Completes or undoes a step in its open folder; false, and said, when it did not end.
+bool endStep(int folder, const ReplacementStep& step, bool completes)
+{
+    if (completes ? complete(folder, step) : undo(folder, step))
+        return true;
+    qWarning().noquote() << (completes ? "Could not complete the replacement of" : "Could not undo the replacement of")
+                         << step.relative;
+    return false;
 }
 
 void endJournal(int root, FileHandle& journal)
@@ -213,10 +240,13 @@ Recovery recoverJournal(int root, FileHandle& journal)
         else if (const std::optional<ReplacementStep> step = stepOf(parts))
             steps.append(*step);
     }
-    const auto end = [root](const ReplacementStep& step, bool completes) {
+    bool whole = true;
+    const auto end = [root, &whole](const ReplacementStep& step, bool completes) {
         const FileHandle parent = openFolderBelow(root, parentOf(step.relative));
-        if (parent.isOpen())
-            completes ? complete(parent.get(), step) : undo(parent.get(), step);
+        // No plain folder below the root there: nothing of the step can stand in it.
+        const bool ended = parent.isOpen() ? endStep(parent.get(), step, completes)
+                                           : errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+        whole = ended && whole;
     };
     if (done) {
         for (const ReplacementStep& step : steps)
@@ -225,17 +255,19 @@ Recovery recoverJournal(int root, FileHandle& journal)
         for (auto step = steps.crbegin(); step != steps.crend(); ++step)
             end(*step, false);
     }
+    if (!whole)
+        return Recovery::Unfinished;
     endJournal(root, journal);
     return done ? Recovery::Completed : Recovery::RolledBack;
 }
 
-Recovery recoverBelow(int root)
+Recovery recoverBelow(int root, bool waits)
 {
     for (;;) {
         FileHandle journal(::openat(root, journalName, O_RDWR | O_NOFOLLOW | O_CLOEXEC));
         if (!journal.isOpen())
             return Recovery::NothingLeft;
-        if (::flock(journal.get(), LOCK_EX | LOCK_NB) != 0)
+        if (::flock(journal.get(), waits ? LOCK_EX : LOCK_EX | LOCK_NB) != 0)
             return Recovery::UnderWay;
         // Locked once another recovery had ended it, the file may no longer
         // be the journal at that name, which may be a new replacement's.
@@ -260,8 +292,20 @@ TreeReplacement::~TreeReplacement()
 
 FileSave TreeReplacement::begin()
 {
-    if (recoverBelow(m_root) == Recovery::UnderWay)
+    switch (recoverBelow(m_root, false)) {
+    case Recovery::UnderWay:
         return {FileSave::NotCreated, QStringLiteral("another replacement is under way")};
+    case Recovery::Unfinished:
+        return {FileSave::NotCreated, QStringLiteral("an earlier replacement could not be ended")};
+    default:
+        break;
+    }
+    // Linked into place under the folder's shared lock, which a sweep holds
+    // whole while it looks for a journal and below: a sweep sees the journal,
+    // or is over before the first staged file is made.
+    const FileHandle sweepGuard = openFolderIn(m_root, ".");
+    if (!sweepGuard.isOpen() || ::flock(sweepGuard.get(), LOCK_SH) != 0)
+        return {FileSave::NotCreated, errorText(errno)};
     // Made and locked under a name of its own, and only then linked into
     // place: a recovery never finds the journal before its lock. The lock
     // stays with the second descriptor once the first name and file go.
@@ -324,7 +368,7 @@ FileSave TreeReplacement::addFolder(const QString& relative)
         if (!S_ISDIR(entry.st_mode))
             return {FileSave::NotCreated, errorText(ENOTDIR)};
     } else {
-        if (const FileSave recorded = record({ReplacementStep::Folder, relative, {}, {}, {}}); !recorded.saved())
+        if (const FileSave recorded = record({ReplacementStep::Folder, relative, {}, {}, {}, {}}); !recorded.saved())
             return recorded;
         if (::mkdirat(parent, name.constData(), 0777) != 0)
             return {FileSave::NotCreated, errorText(errno)};
@@ -342,8 +386,12 @@ FileSave TreeReplacement::addFile(const QString& relative, int source, mode_t mo
     // A folder is never replaced by a file.
     if (replaces && S_ISDIR(entry.st_mode))
         return {FileSave::NotCreated, errorText(EISDIR)};
-    const ReplacementStep step{ReplacementStep::File, relative, newUnfinishedSaveName(),
-                               replaces ? newKeptName() : QByteArray(), {}};
+    const ReplacementStep step{ReplacementStep::File,
+                               relative,
+                               newUnfinishedSaveName(),
+                               replaces ? newKeptName() : QByteArray(),
+                               {},
+                               replaces ? std::optional(EntryIdentity{entry.st_dev, entry.st_ino}) : std::nullopt};
     if (const FileSave recorded = record(step); !recorded.saved())
         return recorded;
     UnfinishedSave file;
@@ -377,36 +425,32 @@ FileSave TreeReplacement::addFile(const QString& relative, int source, mode_t mo
 FileSave TreeReplacement::commit()
 {
     for (const ReplacementStep& step : std::as_const(m_steps)) {
-        if (step.kind == ReplacementStep::File && !place(folder(parentOf(step.relative)), step)) {
-            const FileSave failed{FileSave::NotWritten, step.relative + QStringLiteral(": ") + errorText(errno)};
-            rollBack();
-            return failed;
-        }
+        if (step.kind == ReplacementStep::File && !place(folder(parentOf(step.relative)), step))
+            return {FileSave::NotWritten, step.relative + QStringLiteral(": ") + errorText(errno)};
     }
     // Every rename on the disk before the journal says so.
     for (const auto& [relative, open] : m_folders)
         ::fsync(open.get());
-    if (const FileSave said = append(doneLine + '\n'); !said.saved()) {
-        rollBack();
+    if (const FileSave said = append(doneLine + '\n'); !said.saved())
         return {FileSave::NotWritten, said.error};
-    }
     bool whole = true;
     for (const ReplacementStep& step : std::as_const(m_steps))
-        whole = complete(folder(parentOf(step.relative)), step) && whole;
+        whole = endStep(folder(parentOf(step.relative)), step, true) && whole;
     end(whole);
     return {};
 }
 
-void TreeReplacement::rollBack()
+bool TreeReplacement::rollBack()
 {
     if (!m_journal.isOpen())
-        return;
+        return true;
     bool whole = true;
     for (auto step = m_steps.crbegin(); step != m_steps.crend(); ++step) {
         const int parent = folder(parentOf(step->relative));
-        whole = parent >= 0 && undo(parent, *step) && whole;
+        whole = parent >= 0 && endStep(parent, *step, false) && whole;
     }
     end(whole);
+    return whole;
 }
 
 void TreeReplacement::end(bool whole)
@@ -422,7 +466,19 @@ void TreeReplacement::end(bool whole)
 Recovery recoverTreeReplacement(const QString& folder)
 {
     const FileHandle root = openFolder(folder);
-    return root.isOpen() ? recoverBelow(root.get()) : Recovery::NothingLeft;
+    return root.isOpen() ? recoverBelow(root.get(), false) : Recovery::NothingLeft;
+}
+
+Recovery recoverTreeReplacementWhenFree(const QString& folder)
+{
+    const FileHandle root = openFolder(folder);
+    return root.isOpen() ? recoverBelow(root.get(), true) : Recovery::NothingLeft;
+}
+
+bool holdsReplacementJournal(int folder)
+{
+    struct stat entry {};
+    return exists(folder, journalName, &entry);
 }
 
 } // namespace vorn::files

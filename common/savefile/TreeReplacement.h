@@ -16,7 +16,10 @@
 // otherwise every step is undone (it is rolled back), and an entry at a
 // target is removed or replaced only when it is the file its step made. A
 // journal whose writer lives holds a lock, and is never seen without it, so
-// it is left alone.
+// it is left alone. A journal stays until every step it tells of reads back
+// completed or undone: a recovery that cannot end one (a full disk, a file
+// held) leaves it for the next, which ends what is left. While a journal
+// stands in a folder, a sweep of unfinished saves leaves the folder alone.
 
 #include "savefile/FileHandle.h"
 #include "savefile/FileSave.h"
@@ -44,6 +47,7 @@ struct ReplacementStep {
     QByteArray staged;  // the new file's own name beside its target
     QByteArray kept;    // the old entry's name while it is kept; empty when the file is added
     std::optional<EntryIdentity> made;  // the new file, once it was made
+    std::optional<EntryIdentity> old;   // the entry it replaces, known while the replacement runs
 };
 
 class TreeReplacement {
@@ -62,11 +66,12 @@ public:
     FileSave addFolder(const QString& relative);
     // A new file at the relative path, read from the open source, with that mode.
     FileSave addFile(const QString& relative, int source, mode_t mode);
-    // Every new file in its place and the old ones removed, or, when one
-    // cannot take its place, everything undone and why.
+    // Every new file in its place and the old ones removed, or why one
+    // could not take its place (then rollBack() undoes the steps).
     FileSave commit();
-    // Every step taken is undone.
-    void rollBack();
+    // Every step taken is undone; false when the tree does not read back as
+    // it was, the journal then left for the next recovery.
+    bool rollBack();
 
 private:
     FileSave record(const ReplacementStep& step);
@@ -81,9 +86,15 @@ private:
     std::map<QString, FileHandle> m_folders;
 };
 
-enum class Recovery { NothingLeft, RolledBack, Completed, UnderWay };
+// Unfinished: a step could not be ended, and its journal is left for the next recovery.
+enum class Recovery { NothingLeft, RolledBack, Completed, UnderWay, Unfinished };
 
 // Ends what a replacement below the folder left when it was cut off.
 Recovery recoverTreeReplacement(const QString& folder);
+// The same once a replacement or recovery under way there has let its journal go.
+Recovery recoverTreeReplacementWhenFree(const QString& folder);
+// Whether a replacement's journal stands in the open folder: what the folder
+// holds is then the replacement's, live or left for the next recovery.
+bool holdsReplacementJournal(int folder);
 
 } // namespace vorn::files

@@ -1,6 +1,7 @@
 #include "savefile/UnfinishedSaveSweep.h"
 
 #include "savefile/FolderHandle.h"
+#include "savefile/TreeReplacement.h"
 #include "savefile/UnfinishedSave.h"
 
 #include <QDebug>
@@ -29,23 +30,29 @@ bool removeWhenLeft(int folder, const QByteArray& name, const struct stat& entry
 
 int sweep(int folder)
 {
-    int removed = 0;
-    // Held whole, no writer creates a file here while the sweep looks.
+    // Held whole while the sweep looks here and below, no writer creates a
+    // file here, and no replacement begins its journal here.
     ::flock(folder, LOCK_EX);
-    const QByteArrayList names = folderEntries(folder);
-    for (const QByteArray& name : names) {
-        struct stat entry {};
-        if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISREG(entry.st_mode) && isUnfinishedSaveName(name) && removeWhenLeft(folder, name, entry))
-            ++removed;
+    int removed = 0;
+    if (holdsReplacementJournal(folder)) {
+        // Its staged files and the old entries they took the places of are of the pattern too.
+        qWarning() << "A replacement's journal stands in the folder: its unfinished saves are left alone.";
+    } else {
+        const QByteArrayList names = folderEntries(folder);
+        for (const QByteArray& name : names) {
+            struct stat entry {};
+            if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (S_ISREG(entry.st_mode) && isUnfinishedSaveName(name) && removeWhenLeft(folder, name, entry))
+                ++removed;
+        }
+        for (const QByteArray& name : names) {
+            const FileHandle below = openFolderIn(folder, name);
+            if (below.isOpen())
+                removed += sweep(below.get());
+        }
     }
     ::flock(folder, LOCK_UN);
-    for (const QByteArray& name : names) {
-        const FileHandle below = openFolderIn(folder, name);
-        if (below.isOpen())
-            removed += sweep(below.get());
-    }
     return removed;
 }
 

@@ -68,6 +68,16 @@ bool addEntries(int source, const QString& sourcePath, const QString& relative, 
     return true;
 }
 
+// Rolls the copy back, and says what the target reads back as.
+bool undoCopy(TreeReplacement& replacement)
+{
+    if (replacement.rollBack())
+        qWarning() << "The copy was undone: every replaced and added entry is as it was.";
+    else
+        qWarning() << "The copy could not be undone whole: the next start of Vorn ends what is left.";
+    return false;
+}
+
 } // namespace
 
 bool copyDir(const QString& sourceDir, const QString& targetDir)
@@ -89,16 +99,12 @@ bool copyDir(const QString& sourceDir, const QString& targetDir)
         qWarning() << "copy file failed!" << targetDir << begun.error;
         return false;
     }
-    if (!addEntries(source.get(), sourceDir, QString(), QDir(targetDir), replacement)) {
-        replacement.rollBack();
-        qWarning() << "The copy was undone: every replaced and added entry is as it was.";
-        return false;
-    }
+    if (!addEntries(source.get(), sourceDir, QString(), QDir(targetDir), replacement))
+        return undoCopy(replacement);
     const FileSave committed = replacement.commit();
     if (!committed.saved()) {
         qWarning() << "copy file failed!" << committed.error;
-        qWarning() << "The copy was undone: every replaced and added entry is as it was.";
-        return false;
+        return undoCopy(replacement);
     }
     return true;
 }

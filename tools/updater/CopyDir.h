@@ -11,5 +11,6 @@
 
 #include <QString>
 
-// False when an entry could not be copied: then the target is as it was.
+// False when an entry could not be copied: then the target is as it was, or,
+// where it could not be put back whole, left for the next start of Vorn to end.
 bool copyDir(const QString& sourceDir, const QString& targetDir);

@@ -70,7 +70,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    const bool noUpdateUnderWay = vorn::core::endInterruptedUpdate(argv);
+    vorn::core::endInterruptedUpdate(argv);
     // Kept open for the run; the diagnostics go to Qt's default output.
     QFile logFile(QStringLiteral("log.txt"));
     if (!logFile.open(QIODevice::ReadWrite | QIODevice::Append))
@@ -97,8 +97,7 @@ int main(int argc, char* argv[])
         singleInstance.sendRaise();
         return 0;
     }
-    if (noUpdateUnderWay)
-        vorn::core::removeInterruptedSaves();
+    vorn::core::removeInterruptedSaves();
     vorn::core::restoreQmlBackup();
     vorn::core::restoreIconBackup();
     setWindowIcon();

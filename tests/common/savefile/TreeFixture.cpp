@@ -44,6 +44,37 @@ QByteArray madeLine(const QString& path, const QByteArray& staged)
         + QByteArray::number(quint64(entry.st_ino)) + '\n';
 }
 
+void staged(const Installation& install, const QByteArray& tail)
+{
+    write(install.path("function/Image/.vorn-save-s1"), "new picture");
+    write(install.path(".vorn-save-s2"), "new program");
+    write(install.path(".vorn-save-s3"), "new library");
+    install.journal("folder function/Image\n"
+                    "file function/Image/new.png .vorn-save-s1 -\n"
+                    "file Vorn .vorn-save-s2 .vorn-kept-k2\n"
+                    "file lib.so .vorn-save-s3 .vorn-kept-k3\n"
+                    + madeLine(install.path("function/Image/.vorn-save-s1"), ".vorn-save-s1")
+                    + madeLine(install.path(".vorn-save-s2"), ".vorn-save-s2")
+                    + madeLine(install.path(".vorn-save-s3"), ".vorn-save-s3") + tail);
+}
+
+void partlyPlaced(const Installation& install, const QByteArray& tail)
+{
+    staged(install, tail);
+    install.rename("function/Image/.vorn-save-s1", "function/Image/new.png");
+    install.link("Vorn", ".vorn-kept-k2");
+    install.rename(".vorn-save-s2", "Vorn");
+}
+
+QMap<QString, QByteArray> replacedTree(QMap<QString, QByteArray> before)
+{
+    before.insert(QStringLiteral("function/Image"), {});
+    before.insert(QStringLiteral("function/Image/new.png"), "new picture");
+    before.insert(QStringLiteral("Vorn"), "new program");
+    before.insert(QStringLiteral("lib.so"), "new library");
+    return before;
+}
+
 Installation::Installation()
 {
     write(path("Vorn"), "old program");

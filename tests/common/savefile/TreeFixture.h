@@ -17,6 +17,18 @@ QMap<QString, QByteArray> tree(const QString& folder);
 // The journal's line that ties a staged file to what was made under its name.
 QByteArray madeLine(const QString& path, const QByteArray& staged);
 
+class Installation;
+
+// Every file of a replacement staged beside its target (the added picture,
+// the program and the library), and the journal of their steps with what was
+// made under each staged name, and then the given lines.
+void staged(const Installation& install, const QByteArray& tail = {});
+// Staged, then the added file and the program in their places, the old
+// program kept by a second link, as on a file system without exchanges.
+void partlyPlaced(const Installation& install, const QByteArray& tail = {});
+// The tree once every staged file has taken its place.
+QMap<QString, QByteArray> replacedTree(QMap<QString, QByteArray> before);
+
 class Installation {
 public:
     // The program, a library and a folder of settings.

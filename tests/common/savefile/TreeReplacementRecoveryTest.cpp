@@ -28,41 +28,10 @@ using namespace vorn::files::test;
 
 const QString journal = QStringLiteral(".vorn-replace-journal");
 
-const QByteArray allSteps = "folder function/Image\n"
-                            "file function/Image/new.png .vorn-save-s1 -\n"
-                            "file Vorn .vorn-save-s2 .vorn-kept-k2\n"
-                            "file lib.so .vorn-save-s3 .vorn-kept-k3\n";
-
-// Every file staged beside its target, and the journal of their steps with
-// what was made under each staged name, and then the given lines.
-void staged(const Installation& install, const QByteArray& tail = {})
-{
-    write(install.path("function/Image/.vorn-save-s1"), "new picture");
-    write(install.path(".vorn-save-s2"), "new program");
-    write(install.path(".vorn-save-s3"), "new library");
-    install.journal(allSteps + madeLine(install.path("function/Image/.vorn-save-s1"), ".vorn-save-s1")
-                    + madeLine(install.path(".vorn-save-s2"), ".vorn-save-s2")
-                    + madeLine(install.path(".vorn-save-s3"), ".vorn-save-s3") + tail);
-}
-
-// The added file and the program in their places, the old program kept by
-// a second link, as on a file system without exchanges.
-void partlyPlaced(const Installation& install, const QByteArray& tail = {})
-{
-    staged(install, tail);
-    install.rename("function/Image/.vorn-save-s1", "function/Image/new.png");
-    install.link("Vorn", ".vorn-kept-k2");
-    install.rename(".vorn-save-s2", "Vorn");
-}
-
 TEST(TreeReplacementRecovery, ACutOffReplacementIsRolledBackOrCompleted)
 {
     const QMap<QString, QByteArray> before = tree(Installation().root());
-    QMap<QString, QByteArray> after = before;
-    after.insert(QStringLiteral("function/Image"), {});
-    after.insert(QStringLiteral("function/Image/new.png"), "new picture");
-    after.insert(QStringLiteral("Vorn"), "new program");
-    after.insert(QStringLiteral("lib.so"), "new library");
+    const QMap<QString, QByteArray> after = replacedTree(before);
     const struct {
         const char* name;
         std::function<void(const Installation&)> cut;

@@ -3,7 +3,9 @@
 // a link while it runs leaves nothing of it behind; and killed at any of its
 // calls, in its copy, its undo or its recovery, it ends, once recovered as
 // Vorn's start does, as exactly the old tree or exactly the new one, also on
-// a file system without exchanges of names.
+// a file system without exchanges of names. A start's sweep between two of
+// its exchanges takes nothing of it; and a call that fails, in its copy, its
+// undo or its recovery, leaves what it says, ended whole by the next recovery.
 #include "savefile/TreeReplacement.h"
 
 #include "CallHooks.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <sys/wait.h>
@@ -112,24 +115,42 @@ TEST(TreeReplacement, AFolderSwappedForALinkMidCopyKeepsNothingBehind)
 const QList<std::pair<const char*, QByteArray>> packaged{
     {"Vorn", "new program"}, {"lib.so", "new library"}, {"function/Image/new.png", "new picture"}};
 
-// The copy, in a process of its own; with an entry of another at the added
-// file's name by the time it commits, the commit fails and undoes the others.
-bool copyPackage(const Installation& install, const QString& staging, bool entryComesLate)
+// What a copy says of the tree it leaves.
+enum class Verdict { Committed, Undone, NotUndone };
+
+// The copy; with an entry of another at the added file's name by the time it
+// commits, the commit fails and undoes the others.
+Verdict copyPackage(const Installation& install, const QString& staging, bool entryComesLate)
 {
     const FileHandle root = vorn::files::openFolder(install.root());
     TreeReplacement replacement(root.get());
-    if (!replacement.begin().saved())
-        return false;
-    for (const auto& [relative, content] : packaged) {
-        const QString name = QString::fromLatin1(relative);
-        if (name.contains(u'/') && !replacement.addFolder(QStringLiteral("function/Image")).saved())
-            return false;
-        if (!replacement.addFile(name, source(staging + u'/' + name).get(), 0755).saved())
-            return false;
+    const auto addAll = [&] {
+        for (const auto& [relative, content] : packaged) {
+            const QString name = QString::fromLatin1(relative);
+            if (name.contains(u'/') && !replacement.addFolder(QStringLiteral("function/Image")).saved())
+                return false;
+            if (!replacement.addFile(name, source(staging + u'/' + name).get(), 0755).saved())
+                return false;
+        }
+        return true;
+    };
+    if (replacement.begin().saved() && addAll()) {
+        if (entryComesLate)
+            ::symlink("elsewhere", QFile::encodeName(install.path("function/Image/new.png")).constData());
+        if (replacement.commit().saved())
+            return Verdict::Committed;
     }
-    if (entryComesLate)
-        ::symlink("elsewhere", QFile::encodeName(install.path("function/Image/new.png")).constData());
-    return replacement.commit().saved();
+    return replacement.rollBack() ? Verdict::Undone : Verdict::NotUndone;
+}
+
+// The entries a copy replaces or adds, and those it keeps: not what it
+// leaves of its own under hidden names for a recovery to end.
+QMap<QString, QByteArray> visible(QMap<QString, QByteArray> entries)
+{
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry = entry.key().startsWith(u'.') || entry.key().contains(QLatin1String("/.")) ? entries.erase(entry)
+                                                                                           : ++entry;
+    return entries;
 }
 
 // Vorn's start after a kill: what the cut replacement left is ended, then
@@ -154,22 +175,30 @@ bool runsToItsEnd(const std::function<void()>& run, int killAt)
     return !WIFSIGNALED(status);
 }
 
-TEST(TreeReplacement, AKillAtAnyCallOfTheCopyItsUndoOrItsRecoveryEndsOldOrNew)
-{
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+// The package staged, and the trees a copy of it may end as.
+class TreeReplacementCopy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        for (const auto& [relative, content] : packaged)
+            write(staging.filePath(QString::fromLatin1(relative)), content);
+        copied.insert(QStringLiteral("function/Image"), {});
+        for (const auto& [relative, content] : packaged)
+            copied.insert(QString::fromLatin1(relative), content);
+        // The entry that came late stays, and so does the folder that holds it.
+        undone.insert(QStringLiteral("function/Image"), {});
+        undone.insert(QStringLiteral("function/Image/new.png"), {});
+    }
+
     QTemporaryDir staging;
-    for (const auto& [relative, content] : packaged)
-        write(staging.filePath(QString::fromLatin1(relative)), content);
     const QMap<QString, QByteArray> before = tree(Installation().root());
     QMap<QString, QByteArray> copied = before;
-    copied.insert(QStringLiteral("function/Image"), {});
-    for (const auto& [relative, content] : packaged)
-        copied.insert(QString::fromLatin1(relative), content);
-    // The entry that came late stays, and so does the folder that holds it.
     QMap<QString, QByteArray> undone = before;
-    undone.insert(QStringLiteral("function/Image"), {});
-    undone.insert(QStringLiteral("function/Image/new.png"), {});
+};
 
+TEST_F(TreeReplacementCopy, AKillAtAnyCallOfTheCopyItsUndoOrItsRecoveryEndsOldOrNew)
+{
     int cuts = 0;
     // On a file system with exchanges of names and on one without, a copy
     // that commits and one whose commit fails and undoes it.
@@ -218,6 +247,110 @@ TEST(TreeReplacement, AKillAtAnyCallOfTheCopyItsUndoOrItsRecoveryEndsOldOrNew)
     refuseExchanges(false);
     // The hooks reach the replacement's calls, or the table proves nothing.
     EXPECT_GT(cuts, 100);
+}
+
+// A start of Vorn between two of the commit's exchanges, the old program
+// waiting under its staged name: its sweep of what killed saves left takes
+// nothing of the replacement, which commits whole, or whose failing commit
+// undoes it whole and says so.
+TEST_F(TreeReplacementCopy, AStartsSweepBetweenTwoExchangesTakesNothingOfTheReplacement)
+{
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "the commit fails" : "the commit goes through");
+        const Installation install;
+        afterNextExchange([&] {
+            EXPECT_EQ(vorn::files::recoverTreeReplacement(install.root()), Recovery::UnderWay);
+            EXPECT_EQ(vorn::files::removeUnfinishedSaves(install.root()), 0);
+        });
+        EXPECT_EQ(copyPackage(install, staging.path(), late), late ? Verdict::Undone : Verdict::Committed);
+        EXPECT_EQ(tree(install.root()), late ? undone : copied);
+        EXPECT_EQ(vorn::files::recoverTreeReplacement(install.root()), Recovery::NothingLeft);
+    }
+}
+
+// A copy whose calls fail, one at a time at each, as on a full disk or with a
+// file held: what it says it left holds, and what it could not undo the next
+// start ends.
+TEST_F(TreeReplacementCopy, ACopyThatFailsAtAnyCallSaysWhatItLeaves)
+{
+    for (const bool late : {false, true}) {
+        for (int failAt = 1;; ++failAt) {
+            SCOPED_TRACE(std::string(late ? "undone copy" : "copy") + ", its call " + std::to_string(failAt)
+                         + " failing");
+            const Installation install;
+            failAtChange(failAt, EIO);
+            const Verdict verdict = copyPackage(install, staging.path(), late);
+            const bool failed = failuresLeft() == 0;
+            failAtChange(0, 0);
+            const QMap<QString, QByteArray> left = visible(tree(install.root()));
+            if (verdict == Verdict::Committed)
+                EXPECT_EQ(left, visible(copied));
+            else if (verdict == Verdict::Undone)
+                EXPECT_TRUE(left == visible(before) || (late && left == visible(undone))) << "not as it was";
+            else
+                EXPECT_TRUE(QFile::exists(install.path(".vorn-replace-journal"))) << "nothing left to end it";
+            startAfterKill(install);
+            const QMap<QString, QByteArray> ended = tree(install.root());
+            if (verdict == Verdict::Committed)
+                EXPECT_EQ(ended, copied);
+            else
+                EXPECT_TRUE(ended == before || (late && ended == undone)) << "a tree that is not the old one";
+            if (!failed || HasFailure())
+                break;
+        }
+    }
+}
+
+// A recovery of a cut replacement whose calls fail, one at a time at each
+// (the first restore among them), as on a full disk or with a file held:
+// it says so, and leaves its journal and what the journal names, unless the
+// tree reads back whole, and the next recovery ends it whole.
+TEST(TreeReplacement, ARecoveryThatFailsPartWayIsEndedByTheNext)
+{
+    const QMap<QString, QByteArray> before = tree(Installation().root());
+    const struct {
+        const char* name;
+        std::function<void(const Installation&)> cut;
+        QMap<QString, QByteArray> whole;
+    } cases[]{
+        {"cut after the library was exchanged",
+         [](const Installation& i) {
+             partlyPlaced(i);
+             i.exchange(".vorn-save-s3", "lib.so");
+         },
+         before},
+        {"cut after every file took its place",
+         [](const Installation& i) {
+             partlyPlaced(i, "done\n");
+             i.exchange(".vorn-save-s3", "lib.so");
+         },
+         replacedTree(before)},
+    };
+    for (const auto& c : cases) {
+        for (int failAt = 1;; ++failAt) {
+            SCOPED_TRACE(std::string(c.name) + ", the recovery's call " + std::to_string(failAt) + " failing");
+            const Installation install;
+            c.cut(install);
+            failAtChange(failAt, EIO);
+            const Recovery first = vorn::files::recoverTreeReplacement(install.root());
+            const bool failed = failuresLeft() == 0;
+            failAtChange(0, 0);
+            // The rest of that start: what its recovery left for the next is no killed save.
+            vorn::files::removeUnfinishedSaves(install.root());
+            if (first == Recovery::Unfinished)
+                EXPECT_TRUE(QFile::exists(install.path(".vorn-replace-journal")));
+            else
+                EXPECT_EQ(visible(tree(install.root())), visible(c.whole)) << "said ended over a tree that is not";
+            // The next start's, and another's after it should the journal's removal itself have failed.
+            for (int next = 0; next < 2 && vorn::files::recoverTreeReplacement(install.root()) != Recovery::NothingLeft;
+                 ++next) {
+            }
+            EXPECT_EQ(tree(install.root()), c.whole);
+            EXPECT_EQ(vorn::files::recoverTreeReplacement(install.root()), Recovery::NothingLeft);
+            if (!failed || HasFailure())
+                break;
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,9 @@
 #include <QSharedMemory>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <sys/file.h>
+
 using namespace vorn::test;
 
 namespace {
@@ -355,27 +358,53 @@ TEST_F(VornProgramTest, AnUpdateCutOffPartWayIsRolledBackAtTheNextStart)
 
 // An update cut off after the new Vorn had taken its place, the old one
 // waiting under its staged name: the new Vorn started then rolls the update
-// back before it reads anything of the installation, and hands over to the
-// old Vorn the installation holds again, with the same arguments.
+// back before it reads anything of the installation, or waits while another
+// start holds the journal and rolls it back, and hands over to the old Vorn
+// the installation holds again, with the same arguments.
 TEST_F(VornProgramTest, AStartAfterACutOffUpdateRunsTheVornTheRecoveredInstallationHolds)
 {
-    QTemporaryDir elsewhere;
-    const StubProgram oldVorn(elsewhere.filePath(QStringLiteral("Vorn")));
-    ASSERT_TRUE(QFile::rename(oldVorn.path(), installation.path() + QStringLiteral("/.vorn-save-s1")));
-    QFile journal(installation.path() + QStringLiteral("/.vorn-replace-journal"));
-    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-    journal.write("file Vorn .vorn-save-s1 .vorn-kept-k1\n"
-                  + vorn::files::test::madeLine(installation.path() + QStringLiteral("/Vorn"), ".vorn-save-s1"));
-    journal.close();
+    const struct {
+        const char* name;
+        bool anotherStartRecovers;
+        const char* said;
+    } cases[]{
+        {"this start recovers", false, "An application update that was cut off was rolled back."},
+        {"another start holds the journal and recovers", true, "An application update is under way"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VornInstallation installation;
+        const QString journalPath = installation.path() + QStringLiteral("/.vorn-replace-journal");
+        QTemporaryDir elsewhere;
+        const StubProgram oldVorn(elsewhere.filePath(QStringLiteral("Vorn")));
+        ASSERT_TRUE(QFile::rename(oldVorn.path(), installation.path() + QStringLiteral("/.vorn-save-s1")));
+        QFile journal(journalPath);
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        journal.write("file Vorn .vorn-save-s1 .vorn-kept-k1\n"
+                      + vorn::files::test::madeLine(installation.path() + QStringLiteral("/Vorn"), ".vorn-save-s1"));
+        journal.flush();
+        if (c.anotherStartRecovers) {
+            ASSERT_EQ(::flock(journal.handle(), LOCK_EX), 0);
+        }
 
-    VornProcess next(installation, {QStringLiteral("--quit")});
-    ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
-    EXPECT_TRUE(next.output().contains(QStringLiteral("An application update that was cut off was rolled back.")))
-        << next.output().toStdString();
-    EXPECT_FALSE(next.output().contains(QStringLiteral("Vorn App is running as"))) << next.output().toStdString();
-    const QList<StubRun> runs = oldVorn.runs();
-    ASSERT_EQ(runs.size(), 1) << "the old Vorn did not run";
-    EXPECT_EQ(runs.first().arguments, QStringList{QStringLiteral("--quit")});
-    EXPECT_EQ(runs.first().workingDirectory, installation.path());
-    EXPECT_EQ(next.exitCode(), 0);
+        VornProcess next(installation, {QStringLiteral("--quit")});
+        if (c.anotherStartRecovers) {
+            // Rolled back by hand, as the other start would, once this one waits.
+            EXPECT_TRUE(next.waitForOutput(QString::fromLatin1(c.said))) << next.output().toStdString();
+            ASSERT_EQ(::rename(QFile::encodeName(installation.path() + QStringLiteral("/.vorn-save-s1")).constData(),
+                               QFile::encodeName(installation.path() + QStringLiteral("/Vorn")).constData()),
+                      0);
+            ASSERT_TRUE(QFile::remove(journalPath));
+        }
+        journal.close();
+        ASSERT_TRUE(next.waitForExit()) << next.output().toStdString();
+        EXPECT_TRUE(next.output().contains(QString::fromLatin1(c.said))) << next.output().toStdString();
+        EXPECT_FALSE(next.output().contains(QStringLiteral("Vorn App is running as"))) << next.output().toStdString();
+        const QList<StubRun> runs = oldVorn.runs();
+        ASSERT_EQ(runs.size(), 1) << "the old Vorn did not run";
+        EXPECT_EQ(runs.first().arguments, QStringList{QStringLiteral("--quit")});
+        EXPECT_EQ(runs.first().workingDirectory, installation.path());
+        EXPECT_EQ(next.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(journalPath));
+    }
 }

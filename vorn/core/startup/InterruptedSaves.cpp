@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,19 @@ namespace vorn::core {
 namespace {
 
 const char runningProgram[] = "/proc/self/exe";
+const QByteArray deletedMark = QByteArrayLiteral(" (deleted)");
+
+// The running program's path. Once another file took its name (an exchange,
+// a rollback, this start's or another's), the system marks it as deleted.
+QString runningProgramPath()
+{
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(runningProgram, target, sizeof target);
+    QByteArray path(target, length > 0 ? length : 0);
+    if (path.endsWith(deletedMark) && !QFileInfo::exists(QFile::decodeName(path)))
+        path.chop(deletedMark.size());
+    return QFile::decodeName(path);
+}
 
 // The program at that path, when it is not the running one: an exchange or
 // a rollback put another file there, which the installation now holds.
@@ -35,25 +49,30 @@ void startInstalledProgram(const QString& program, char* argv[])
 
 } // namespace
 
-bool endInterruptedUpdate(char* argv[])
+void endInterruptedUpdate(char* argv[])
 {
-    // Read before the recovery, which may move the running program's file away.
-    const QString program = QFileInfo(QString::fromLatin1(runningProgram)).symLinkTarget();
-    switch (vorn::files::recoverTreeReplacement(QFileInfo(program).absolutePath())) {
+    const QString folder = QFileInfo(runningProgramPath()).absolutePath();
+    vorn::files::Recovery recovery = vorn::files::recoverTreeReplacement(folder);
+    if (recovery == vorn::files::Recovery::UnderWay) {
+        qWarning() << "An application update is under way; waiting for it to end.";
+        recovery = vorn::files::recoverTreeReplacementWhenFree(folder);
+    }
+    switch (recovery) {
     case vorn::files::Recovery::RolledBack:
         qWarning() << "An application update that was cut off was rolled back.";
         break;
     case vorn::files::Recovery::Completed:
         qWarning() << "An application update that was cut off was completed.";
         break;
+    case vorn::files::Recovery::Unfinished:
+        qWarning() << "An application update that was cut off could not be ended; the next start ends what is left.";
+        break;
     case vorn::files::Recovery::UnderWay:
-        qWarning() << "An application update is under way; unfinished saves are left alone.";
-        return false;
     case vorn::files::Recovery::NothingLeft:
-        return true;
+        break;
     }
-    startInstalledProgram(program, argv);
-    return true;
+    // Whatever ended the update, this start or another: the installation's program is the one to run.
+    startInstalledProgram(runningProgramPath(), argv);
 }
 
 void removeInterruptedSaves()
