@@ -56,7 +56,7 @@ RegisterCase {
             bench.useLanguage(language)
             const popup = host[data.popup]
             openPopup(popup)
-            shoot(testCase, "Places-" + data.popup + "-" + language.toLowerCase(), 0)
+            shoot(popup.background, "Places-" + data.popup + "-" + language.toLowerCase())
             popup.close()
             tryCompare(popup, "visible", false)
         }

@@ -68,7 +68,7 @@ SignInCase {
             const popup = part(host, data.popup)
             popup.open()
             tryCompare(popup, "opened", true)
-            shoot(host, "Places-" + data.popup + "-" + language.toLowerCase(), 0)
+            shoot(popup.background, "Places-" + data.popup + "-" + language.toLowerCase())
             popup.close()
             tryCompare(popup, "visible", false)
         }
