@@ -55,14 +55,6 @@ intel_graphics_driver_version() {
   jq -r '.devices[] | select(.description == "Intel(R) Iris(R) Xe Graphics") | .driverVersion' "$VORN_DEVICE_TREE"
 }
 
-account_popup_shown() {
-  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
-}
-
-sign_in_button_shown() {
-  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
-}
-
 # The service's dialog: a window of VornServiceGui's.
 service_dialog() {
   local pid
@@ -194,7 +186,7 @@ shot 11-user-menu
 click_in_window "W - 170" 117
 wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
 shot 12-sign-in-choice
-click_in_window "W / 2 - 75" "H / 2 - 5"
+click_in_window "W / 2 - 63" "H / 2 + 7"
 wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
 shot 13-sign-in
 xdotool type --delay 40 "$sample_email"

@@ -155,14 +155,15 @@ readonly sample_password='sample+Pass&1'
 
 readonly accent=1E95D4
 
-# The title icon of the 350 x 350 account pop-ups centred in the window.
+# The title icon of the 350 x 350 account pop-ups centred in the window,
+# inside the style's 12 px padding.
 account_popup_shown() {
-  colour_is "W / 2 - 149" "H / 2 - 153" "$accent"
+  colour_is "W / 2 - 137" "H / 2 - 141" "$accent"
 }
 
-# The sign-in pop-up's button, 246 px from its top, left of its text.
+# The sign-in pop-up's button, 258 px from its top, left of its text.
 sign_in_button_shown() {
-  colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
+  colour_is "W / 2 - 50" "H / 2 + 92" "$accent"
 }
 
 # The user menu's first row (the sign-in entry while nobody is signed in)
@@ -172,7 +173,7 @@ open_sign_in() {
   open_user_menu
   click_in_window "W - 170" 117
   wait_until 1800 account_popup_shown || fail "the sign-in row opened no choice"
-  click_in_window "W / 2 - 75" "H / 2 - 5"
+  click_in_window "W / 2 - 63" "H / 2 + 7"
   wait_until 1800 sign_in_button_shown || fail "the choice's e-mail icon opened no sign-in pop-up"
 }
 

@@ -44,11 +44,11 @@ wait_for_colour() {
   wait_until 1800 colour_is "$1" "$2" "$3" || fail "$4"
 }
 
-# The choice's registration link, 30 above its bottom: 160 x 19, whose
+# The choice's registration link, 30 above its content's bottom: 160 x 19, whose
 # background turns grey while the pointer is on its text.
 link_hovered() {
-  point_in_window "W / 2" "H / 2 + 135"
-  colour_is "W / 2 - 75" "H / 2 + 135" DDDDDD
+  point_in_window "W / 2" "H / 2 + 123"
+  colour_is "W / 2 - 75" "H / 2 + 123" DDDDDD
 }
 
 # Typing goes to the window under the pointer (there is no window manager).
@@ -73,7 +73,7 @@ wait_until 1800 link_hovered || fail "the sign-in row opened no choice"
 shot 01-choice
 
 step "Step 1: user name and e-mail address; the service finds the address free and mails a code"
-click_in_window "W / 2" "H / 2 + 135"
+click_in_window "W / 2" "H / 2 + 123"
 wait_for_colour "W / 2 - 100" "H / 2 + 123" "$accent" "the registration link opened no registration"
 click_in_window "W / 2 + 8" "H / 2 - 4"
 type_into_window lena
@@ -85,7 +85,7 @@ wait_until 1800 code_mailed || fail "no code was mailed to the free address"
 
 step "Step 2: the mailed code, then Skip for no phone number"
 # The avatar of step 2 shows the name's letter on the accent colour.
-wait_for_colour "W / 2 - 30" "H / 2 - 130" "$accent" "step 2 did not open"
+wait_for_colour "W / 2 - 30" "H / 2 - 118" "$accent" "step 2 did not open"
 shot 03-email-code
 type_into_window "$(mailed_code)"
 xdotool key Return

@@ -13,8 +13,8 @@ readonly password=$sample_password
 
 # The sign-in pop-up's password field (77 px from the pop-up's left, 151
 # from its top, 200 x 30) and the eye at its right.
-password_field_end() { click_in_window "W / 2 + 60" "H / 2 - 9"; xdotool key End; }
-eye() { click_in_window "W / 2 + 113" "H / 2 - 9"; }
+password_field_end() { click_in_window "W / 2 + 60" "H / 2 + 3"; xdotool key End; }
+eye() { click_in_window "W / 2 + 113" "H / 2 + 3"; }
 
 # Grabs the band of the password field's text into the file named, from
 # 10 px in (the text cursor of an empty field stands left of it), once two
@@ -22,7 +22,7 @@ eye() { click_in_window "W / 2 + 113" "H / 2 - 9"; }
 grab_password_field() {
   local x y
   xdotool mousemove 0 0
-  read -r x y <<<"$(window_point "W / 2 - 88" "H / 2 - 17")" && [ -n "$y" ] || exit 1
+  read -r x y <<<"$(window_point "W / 2 - 88" "H / 2 - 5")" && [ -n "$y" ] || exit 1
   for _ in $(seq 50); do
     import -window root -crop "186x16+$x+$y" +repage "$work/$1.png"
     [ -e "$work/$1-before.png" ] && same_grab "$1" "$1-before" && break

@@ -242,6 +242,28 @@ TEST_F(ProductInfoWorkersTest, StartUpRecommendationsWithPausesAndOneEnd)
     EXPECT_EQ(holder->getGuid(), QString());
 }
 
+// A page made after the announcements finds them; a new start-up list
+// replaces them, and a page's own request adds none.
+TEST_F(ProductInfoWorkersTest, StartUpRecommendationsAreKeptForALaterPage)
+{
+    const auto models = [] {
+        QStringList list;
+        for (const QVariant& product : recommend::instance()->getAnnounced())
+            list << product.toMap().value(QStringLiteral("model")).toString();
+        return list;
+    };
+    recommended.requestRecommendation(QString(), false, QStringLiteral("English"));
+    ASSERT_EQ(models(), (QStringList{"VORN-KB1", "VORN-MN27"}));
+    const QVariantMap last = recommend::instance()->getAnnounced().constLast().toMap();
+    EXPECT_EQ(last.value(QStringLiteral("price")).toDouble(), 299.0);
+    EXPECT_EQ(last.value(QStringLiteral("sortNo")).toInt(), 2);
+    EXPECT_EQ(last.value(QStringLiteral("code")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(last.value(QStringLiteral("imagePath")).toString(), picturePath("RecommandImage", "recommend-monitor.png"));
+    recommended.requestRecommendation(QStringLiteral("VORN-KB1"), true, QStringLiteral("English"));
+    recommended.requestRecommendation(QString(), false, QStringLiteral("English"));
+    EXPECT_EQ(models(), (QStringList{"VORN-KB1", "VORN-MN27"}));
+}
+
 TEST_F(ProductInfoWorkersTest, StartUpRecommendationWithoutPictureIsLeftOut)
 {
     ScriptedReply notFound = ScriptedReply::envelope(404, QStringLiteral("gone"));

@@ -33,3 +33,22 @@ void recommend::setPurchaseLink(const QString& value) { lockedWrite(mutex, purch
 void recommend::setImagePath(const QString& value) { lockedWrite(mutex, imagePath, value); }
 void recommend::setSortNo(int value) { lockedWrite(mutex, sortNo, value); }
 void recommend::setVisibleFlag(int value) { lockedWrite(mutex, visibleFlag, value); }
+
+QVariantList recommend::getAnnounced() { return lockedRead(mutex, announced); }
+
+void recommend::clearAnnounced() { lockedWrite(mutex, announced, QVariantList()); }
+
+void recommend::keepAnnounced()
+{
+    const QMutexLocker lock(&mutex);
+    announced.append(QVariantMap{{QStringLiteral("sortNo"), sortNo},
+                                 {QStringLiteral("visibleFlag"), visibleFlag},
+                                 {QStringLiteral("model"), model},
+                                 {QStringLiteral("name"), name},
+                                 {QStringLiteral("code"), code},
+                                 {QStringLiteral("description"), description},
+                                 {QStringLiteral("price"), price},
+                                 {QStringLiteral("money"), money},
+                                 {QStringLiteral("purchaseLink"), purchaseLink},
+                                 {QStringLiteral("imagePath"), imagePath}});
+}

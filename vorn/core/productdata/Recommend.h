@@ -1,11 +1,13 @@
 #pragma once
 // One recommended product of the web service at a time, written by the
 // recommendation request and read by the pages (recommendUpdateData) after
-// each announcement.
+// each announcement; and the products of the start-up's list announced so
+// far, for a page that is made after them.
 
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 class recommend : public QObject {
     Q_OBJECT
@@ -24,6 +26,10 @@ public:
     Q_INVOKABLE QString getImagePath();
     Q_INVOKABLE int getSortNo();
     Q_INVOKABLE int getVisibleFlag();
+    // Oldest first, since the latest start-up list began loading: each with
+    // the getters' values under the names sortNo, visibleFlag, model, name,
+    // code, description, price, money, purchaseLink and imagePath.
+    Q_INVOKABLE QVariantList getAnnounced();
 
     void setCode(const QString& value);
     void setName(const QString& value);
@@ -35,6 +41,9 @@ public:
     void setImagePath(const QString& value);
     void setSortNo(int value);
     void setVisibleFlag(int value);
+    void clearAnnounced();
+    // The product held now joins the announced ones.
+    void keepAnnounced();
 
 private:
     recommend() = default;
@@ -52,4 +61,5 @@ private:
     QString imagePath;
     int sortNo = 0;
     int visibleFlag = 0;
+    QVariantList announced;
 };

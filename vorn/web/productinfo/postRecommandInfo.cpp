@@ -58,6 +58,8 @@ postRecommandInfo::postRecommandInfo(vorn::web::UpdateCheckPeers& peers,
 void postRecommandInfo::requestRecommendation(QString productModel, bool manualUpdate, QString language)
 {
     vorn::web::logWorkerEnter(operation);
+    if (!manualUpdate)
+        recommend::instance()->clearAnnounced();
     const vorn::web::WorkerCall call = vorn::web::productInfoCall(
         operation, QStringLiteral("/app/info/recommendation/search"), peers.productModel(), language,
         "Request productInfo failed. Retrying in RESPONCE 5 seconds...", "Request productInfo failed max 1 times!");
@@ -97,6 +99,7 @@ void postRecommandInfo::requestRecommendation(QString productModel, bool manualU
                 continue;
             }
             store(product, true, imagePath);
+            recommend::instance()->keepAnnounced();
             emit recommandInfoStartUpdateSuccess();
             delayMsec(++announced == 1 ? vorn::web::timing::firstRecommendationPauseMs
                                        : vorn::web::timing::laterRecommendationPauseMs);

@@ -20,4 +20,5 @@ public:
     Q_INVOKABLE int getSortNo() { return reply<int>(__func__, {}); }
     Q_INVOKABLE int getVisibleFlag() { return reply<int>(__func__, {}); }
     Q_INVOKABLE QString getCode() { return reply<QString>(__func__, {}); }
+    Q_INVOKABLE QVariantList getAnnounced() { return reply<QVariantList>(__func__, {}); }
 };

@@ -58,6 +58,13 @@ TestCase {
         return list.itemAtIndex(index)
     }
 
+    // Where an item of a pop-up sits, in pixels from the pop-up's outer
+    // edges (those of its background).
+    function placeInPopup(popup, item) {
+        const corner = item.mapToItem(popup.background, 0, 0)
+        return { left: corner.x, top: corner.y, right: popup.width - corner.x - item.width }
+    }
+
     // The gallery's picture of a window or item, once its animations have
     // run; nothing outside the gallery run.
     function shoot(target, name, margin) {

@@ -317,10 +317,48 @@ DetailsCase {
         compare(focusedBox(), 3)
         compare(host.loginMobileNumber, "13800000001")
         shoot(testCase, "AccountPhoneChange-unbind-failed", 0)
+        typeInto(boxes().verify1, "4321")
+        clickExit()
+        vornWebClient.userUnbindPhoneVerifyCodeCorrect()
+        compare(bench.count("vornWebClient.unbindPhoneRequestThread"), 2)
         vornWebClient.userUnbindPhoneSuccess()
         compare([host.loginMobileNumber, host.loginCountryAreaCode], ["", ""])
         compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["", ""])
         compare(popup.pageState, 4)
+    }
+
+    // A right code unbinds the number the code was sent for; once another
+    // phone or account is in force, its answer changes nothing.
+    function test_late_unbind_answer_is_for_the_number_it_was_sent_for_data() {
+        return [
+            { tag: "after closing", after: () => closePopup(), unbinds: true },
+            { tag: "another phone bound meanwhile", after: () => {
+                host.loginCountryAreaCode = "+44"
+                host.loginMobileNumber = "7700900123"
+            } },
+            { tag: "another account signed in", after: () => {
+                closePopup()
+                host.loginEmail = "bo@example.com"
+                host.loginMobileNumber = "13900000002"
+            } },
+        ]
+    }
+
+    function test_late_unbind_answer_is_for_the_number_it_was_sent_for(data) {
+        edit()
+        mouseClick(part("unlockPhoneRec"))
+        typeInto(boxes().verify1, "4321")
+        clickExit()
+        data.after()
+        vornWebClient.userUnbindPhoneVerifyCodeCorrect()
+        if (data.unbinds) {
+            compare(bench.args("vornWebClient.unbindPhoneRequestThread"), ["ada@example.com", "86", "13800000001"])
+            return
+        }
+        compare(bench.count("vornWebClient.unbindPhoneRequestThread"), 0)
+        vornWebClient.userUnbindPhoneSuccess()
+        verify(host.loginMobileNumber !== "", "a success for another request clears nothing")
+        verify(popup.pageState !== 4)
     }
 
     function test_count_down_survives_back_and_ends_with_closing() {

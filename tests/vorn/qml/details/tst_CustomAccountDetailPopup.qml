@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 
 DetailsCase {
@@ -290,4 +291,24 @@ DetailsCase {
         edit()
         shoot(testCase, "CustomAccountDetailPopup-edit-chinese", 0)
     }
+
+    // Measured in the content area that the style's padding insets; the
+    // lower panel, wider than that area, spans the pop-up's full width.
+    function test_places() {
+        const inset = stylePopup.padding
+        compare([popup.leftPadding, popup.topPadding], [inset, inset])
+        const top = placeInPopup(popup, part("topParentRec"))
+        compare([top.left, top.top], [inset, inset])
+        const panel = placeInPopup(popup, part("bottomParentRec"))
+        compare([panel.left, panel.right, panel.top], [0, 0, inset + 180])
+    }
+
+    function test_japanese_texts() {
+        bench.useLanguage("Japanese")
+        shoot(testCase, "CustomAccountDetailPopup-view-japanese", 0)
+        edit()
+        shoot(testCase, "CustomAccountDetailPopup-edit-japanese", 0)
+    }
+
+    Popup { id: stylePopup }
 }

@@ -71,6 +71,27 @@ BenchCase {
         compare(shown(strip), ["D5304"], "code 255: nothing attached is known yet")
     }
 
+    // A strip made after the list loaded (the page comes late after a
+    // restart) shows what was announced, as it would have on arrival.
+    function test_products_announced_before_the_strip_are_shown() {
+        const product = (model, sortNo, extra) => Object.assign({
+            sortNo: sortNo, visibleFlag: 1, model: model, name: model + " name", code: "", description: "",
+            price: 99, money: "USD", purchaseLink: "shop.example.com/" + model, imagePath: "" }, extra || {})
+        bench.answer("deviceInfos.getAccessoryCodeForQml", "4")
+        bench.answer("recommendUpdateData.getAnnounced", [
+            product("P3", 3), product("P1", 1, { price: 299.5 }), product("HIDDEN", 0, { visibleFlag: 0 }),
+            product("P1", 9), product("ZUNO", 2, { code: "4" })])
+        const strip = page().strip
+        verify(strip.visible)
+        compare(shown(strip), ["P1", "P3"])
+        compare(circle(strip, "P1").popUpPriceText, "299.5 USD")
+        arrive({ model: "P2", sortNo: 2 })
+        compare(shown(strip), ["P1", "P2", "P3"], "later arrivals join them")
+        shoot(strip, "RecommandRec-announced-before-english")
+        bench.useLanguage("Japanese")
+        shoot(strip, "RecommandRec-announced-before-japanese")
+    }
+
     function test_arrivals_are_sorted_and_skipped() {
         const strip = page().strip
         arrive({ model: "P3", sortNo: 3 })

@@ -118,17 +118,69 @@ RegisterCase {
         compare(popup.checking, false)
     }
 
+    // The check outlives a closing: reopening sends no second check before
+    // its answer or its time-out.
     function test_check_without_answer_gives_the_button_back() {
-        popup.checkTimeout.interval = 50
+        popup.checkTimeout.interval = 300
         fill("vorn", "a@b.c")
         mouseClick(button)
         verify(!button.mouseArea.enabled)
+        popup.close()
+        openPopup(popup)
+        fill("vorn", "a@b.c")
+        keyClick(Qt.Key_Return)
+        compare(bench.count("vornWebClient.checkEmailRequestThread"), 1, "the first check is still in force")
+        compare(button.color, Qt.color("#B1B1B1"))
         tryCompare(button.mouseArea, "enabled", true)
         compare(button.color, Qt.color("#1E95D4"))
         mouseClick(button)
+        compare(bench.count("vornWebClient.checkEmailRequestThread"), 2)
+    }
+
+    // An answer is about the address and name it was asked for: it counts
+    // only while the fields still show them, else it only ends the check.
+    function test_answer_counts_for_the_address_checked_data() {
+        return [
+            { tag: "reopened, another address typed", close: true, name: "vorn", address: "never@checked.c" },
+            { tag: "reopened, the same typed again", close: true, name: "vorn", address: "taken@b.c", counts: true },
+            { tag: "address edited meanwhile", name: "vorn", address: "taken@b.cd" },
+            { tag: "name edited meanwhile", name: "vornx", address: "taken@b.c" },
+            { tag: "nothing changed", name: "vorn", address: "taken@b.c", counts: true },
+        ]
+    }
+
+    function test_answer_counts_for_the_address_checked(data) {
+        fill("vorn", "taken@b.c")
+        mouseClick(button)
+        if (data.close) {
+            popup.close()
+            openPopup(popup)
+        }
+        nameField.text = data.name
+        emailField.text = data.address
+        vornWebClient.userEmailIsRegisteredForRegister()
+        compare(errorOf(errorLine), data.counts ? langSetting.emailRegistered : "")
+        verify(button.mouseArea.enabled, "the answer ends the check")
+        compare(button.color, Qt.color("#1E95D4"))
+        mouseClick(button)
+        vornWebClient.userEmailNotRegisteredForRegister()
+        compare(bench.count("vornWebClient.checkEmailRequestThread"), 2)
+        compare([host.userEmail, host.userAccountName], [data.address, data.name])
+        compare(bench.args("vornWebClient.sendVerifyCodeEmailRequestThread"), [data.address, 1])
+        tryCompare(host.registerVerficationCodePopup, "opened", true)
+    }
+
+    function test_late_free_answer_for_another_address_sends_nothing() {
+        fill("vorn", "taken@b.c")
+        mouseClick(button)
         popup.close()
         openPopup(popup)
-        verify(button.mouseArea.enabled, "every opening gives it back")
+        fill("vorn", "never@checked.c")
+        vornWebClient.userEmailNotRegisteredForRegister()
+        compare([host.userEmail, host.userAccountName], ["", ""])
+        compare(bench.count("vornWebClient.sendVerifyCodeEmailRequestThread"), 0)
+        verify(popup.opened)
+        verify(!host.registerVerficationCodePopup.visible)
     }
 
     function test_answers_while_closed_do_nothing() {

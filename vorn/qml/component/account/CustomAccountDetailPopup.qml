@@ -51,6 +51,11 @@ AccountPopupFrame {
     property var checkedPhone: null
     // The new phone the SMS code went to, as its number check passed.
     property var codePhone: ({ email: "", areaCode: "", number: "" })
+    // The bound phone an unbinding's SMS code went to; its code checks and
+    // the unbinding itself are sent for it.
+    property var unbindPhone: ({ email: "", areaCode: "", number: "" })
+    property var sentUnbindCodes: []
+    property var sentUnbinds: []
     readonly property string account: loginEmail
 
     function maskMobileNumber(mobileNumber) {
@@ -114,12 +119,23 @@ AccountPopupFrame {
         resetPhoneEntry()
     }
 
+    function boundPhone() {
+        return { email: loginEmail, areaCode: loginCountryAreaCode, number: loginMobileNumber }
+    }
+
+    // Whether a phone sent with a request is still the account's bound one.
+    function isBound(phone) {
+        return phone !== undefined && phone.email === loginEmail && phone.areaCode === loginCountryAreaCode
+               && phone.number === loginMobileNumber
+    }
+
     function startUnbinding() {
         changeOrBangdingPhone = false
         pageState = 3
         codePage.verifyRec.focusFirst()
-        console.log("unbind phone, calling code: " + loginCountryAreaCode)
-        vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, loginCountryAreaCode, loginMobileNumber, 4)
+        unbindPhone = boundPhone()
+        console.log("unbind phone, calling code: " + unbindPhone.areaCode)
+        vornWebClient.sendVerifyCodePhoneRequestThread(unbindPhone.email, unbindPhone.areaCode, unbindPhone.number, 4)
     }
 
     function startPasswordChange() {
@@ -228,16 +244,19 @@ AccountPopupFrame {
             sentPhoneCodes = sentPhoneCodes.concat([codePhone])
             vornWebClient.checkPhoneVerificationCodeForResetPhoneRequestThread(loginEmail, codePhone.areaCode,
                                                                                codePhone.number, verificationCodePhone)
-        } else
-            vornWebClient.checkPhoneVerificationCodeForUnbindRequestThread(loginEmail, loginCountryAreaCode,
-                                                                           loginMobileNumber, verificationCodePhone)
+        } else {
+            sentUnbindCodes = sentUnbindCodes.concat([unbindPhone])
+            vornWebClient.checkPhoneVerificationCodeForUnbindRequestThread(unbindPhone.email, unbindPhone.areaCode,
+                                                                           unbindPhone.number, verificationCodePhone)
+        }
     }
 
     function resendCode() {
         if (changeOrBangdingPhone)
             vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, codePhone.areaCode, codePhone.number, 3)
         else
-            vornWebClient.sendVerifyCodePhoneRequestThread(loginEmail, loginCountryAreaCode, loginMobileNumber, 4)
+            vornWebClient.sendVerifyCodePhoneRequestThread(unbindPhone.email, unbindPhone.areaCode, unbindPhone.number,
+                                                           4)
     }
 
     // The bottom button, and Enter where it stands for it.
@@ -262,7 +281,6 @@ AccountPopupFrame {
     }
 
     height: 560
-    padding: 12
     backgroundColor: "#3E3E3E"
     headerShown: false
 
@@ -371,20 +389,29 @@ AccountPopupFrame {
             codePage.errorVerifyRec.show(langSetting.verifyCodeError)
         }
 
+        // A right code unbinds the phone it was sent for, while that phone
+        // is still the account's.
         function onUserUnbindPhoneVerifyCodeCorrect() {
             popup.answered()
-            vornWebClient.unbindPhoneRequestThread(loginEmail, loginCountryAreaCode, loginMobileNumber)
+            const phone = popup.takeSent("sentUnbindCodes")
+            if (!popup.isBound(phone))
+                return
+            popup.sentUnbinds = popup.sentUnbinds.concat([phone])
+            vornWebClient.unbindPhoneRequestThread(phone.email, phone.areaCode, phone.number)
             codePage.verifyRec.clear()
             codePage.errorVerifyRec.visible = false
         }
 
         function onUserUnbindPhoneVerifyCodeError() {
             popup.answered()
+            popup.takeSent("sentUnbindCodes")
             codePage.errorVerifyRec.show(langSetting.verifyCodeError)
         }
 
         function onUserUnbindPhoneSuccess() {
             popup.answered()
+            if (!popup.isBound(popup.takeSent("sentUnbinds")))
+                return
             loginMobileNumber = ""
             loginCountryAreaCode = ""
             loginPopup.logininfAreacode = ""
@@ -395,6 +422,7 @@ AccountPopupFrame {
 
         function onUserUnbindPhoneFailed() {
             popup.answered()
+            popup.takeSent("sentUnbinds")
             codePage.errorVerifyRec.show(langSetting.unbindPhoneFailed)
             codePage.verifyRec.clear()
         }

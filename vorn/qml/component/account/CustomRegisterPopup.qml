@@ -4,8 +4,9 @@ import "emailRule.js" as EmailRule
 // Registration step 1: user name, e-mail address and an optional picture.
 // A free address is handed to the main window, a code is mailed to it and
 // step 2 opens. The button waits for the check's answer, but no longer than
-// a local time-out beyond the web client's, and every opening makes it
-// usable again; answers that come while the pop-up is closed are dropped.
+// a local time-out beyond the web client's, also over a closing, so that one
+// check at most is in force. Its answer counts only while the fields show
+// the address and name it was sent with; else it only ends the check.
 AccountPopupFrame {
     id: popup
 
@@ -13,6 +14,18 @@ AccountPopupFrame {
     property bool customImg: false
     readonly property bool checking: checkTimeout.running
     property alias checkTimeout: checkTimeout
+    // The address and name of the check in force, or null.
+    property var checked: null
+
+    // Ends the check in force: true when its answer is for what the fields
+    // show.
+    function takeAnswer() {
+        const sent = checked
+        checked = null
+        checkTimeout.stop()
+        return sent !== null && popup.opened && sent.email === inputEmailText.text
+               && sent.name === inputAccoount.text
+    }
 
     function send() {
         console.log("test " + inputAccoount.text + inputEmailText.text + ".")
@@ -27,6 +40,7 @@ AccountPopupFrame {
             return
         }
         registerErrorRec.visible = false
+        checked = { email: inputEmailText.text, name: inputAccoount.text }
         checkTimeout.start()
         vornWebClient.checkEmailRequestThread(inputEmailText.text)
     }
@@ -37,7 +51,6 @@ AccountPopupFrame {
     onAboutToShow: {
         userRegisterImgFlag = false
         userRegisterImgPath = ""
-        checkTimeout.stop()
     }
     onClosed: {
         inputAccoount.text = ""
@@ -51,22 +64,23 @@ AccountPopupFrame {
     Timer {
         id: checkTimeout
         interval: 11000
+        onTriggered: popup.checked = null
     }
 
     Connections {
         target: vornWebClient
-        enabled: popup.opened
 
         function onUserEmailIsRegisteredForRegister() {
-            checkTimeout.stop()
-            registerErrorRec.show(langSetting.emailRegistered)
+            if (popup.takeAnswer())
+                registerErrorRec.show(langSetting.emailRegistered)
         }
 
         function onUserEmailNotRegisteredForRegister() {
+            if (!popup.takeAnswer())
+                return
             userEmail = inputEmailText.text
             userAccountName = inputAccoount.text
             vornWebClient.sendVerifyCodeEmailRequestThread(inputEmailText.text, 1)
-            checkTimeout.stop()
             popup.close()
             registerVerficationCodePopup.open()
         }

@@ -8,7 +8,8 @@ import "webAddress.js" as WebAddress
 
 // The products the web service recommends for this PC: a sorted row of round
 // pictures, without hidden products, duplicates and the accessory attached,
-// rebuilt at each arrival, with a detail pop-up and its buy button. A click
+// rebuilt at each arrival, with a detail pop-up and its buy button. The
+// products announced before the strip was made arrive at its completion. A click
 // asks for the product's data again in the language in force, unless such a
 // request still runs. The strip fades with the width of the page.
 Rectangle {
@@ -66,6 +67,24 @@ Rectangle {
         }
     }
 
+    // One product of the list (the holder's values under its getters' names).
+    function arrive(product) {
+        if (product.visibleFlag === 0 || objMap[product.model] !== undefined
+                || product.code === deviceInfos.getAccessoryCodeForQml())
+            return
+        recommendItems.push({
+            sortNo: product.sortNo,
+            model: product.model,
+            imagePath: FilePaths.toUrl(product.imagePath),
+            name: product.name,
+            description: product.description,
+            price: priceText(product.price, product.money),
+            purchaseLink: product.purchaseLink,
+            accessoryCode: product.code
+        })
+        updateRecommendViews()
+    }
+
     function changepop(title, description, imageSrc, price, link, model, code) {
         const language = appInfo.getQmlLanguage()
         const list = code !== "" ? [code] : []
@@ -114,6 +133,8 @@ Rectangle {
     Component.onCompleted: {
         if (recommandNum === 0)
             recommandRec.visible = false
+        for (const product of recommendUpdateData.getAnnounced())
+            arrive(product)
     }
 
     Connections {
@@ -121,21 +142,18 @@ Rectangle {
 
         function onRecommandInfoUpdateResult(result) {
             if (result === 2) {
-                const model = recommendUpdateData.getModel()
-                if (recommendUpdateData.getVisibleFlag() === 0 || objMap[model] !== undefined
-                        || recommendUpdateData.getCode() === deviceInfos.getAccessoryCodeForQml())
-                    return
-                recommendItems.push({
+                arrive({
                     sortNo: recommendUpdateData.getSortNo(),
-                    model: model,
-                    imagePath: FilePaths.toUrl(recommendUpdateData.getImagePath()),
+                    visibleFlag: recommendUpdateData.getVisibleFlag(),
+                    model: recommendUpdateData.getModel(),
                     name: recommendUpdateData.getName(),
+                    code: recommendUpdateData.getCode(),
                     description: recommendUpdateData.getDescription(),
-                    price: priceText(recommendUpdateData.getPrice(), recommendUpdateData.getMoney()),
+                    price: recommendUpdateData.getPrice(),
+                    money: recommendUpdateData.getMoney(),
                     purchaseLink: recommendUpdateData.getPurchaseLink(),
-                    accessoryCode: recommendUpdateData.getCode()
+                    imagePath: recommendUpdateData.getImagePath()
                 })
-                updateRecommendViews()
             } else if (result === 1) {
                 refresh(recommendUpdateData.getModel(), recommendUpdateData.getName(),
                         recommendUpdateData.getDescription(), FilePaths.toUrl(recommendUpdateData.getImagePath()),

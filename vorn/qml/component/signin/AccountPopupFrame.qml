@@ -7,7 +7,9 @@ import "fontRule.js" as FontRule
 // The frame of the account pop-ups: 350 wide, centred and modal over a pale
 // overlay, closed only by its own controls, with the title icon and text at
 // the top left and the close cross at the top right. A frame without the
-// title icon starts its title text at titleLeft.
+// title icon starts its title text at titleLeft. The places of its items are
+// in the content area, which the style's own padding insets from the edges;
+// a pop-up placed from its edges sets its padding to 0.
 Popup {
     id: frame
 
@@ -22,7 +24,6 @@ Popup {
     readonly property string fontFamily: FontRule.family(langSetting.loadDate)
 
     width: 350
-    padding: 0
     modal: true
     dim: true
     closePolicy: Popup.NoAutoClose

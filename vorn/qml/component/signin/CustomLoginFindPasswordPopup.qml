@@ -18,6 +18,8 @@ AccountPopupFrame {
 
     objectName: "findPasswordPopup"
     height: 350
+    // Its places are measured from its own edges.
+    padding: 0
     titleIcon: ""
     titleLeft: 21
     titleWidth: 250

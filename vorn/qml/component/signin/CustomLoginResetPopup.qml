@@ -62,6 +62,8 @@ AccountPopupFrame {
 
     objectName: "resetPasswordPopup"
     height: 350
+    // Its places are measured from its own edges.
+    padding: 0
     titleIcon: ""
     titleLeft: 19
     titleTop: 15

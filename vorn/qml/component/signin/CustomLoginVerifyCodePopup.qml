@@ -16,6 +16,9 @@ AccountPopupFrame {
     // answer is still known for the identity it was sent for.
     property var pendingIdentities: []
     readonly property int pendingChecks: pendingIdentities.length
+    // Continue is grey from a check until an answer, whichever check it is
+    // for; it takes clicks all the same.
+    property bool checking: false
     property bool mixedChecks: false
     // The identity whose code the service accepted last in this chain; the
     // new password is sent only for it.
@@ -32,6 +35,7 @@ AccountPopupFrame {
             verifyErrorRec.show(langSetting.verifyCodeFilled)
             return
         }
+        checking = true
         if (sendMethod !== 1 && sendMethod !== 2)
             return
         pendingIdentities = pendingIdentities.concat([identity()])
@@ -84,6 +88,7 @@ AccountPopupFrame {
         // An answer for an identity the chain has left behind only ends its
         // check.
         function onUserEmailOrPhoneVerifyCodeCorrectForFindPass() {
+            verficationCodee.checking = false
             if (verficationCodee.pendingChecks === 0)
                 return
             const checked = verficationCodee.takeAnswer()
@@ -94,6 +99,7 @@ AccountPopupFrame {
             resetPasswordPopup.open()
         }
         function onUserEmailOrPhoneVerifyCodeErrorForFindPass() {
+            verficationCodee.checking = false
             if (verficationCodee.pendingChecks === 0)
                 return
             if (verficationCodee.takeAnswer() === verficationCodee.identity())
@@ -142,11 +148,8 @@ AccountPopupFrame {
         objectName: "verifyRec"
         y: 150
         anchors.horizontalCenter: parent.horizontalCenter
-        // Enter sends no second check while one runs; a click does.
-        onEntered: {
-            if (verficationCodee.pendingChecks === 0)
-                verficationCodee.clickContinue()
-        }
+        // Enter in the last box is a click on Continue.
+        onEntered: verficationCodee.clickContinue()
     }
 
     Text {
@@ -180,7 +183,7 @@ AccountPopupFrame {
         objectName: "continueRec"
         y: 260
         anchors.horizontalCenter: parent.horizontalCenter
-        waiting: verficationCodee.pendingChecks > 0
+        waiting: verficationCodee.checking
         fontFamily: verficationCodee.fontFamily
         text: langSetting.next
         onClicked: verficationCodee.clickContinue()
