@@ -113,6 +113,38 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
     EXPECT_TRUE(watch.waitForDeletion());
 }
 
+// A flasher left running holds its lock: another run of it does not start
+// until it has ended; what it wrote before its bound comes in the result,
+// its error output apart.
+TEST_F(ProcessLauncherTest, AFlasherRunsOneAtATimeAndWhatItWroteBeforeItsBoundIsRead)
+{
+    const QString script = install.filePath("flasher");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho writing\necho 'block 1' >&2\nwhile [ ! -e \"$0.go\" ]; do sleep 0.02; done\n");
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    LaunchRequest request{"./flasher", {}, {}, {}};
+    request.isFlasher = true;
+    request.leaveRunningAtTimeout = true;
+    vorn::test::ProcessDeletionWatch watch;
+
+    const LaunchResult first = launcher().run(request, 300);
+    EXPECT_TRUE(first.started);
+    EXPECT_FALSE(first.finished);
+    EXPECT_EQ(first.standardOutput, "writing\n");
+    EXPECT_EQ(first.standardError, "block 1\n");
+
+    const LaunchResult second = launcher().run(request, 300);
+    EXPECT_FALSE(second.started);
+    EXPECT_EQ(second.errorText, "another run of it is still flashing");
+
+    QFile(script + ".go").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(watch.waitForDeletion());
+    EXPECT_TRUE(launcher().run(request, 5000).succeeded());
+}
+
 // A group of the freezer hierarchy: a program in it that is frozen stays,
 // killed or not, until the group is thawed, as one stuck in the kernel does.
 class FreezerGroup {

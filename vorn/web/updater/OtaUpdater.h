@@ -100,6 +100,5 @@ private:
     std::unique_ptr<Steps> m_steps;
     int m_ecUpdatesRunning = 0;
     bool m_ecFlashToolLeftRunning = false;
-    bool m_biosUtilityRunning = false;
     QList<std::function<void(bool)>> m_afterEcUpdate;
 };
