@@ -203,7 +203,10 @@ TEST_F(FlashersAcrossProgramsRoles, DISABLED_SecondWhileTheFlashRuns)
     EXPECT_EQ(sleepButton(), 0);
     EXPECT_TRUE(QFile::exists(installFile("noPowerMode.ini")));
     OtaUpdater updater(&peers);
-    if (qEnvironmentVariable("VORN_FLASH_ROLE_UPDATE") == QLatin1String("bios")) {
+    const bool bios = qEnvironmentVariable("VORN_FLASH_ROLE_UPDATE") == QLatin1String("bios");
+    // The card shows a BIOS flash under way.
+    EXPECT_EQ(updater.biosFlashLeftRunning(), bios);
+    if (bios) {
         updater.biosUpdate();
         EXPECT_EQ(startsOf(QStringLiteral("AFUWINx64")), 1) << "a second BIOS utility started";
     } else {
@@ -222,6 +225,7 @@ TEST_F(FlashersAcrossProgramsRoles, DISABLED_SecondWhileTheFlashRuns)
     }, 10000)) << "the sleep button did not come back";
     EXPECT_TRUE(parkedWhileItRan) << "the sleep button came back while the flash ran";
     EXPECT_FALSE(QFile::exists(installFile("noPowerMode.ini")));
+    EXPECT_TRUE(waitUntil([&] { return !updater.biosFlashLeftRunning(); }, 10000));
 }
 
 } // namespace

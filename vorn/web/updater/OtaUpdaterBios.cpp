@@ -178,6 +178,25 @@ void OtaUpdater::biosUpdateEnded(int result)
     }
 }
 
+void OtaUpdater::watchBiosFlashLeftRunning()
+{
+    if (!vorn::programs::FlasherLock::isHeld(biosUtility))
+        return;
+    qWarning() << "A BIOS flash utility left running by an earlier start still flashes; no other starts until it "
+                  "has ended.";
+    m_biosFlashLeftRunning = true;
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this, watch] {
+        if (vorn::programs::FlasherLock::isHeld(biosUtility))
+            return;
+        watch->deleteLater();
+        qDebug() << "The BIOS flash utility left running has ended.";
+        m_biosFlashLeftRunning = false;
+        emit biosFlashLeftRunningChanged();
+    });
+    watch->start(vorn::timing::scaled(vorn::web::timing::biosFlashWatchIntervalMs));
+}
+
 void OtaUpdater::biosDownLoadAndUpdate()
 {
     qDebug() << "biosDownLoadAndUpdate Enter |";
