@@ -1,20 +1,12 @@
 // A flash under way outlives the program that started it and is known to
-// the next one: each program here is a process of its own (this test run
-// again in one role), in one installation with one power store. The first
+// the next one: each program here is a process of its own (the flashing
+// program in one role), in one installation with one power store. The first
 // starts a flash and ends (at the flash's bound, or killed); the second
 // starts no other flasher over the same chip, and keeps the sleep button
 // parked until the flash has ended.
-#include "web/updater/OtaUpdater.h"
-#include "web/updater/UpdaterPeers.h"
-#include "web/updates/KeptUpdateNames.h"
-
-#include "core/deviceinfo/PowerManager.h"
 #include "support/EventWaits.h"
 #include "support/TempInstallation.h"
-#include "timing/Timing.h"
-#include "web/frame/WebTiming.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,49 +17,18 @@ namespace vorn::test {
 
 namespace {
 
-const char* const installVariable = "VORN_FLASH_ROLE_INSTALL";
-
-// The program's own peers for the sleep button; nothing else is asked here.
-class SleepButtonPeers final : public vorn::web::UpdaterPeers {
-public:
-    void parkSleepButton() override
-    {
-        PowerManager::instance()->saveNoPowerModeToLocal();
-        PowerManager::instance()->setPowerManager(0);
-    }
-    void restoreSleepButton() override { PowerManager::instance()->getNoPowerModeFromLocal(); }
-    QString productModel() override { return QStringLiteral("P6203"); }
-    int downLoadBiosPackages() override { return 0; }
-    void send(ServiceRequest) override {}
-    void quitAppBeforeRestart() override {}
-    void quitApplication() override {}
-};
-
-QString installFile(const char* relative)
-{
-    return QDir::current().filePath(QString::fromLatin1(relative));
-}
-
-int startsOf(const QString& flasher)
-{
-    QFile starts(installFile("starts"));
-    return starts.open(QIODevice::ReadOnly) ? int(starts.readAll().count(flasher.toUtf8())) : 0;
-}
-
-// A program of the installation: this test run again in a role, with the
+// A program of the installation: the flashing program in a role, with the
 // installation as its working folder.
 class Program {
 public:
     Program(const QString& install, const QString& role, const QString& update)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(installVariable), install);
+        environment.insert(QStringLiteral("VORN_FLASH_ROLE_INSTALL"), install);
         environment.insert(QStringLiteral("VORN_FLASH_ROLE_UPDATE"), update);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=FlashersAcrossProgramsRoles.DISABLED_") + role,
-                         QStringLiteral("--gtest_also_run_disabled_tests")});
+        m_process.start(QStringLiteral(FLASHING_PROGRAM), {QStringLiteral("--gtest_filter=FlashingProgram.") + role});
     }
     ~Program()
     {
@@ -156,76 +117,6 @@ TEST_F(FlashersAcrossPrograms, TheAccessoryFlasherLivesThroughAKillOfTheProgram)
         << "the flasher died with the program: it wrote nothing after the kill";
     ASSERT_EQ(install.readFile("starts"), "function/MCU/stm32flash\n");
     secondProgramWhileItFlashes(QStringLiteral("mcu"));
-}
-
-// ---- The programs' roles, run by the cases above ----
-
-class FlashersAcrossProgramsRoles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString folder = qEnvironmentVariable(installVariable);
-        ASSERT_FALSE(folder.isEmpty()) << "a role of the cases above, run by them";
-        ASSERT_TRUE(QDir::setCurrent(folder));
-        qputenv("VORN_SYSTEM_ROOT", folder.toUtf8());
-        // The flashes' bounds pass in half a second.
-        vorn::timing::setScale(500.0 / vorn::web::timing::biosFlashRunBoundMs);
-        vorn::web::setPackageFileName(vorn::web::UpdateKind::Bios, "bios_v1.62.bin");
-        vorn::web::setPackageFileName(vorn::web::UpdateKind::Mcu, "dock_v2.bin");
-    }
-
-    // The sleep-button action of the active scheme.
-    static int sleepButton() { return int(PowerManager::instance()->getCurrentBehaviorIndex()); }
-
-    SleepButtonPeers peers;
-};
-
-TEST_F(FlashersAcrossProgramsRoles, DISABLED_FirstLeavesTheBiosUtility)
-{
-    ASSERT_TRUE(PowerManager::instance()->setPowerManager(2));
-    PowerManager::instance()->setIndex(2);
-    OtaUpdater updater(&peers);
-    updater.biosUpdate();
-    EXPECT_EQ(sleepButton(), 0);
-}
-
-TEST_F(FlashersAcrossProgramsRoles, DISABLED_FirstFlashesTheAccessory)
-{
-    ASSERT_TRUE(PowerManager::instance()->setPowerManager(2));
-    PowerManager::instance()->setIndex(2);
-    peers.parkSleepButton();
-    OtaUpdater::mcuUpdateProcess();
-}
-
-TEST_F(FlashersAcrossProgramsRoles, DISABLED_SecondWhileTheFlashRuns)
-{
-    // Its start finds the sleep button parked, and leaves it so.
-    EXPECT_EQ(sleepButton(), 0);
-    EXPECT_TRUE(QFile::exists(installFile("noPowerMode.ini")));
-    OtaUpdater updater(&peers);
-    const bool bios = qEnvironmentVariable("VORN_FLASH_ROLE_UPDATE") == QLatin1String("bios");
-    // The card shows a BIOS flash under way.
-    EXPECT_EQ(updater.biosFlashLeftRunning(), bios);
-    if (bios) {
-        updater.biosUpdate();
-        EXPECT_EQ(startsOf(QStringLiteral("AFUWINx64")), 1) << "a second BIOS utility started";
-    } else {
-        EXPECT_EQ(OtaUpdater::mcuUpdateProcess(), -1);
-        EXPECT_EQ(startsOf(QStringLiteral("stm32flash")), 1) << "a second accessory flasher started";
-    }
-    EXPECT_EQ(sleepButton(), 0);
-    QFile(installFile("second-ready")).open(QIODevice::WriteOnly);
-    // Parked while the flash runs; back once it has ended.
-    bool parkedWhileItRan = true;
-    EXPECT_TRUE(waitUntil([&] {
-        const bool ended = QFile::exists(installFile("ended"));
-        const int action = sleepButton();
-        parkedWhileItRan = parkedWhileItRan && (ended || action == 0);
-        return action == 2;
-    }, 10000)) << "the sleep button did not come back";
-    EXPECT_TRUE(parkedWhileItRan) << "the sleep button came back while the flash ran";
-    EXPECT_FALSE(QFile::exists(installFile("noPowerMode.ini")));
-    EXPECT_TRUE(waitUntil([&] { return !updater.biosFlashLeftRunning(); }, 10000));
 }
 
 } // namespace
