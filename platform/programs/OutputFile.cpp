@@ -18,14 +18,15 @@ OutputFile::~OutputFile()
         ::close(m_fd);
 }
 
-void OutputFile::attach(QProcess& process) const
+void OutputFile::attach(QProcess& process, Channels channels) const
 {
     // The process opens the file anew through our descriptor, for appending:
     // both its outputs then write at the end, one after the other.
     const QString reopened = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
-    process.setStandardOutputFile(reopened, QIODevice::Append);
-    process.setStandardErrorFile(reopened, QIODevice::Append);
-    process.setChildProcessModifier([] { ::setsid(); });
+    if (channels != Channels::Error)
+        process.setStandardOutputFile(reopened, QIODevice::Append);
+    if (channels != Channels::Output)
+        process.setStandardErrorFile(reopened, QIODevice::Append);
 }
 
 QByteArray OutputFile::takeNew()

@@ -22,10 +22,10 @@ public:
 
     // False when the file could not be made: the program is not to be started.
     bool isOpen() const { return m_fd >= 0; }
-    // The process's output and error output go into the file, in the order
-    // written, and once started it leads a session of its own, so that our
-    // terminal's hang-up and signals do not reach it either.
-    void attach(QProcess& process) const;
+    enum class Channels { Both, Output, Error };
+    // The process's output, its error output, or both in the order written,
+    // go into the file.
+    void attach(QProcess& process, Channels channels = Channels::Both) const;
     // What the program wrote since the last call.
     QByteArray takeNew();
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace vorn::programs {
 
 namespace {
@@ -31,6 +33,25 @@ void prepareProcess(QProcess& process, const LaunchRequest& request)
     process.setArguments(command.arguments);
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
+}
+
+QString programFile(const QString& specifiedProgram)
+{
+    return resolvedProgram(platformCommand(specifiedProgram).program);
+}
+
+void addChildStep(QProcess& process, std::function<void()> step)
+{
+    process.setChildProcessModifier([before = process.childProcessModifier(), step = std::move(step)] {
+        if (before)
+            before();
+        step();
+    });
+}
+
+void runInSessionOfItsOwn(QProcess& process)
+{
+    addChildStep(process, [] { ::setsid(); });
 }
 
 void runWithWhatItStarts(QProcess& process)

@@ -6,12 +6,23 @@
 
 #include "programs/ProcessLauncher.h"
 
+#include <functional>
+
 class QProcess;
 
 namespace vorn::programs {
 
 // Sets the program, its arguments and the working folder; the caller starts it.
 void prepareProcess(QProcess& process, const LaunchRequest& request);
+// The file a specified program name ("./AFUWINx64.exe") starts.
+QString programFile(const QString& specifiedProgram);
+// One more step the started process takes before it runs its program (after
+// those set before): only what is safe between fork and exec.
+void addChildStep(QProcess& process, std::function<void()> step);
+
+// The started process leads a session of its own, so that our terminal's
+// hang-up and its signals do not reach it when we end.
+void runInSessionOfItsOwn(QProcess& process);
 
 // The program runs under the script runner beside us, so that what it
 // starts (a script's installers) can be ended with it, wherever it went.

@@ -1,4 +1,5 @@
 #include "programs/QProcessLauncher.h"
+#include "programs/FlasherLock.h"
 #include "programs/OutputFile.h"
 #include "programs/ProgramProcess.h"
 
@@ -23,6 +24,19 @@ void releaseWhenEnded(std::unique_ptr<QProcess> process)
         left->moveToThread(application->thread());
 }
 
+// A flasher's outputs, which it can always write, kept apart as a pipe keeps them.
+struct FlasherOutput {
+    OutputFile output;
+    OutputFile error;
+
+    bool isOpen() const { return output.isOpen() && error.isOpen(); }
+    void attach(QProcess& process) const
+    {
+        output.attach(process, OutputFile::Channels::Output);
+        error.attach(process, OutputFile::Channels::Error);
+    }
+};
+
 } // namespace
 
 LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
@@ -32,16 +46,29 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
     auto owned = std::make_unique<QProcess>();
     QProcess& process = *owned;
     prepareProcess(process, request);
-    std::optional<OutputFile> output;
-    if (request.leaveRunningAtTimeout) {
-        output.emplace();
-        if (!output->isOpen()) {
+    std::optional<FlasherLock> lock;
+    if (request.isFlasher) {
+        lock.emplace(request.program);
+        if (lock->state() == FlasherLock::State::HeldElsewhere) {
+            result.errorText = QStringLiteral("another run of it is still flashing");
+            return result;
+        }
+        lock->handTo(process);
+    }
+    // A program that may be left running must not die of our end either.
+    std::optional<FlasherOutput> flasherOutput;
+    if (request.isFlasher || request.leaveRunningAtTimeout) {
+        flasherOutput.emplace();
+        if (!flasherOutput->isOpen()) {
             result.errorText = QStringLiteral("no file for its output");
             return result;
         }
-        output->attach(process);
+        flasherOutput->attach(process);
+        runInSessionOfItsOwn(process);
     }
     process.start();
+    if (lock)
+        lock->handedOver();
     if (!process.waitForStarted(-1)) {
         result.errorText = process.errorString();
         return result;
@@ -56,23 +83,23 @@ LaunchResult QProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
         result.errorText = QStringLiteral("timed out");
         if (request.leaveRunningAtTimeout) {
             releaseWhenEnded(std::move(owned));
-            return result;
-        }
-        process.kill();
-        // A killed program ends at once unless it is stuck in the kernel: its
-        // end is waited for as long as its run was, no longer.
-        if (!process.waitForFinished(timeoutMs)) {
-            result.errorText = QStringLiteral("timed out, and did not end when killed");
-            releaseWhenEnded(std::move(owned));
-            return result;
+        } else {
+            process.kill();
+            // A killed program ends at once unless it is stuck in the kernel: its
+            // end is waited for as long as its run was, no longer.
+            if (!process.waitForFinished(timeoutMs)) {
+                result.errorText = QStringLiteral("timed out, and did not end when killed");
+                releaseWhenEnded(std::move(owned));
+            }
         }
     } else {
         result.crashed = process.exitStatus() == QProcess::CrashExit;
         result.exitCode = process.exitCode();
     }
-    if (output) {
-        result.standardOutput = output->takeNew();
-    } else {
+    if (flasherOutput) {
+        result.standardOutput = flasherOutput->output.takeNew();
+        result.standardError = flasherOutput->error.takeNew();
+    } else if (owned) {
         result.standardOutput = process.readAllStandardOutput();
         result.standardError = process.readAllStandardError();
     }

@@ -90,7 +90,7 @@ click_popup_button left
 wait_for_vorn_output "biosUpdatePackagesDownLoad successful!" || fail "the BIOS image was not downloaded"
 shot 10-bios-downloaded
 click_popup_button left
-wait_for_vorn_output "Bios Update is sucessfully" || fail "the stand-in utility did not flash the image"
+wait_for_vorn_output "Bios Update is sucessful" || fail "the stand-in utility did not flash the image"
 [ "$(ecsimctl bios-version)" = 1.08 ] || fail "the simulated PC was not given the BIOS 1.08"
 
 step "The simulated machine restarts: the Vorn that comes back reads the BIOS 1.08"

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # A restart asked while a flasher runs as Vorn runs it: Flasko flashing the
 # simulated EC's chip for an EC update ("ec"), or the simulated PC's stand-in
-# BIOS utility, a script, flashing a line a second ("bios"). The session's
+# BIOS utility, a script, flashing a line a second ("bios"), or the stand-in
+# serial flasher of the accessories, the same way ("mcu"). The session's
 # end lets the flash run to its end and says so, so that the chip holds the
-# new image whole (Flasko's log says PASS) or the BIOS has its new version
-# before the restart goes on.
-#   flash_at_restart.sh ec|bios FLASKO PORT_LIBRARY ECSIMD ECSIMCTL
+# new image whole (Flasko's log says PASS), or the BIOS or the dock has its
+# new version, before the restart goes on.
+#   flash_at_restart.sh ec|bios|mcu FLASKO PORT_LIBRARY ECSIMD ECSIMCTL
 source "$(dirname "$0")/fixture.sh"
 flash=$1
 shift
 fail() {
   echo "FAILED: $*"
-  cat "$rundir/machine.log" "$stage/function/EC/flasko.log" "$stage/bios.log" 2>/dev/null || true
+  cat "$rundir/machine.log" "$stage/function/EC/flasko.log" "$stage/bios.log" "$stage/mcu.log" 2>/dev/null || true
   exit 1
 }
 
@@ -39,6 +40,14 @@ case $flash in
     # output into a file.
     run_flasher='exec "$PWD/AFUWINx64" bios.bin /b /p /n /k0 >bios.log 2>&1'
     ;;
+  mcu)
+    cp "$top/sim/flashers/bios-flash-utility" "$top/sim/flashers/serial-flasher" "$stage/sim/"
+    place_stand_in_flashers
+    echo "Vorn stand-in accessory firmware 1 3.02" >"$stage/function/MCU/dock.bin"
+    export VORN_SIM_MCU_FLASH_SECONDS=3
+    flasher=stm32flash
+    run_flasher='cd function/MCU && exec "$PWD/stm32flash" -w dock.bin -v -g 0x0 /dev/ttyS0 >"$OLDPWD/mcu.log" 2>&1'
+    ;;
 esac
 export VORN_PORTIO=sim QT_QPA_PLATFORM=offscreen VORN_FORMS_MESSAGES="$work/boxes.txt"
 start_simulated_ec
@@ -59,6 +68,7 @@ flashing() {
   case $flash in
     ec) [[ "$(ecsimctl flash-status)" == *"mode flash"* ]] ;;
     bios) grep -q "Flashing the BIOS" "$stage/bios.log" 2>/dev/null ;;
+    mcu) grep -q "Writing the firmware" "$stage/mcu.log" 2>/dev/null ;;
   esac
 }
 
@@ -80,6 +90,10 @@ case $flash in
   bios)
     grep -qx "Process completed." "$stage/bios.log" || fail "the BIOS utility did not end with its own verdict"
     [ "$(ecsimctl bios-version)" = 1.09 ] || fail "the BIOS does not have its new version at the restart"
+    ;;
+  mcu)
+    grep -q "^Verify OK" "$stage/mcu.log" || fail "the serial flasher did not end with its own verdict"
+    [ "$(ecsimctl accessory 1 versions)" = "3 0 2" ] || fail "the dock does not have its new firmware at the restart"
     ;;
 esac
 cat "$rundir/machine.log"

@@ -23,6 +23,15 @@ using vorn::test::TempInstallation;
 
 class ProcessLauncherTest : public ::testing::Test {
 protected:
+    // A shell script of the installation folder; its path.
+    QString script(const QString& name, const QByteArray& body) const
+    {
+        install.writeFile(name, "#!/bin/sh\n" + body);
+        const QString path = install.filePath(name);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
     TempInstallation install;
 };
 
@@ -92,13 +101,7 @@ TEST_F(ProcessLauncherTest, TimeOutKillsTheProgram)
 TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
 {
     // Marks its own end, which a killed run never reaches.
-    const QString script = install.filePath("slow-extract");
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nsleep 0.5\ntouch \"$0.done\"\n");
-    }
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString slow = script("slow-extract", "sleep 0.5\ntouch \"$0.done\"\n");
 
     LaunchRequest request{"./slow-extract", {}, {}, {}};
     request.leaveRunningAtTimeout = true;
@@ -107,10 +110,37 @@ TEST_F(ProcessLauncherTest, TimeOutLeavesTheProgramRunningWhenTheRequestSaysSo)
 
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.finished);
-    EXPECT_FALSE(QFile::exists(script + ".done"));
-    EXPECT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(script + ".done"); }));
+    EXPECT_FALSE(QFile::exists(slow + ".done"));
+    EXPECT_TRUE(vorn::test::waitUntil([&] { return QFile::exists(slow + ".done"); }));
     // Its process object goes once it has ended.
     EXPECT_TRUE(watch.waitForDeletion());
+}
+
+// A flasher left running holds its lock: another run of it does not start
+// until it has ended; what it wrote before its bound comes in the result,
+// its error output apart.
+TEST_F(ProcessLauncherTest, AFlasherRunsOneAtATimeAndWhatItWroteBeforeItsBoundIsRead)
+{
+    const QString flasher =
+        script("flasher", "echo writing\necho 'block 1' >&2\nwhile [ ! -e \"$0.go\" ]; do sleep 0.02; done\n");
+    LaunchRequest request{"./flasher", {}, {}, {}};
+    request.isFlasher = true;
+    request.leaveRunningAtTimeout = true;
+    vorn::test::ProcessDeletionWatch watch;
+
+    const LaunchResult first = launcher().run(request, 300);
+    EXPECT_TRUE(first.started);
+    EXPECT_FALSE(first.finished);
+    EXPECT_EQ(first.standardOutput, "writing\n");
+    EXPECT_EQ(first.standardError, "block 1\n");
+
+    const LaunchResult second = launcher().run(request, 300);
+    EXPECT_FALSE(second.started);
+    EXPECT_EQ(second.errorText, "another run of it is still flashing");
+
+    QFile(flasher + ".go").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(watch.waitForDeletion());
+    EXPECT_TRUE(launcher().run(request, 5000).succeeded());
 }
 
 // A group of the freezer hierarchy: a program in it that is frozen stays,
@@ -157,9 +187,7 @@ TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanI
     if (!group.made())
         GTEST_SKIP() << "no freezer hierarchy to make a group in";
     // Freezes itself as soon as it runs.
-    const QString script = install.filePath("stuck");
-    install.writeFile("stuck", "#!/bin/sh\necho $$ > \"$1/cgroup.procs\"\necho FROZEN > \"$1/freezer.state\"\nexec sleep 30\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString stuck = script("stuck", "echo $$ > \"$1/cgroup.procs\"\necho FROZEN > \"$1/freezer.state\"\nexec sleep 30\n");
     // Were the run to wait for the killed program's end, this would end it
     // after a while.
     std::atomic<bool> returned{false};
@@ -170,7 +198,7 @@ TEST_F(ProcessLauncherTest, AKilledProgramThatDoesNotEndIsWaitedForNoLongerThanI
     });
 
     vorn::test::ProcessDeletionWatch watch;
-    const LaunchResult result = launcher().run({script, {group.path()}, install.path(), {}}, 500);
+    const LaunchResult result = launcher().run({stuck, {group.path()}, install.path(), {}}, 500);
     const QByteArray left = group.members();
     returned = true;
     guard.join();

@@ -12,7 +12,9 @@
 #include "timing/Timing.h"
 #include "web/frame/WebTiming.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
 namespace vorn::test {
 
@@ -101,13 +103,24 @@ TEST_F(OtaUpdaterBios, OneResultPerFlashAndEveryQuestionAnsweredOnce)
     }
 }
 
-TEST_F(OtaUpdaterBios, GoodFlashRestartsTheMachineAfterTheResult)
+// The result first, then a second in which the pages go on (they show it),
+// then the restart.
+TEST_F(OtaUpdaterBios, GoodFlashRestartsTheMachineASecondAfterTheResult)
 {
     utility("printf 'Process completed.\\n'; sleep 0.1\n");
     LogCapture log;
+    QElapsedTimer sinceResult;
+    bool pagesWentOnBeforeTheRestart = false;
+    QObject page;
+    QObject::connect(updater.get(), &OtaUpdater::biosUpdateResultNotify, &page, [&] {
+        sinceResult.start();
+        QTimer::singleShot(0, &page, [&] { pagesWentOnBeforeTheRestart = restarts.requests().isEmpty(); });
+    });
     flash();
     EXPECT_EQ(restarts.requests(), QList<int>{3});
-    EXPECT_TRUE(log.inOrder({"Bios Update is sucessfully", "restart windows.", "biosUpdate Leave |"}));
+    EXPECT_GE(sinceResult.elapsed(), vorn::timing::scaled(1000));
+    EXPECT_TRUE(pagesWentOnBeforeTheRestart);
+    EXPECT_TRUE(log.inOrder({"Bios Update is sucessful", "restart windows.", "biosUpdate Leave |"}));
 
     utility("printf 'Error: no\\n'\n");
     flash();

@@ -67,6 +67,7 @@ UpdaterFixture::~UpdaterFixture()
     updater.reset();
     vorn::system::setMachineRestart(nullptr);
     sourcePath.clear();
+    vorn::timing::setScale(timeScale);
 }
 
 void UpdaterFixture::restartProgram()

@@ -9,6 +9,7 @@
 #include "SignalLog.h"
 #include "support/TempInstallation.h"
 #include "system/MachineRestart.h"
+#include "timing/Timing.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -49,6 +50,8 @@ protected:
     void restartProgram();
     QStringList takeEvents();
 
+    // A case may scale the waits to its flashers' bounds: the next one starts at the test's own scale.
+    const double timeScale = vorn::timing::scale();
     TempInstallation install;
     QStringList events;
     RecordingUpdaterPeers peers{&events};

@@ -1,6 +1,7 @@
 #include "core/deviceinfo/PowerManager.h"
 
 #include "core/base/EventWait.h"
+#include "core/base/FirmwareFlashers.h"
 #include "core/base/VornTiming.h"
 #include "keyboard/Keyboard.h"
 #include "sysinfo/SystemRoot.h"
@@ -54,6 +55,12 @@ PowerManager::PowerManager()
     connect(this, &PowerManager::powerAdapterRemoved, this, &PowerManager::onPowerAdapterRemoved);
     connect(pollTimer, &QTimer::timeout, this, &PowerManager::updatePowerSchemeBehavior);
     connect(pollTimer, &QTimer::timeout, this, &PowerManager::checkPowerAdapterStatus);
+    connect(pollTimer, &QTimer::timeout, this, [this] {
+        if (restoreWhenFlashersEnd && !vorn::core::aFirmwareFlasherRuns()) {
+            restoreWhenFlashersEnd = false;
+            getNoPowerModeFromLocal();
+        }
+    });
     pollTimer->start(vorn::timing::scaled(timing::powerPollIntervalMs));
     getNoPowerModeFromLocal();
     // The page reports its choice through setIndex once its list is built;
@@ -244,6 +251,12 @@ int PowerManager::getBatteryLevelFirst()
 void PowerManager::saveNoPowerModeToLocal()
 {
     log() << index << " :newIndex";
+    // Parked already (a flash still runs, or a restore failed): the choice
+    // parked then is the one to come back, not the "do nothing" now in force.
+    if (QFile::exists(noPowerModeFile)) {
+        qDebug() << "noPowerMode.ini kept: the sleep button is parked already.";
+        return;
+    }
     QSettings parked(noPowerModeFile, QSettings::IniFormat);
     parked.setValue(noPowerModeKey, index);
     parked.sync();
@@ -255,6 +268,14 @@ void PowerManager::getNoPowerModeFromLocal()
 {
     if (!QFile::exists(noPowerModeFile))
         return;
+    // A flash under way, whoever started it, keeps the sleep button parked
+    // until it has ended: then the poll restores it.
+    if (vorn::core::aFirmwareFlasherRuns()) {
+        if (!restoreWhenFlashersEnd)
+            qDebug() << "noPowerMode.ini kept: a firmware flasher runs; the sleep button comes back when it has ended.";
+        restoreWhenFlashersEnd = true;
+        return;
+    }
     const int parked = QSettings(noPowerModeFile, QSettings::IniFormat).value(noPowerModeKey, 0).toInt();
     log() << parked << " :noPowerPreviousMode value";
     if (parked < 0 || parked > highestAction) {

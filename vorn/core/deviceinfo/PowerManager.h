@@ -73,4 +73,6 @@ private:
     int reportedBehavior = -1;
     int batteryLevel = 100;
     int polledBehavior = -1;
+    // A parked choice waits for the firmware flashers' end.
+    bool restoreWhenFlashersEnd = false;
 };

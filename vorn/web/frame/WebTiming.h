@@ -60,6 +60,10 @@ inline constexpr int appHandOffUpdaterWaitMs = 1000;
 // the utility's whole run (a few minutes), past which it is stuck.
 inline constexpr int biosPrepareWaitMs = 2000;
 inline constexpr int biosFlashRunBoundMs = 1800000;
+// A BIOS flash left running by an earlier start: how often its end is looked for.
+inline constexpr int biosFlashWatchIntervalMs = 1000;
+// After a good flash: the result shown this long before the restart.
+inline constexpr int biosRestartWaitMs = 1000;
 // Flasko's whole run in the EC update: each of its waits on the EC and on
 // the flash chip gives up within 15 s and ends the flash, so a run this long
 // is stuck.

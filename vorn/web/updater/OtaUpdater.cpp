@@ -44,6 +44,7 @@ OtaUpdater::OtaUpdater(vorn::web::UpdaterPeers* peers, QObject* parent)
     , m_steps(std::make_unique<Steps>(*this))
 {
     qDebug() << "otaUpdater object is create!";
+    watchBiosFlashLeftRunning();
 }
 
 OtaUpdater::~OtaUpdater()

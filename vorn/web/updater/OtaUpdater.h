@@ -22,6 +22,10 @@ class OtaUpdater : public QObject {
     Q_OBJECT
     // How long the window waits for a graphics dock's flash (scaled).
     Q_PROPERTY(int graphicsMcuUpdatePopupBoundMs READ graphicsMcuUpdatePopupBoundMs CONSTANT)
+    // A BIOS flash that an earlier start of the program left running (past
+    // its bound, or cut off by a crash or a kill) is still under way; it
+    // turns false once that has ended. This program's own flashes do not count.
+    Q_PROPERTY(bool biosFlashLeftRunning READ biosFlashLeftRunning NOTIFY biosFlashLeftRunningChanged)
 
 public:
     // The one object of the program, created on first use (published as "otaUpdater").
@@ -32,6 +36,7 @@ public:
     ~OtaUpdater() override;
 
     static int graphicsMcuUpdatePopupBoundMs();
+    bool biosFlashLeftRunning() const { return m_biosFlashLeftRunning; }
 
     // What the pipe client's reply handlers call.
     vorn::core::FirmwareUpdateSteps* firmwareUpdateSteps();
@@ -82,6 +87,7 @@ signals:
     void closeApp();
     void changeMcuVer(QString mcuVer);
     void ecUpdateStop();
+    void biosFlashLeftRunningChanged();
 
 private:
     class Steps;
@@ -95,11 +101,13 @@ private:
     void mcuResultHandler(int result);
     // The BIOS utility's result reported, and the restart or the sleep button back.
     void biosUpdateEnded(int result);
+    // Finds a BIOS flash left running, and watches for its end.
+    void watchBiosFlashLeftRunning();
 
     vorn::web::UpdaterPeers* m_peers;
     std::unique_ptr<Steps> m_steps;
     int m_ecUpdatesRunning = 0;
     bool m_ecFlashToolLeftRunning = false;
-    bool m_biosUtilityRunning = false;
+    bool m_biosFlashLeftRunning = false;
     QList<std::function<void(bool)>> m_afterEcUpdate;
 };

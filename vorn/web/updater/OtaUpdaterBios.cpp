@@ -11,6 +11,7 @@
 #include "web/frame/WebTiming.h"
 
 #include "core/base/EventWait.h"
+#include "programs/FlasherLock.h"
 #include "programs/OutputFile.h"
 #include "programs/ProgramProcess.h"
 #include "timing/Timing.h"
@@ -43,6 +44,8 @@ struct BiosRun {
 
 constexpr int stillRuns = -1;
 
+const QString biosUtility = QStringLiteral("./AFUWINx64.exe");
+
 // What the utility printed since the last look.
 QByteArray newOutput(BiosRun& run)
 {
@@ -65,7 +68,7 @@ int verdictOf(BiosRun& run)
 {
     run.transcript.add(newOutput(run));
     if (run.transcript.verdict() == 1)
-        qDebug() << "Bios Update is sucessfully";
+        qDebug() << "Bios Update is sucessful";
     else if (run.transcript.printedError())
         qWarning() << "Process error.";
     else
@@ -90,8 +93,9 @@ bool endedWithinBound(BiosRun& run)
 // result comes from all it printed. One that outlasts its bound may be in
 // the middle of a flash: it is left running (stillRuns) and is not ours to
 // end, its process object deleted once it has ended, its output still read
-// and its questions still answered.
-int flashBios(const std::shared_ptr<BiosRun>& run, const QString& image, const QString& productModel)
+// and its questions still answered. It holds the lock from its start on.
+int flashBios(const std::shared_ptr<BiosRun>& run, vorn::programs::FlasherLock& lock, const QString& image,
+              const QString& productModel)
 {
     if (!run->output.isOpen()) {
         qWarning() << "BIOS flash utility not started: no file for its output.";
@@ -100,9 +104,12 @@ int flashBios(const std::shared_ptr<BiosRun>& run, const QString& image, const Q
     run->process = new QProcess;
     QProcess& process = *run->process;
     QObject::connect(&process, &QProcess::finished, &process, &QObject::deleteLater);
-    vorn::programs::prepareProcess(process, {QStringLiteral("./AFUWINx64.exe"), biosArguments(image, productModel), {}, {}});
+    vorn::programs::prepareProcess(process, {biosUtility, biosArguments(image, productModel), {}, {}});
     run->output.attach(process);
+    vorn::programs::runInSessionOfItsOwn(process);
+    lock.handTo(process);
     process.start(QIODevice::ReadWrite);
+    lock.handedOver();
     if (!process.waitForStarted(-1)) {
         qWarning().noquote() << "BIOS flash utility did not start:" << process.errorString();
         delete run->process;
@@ -124,8 +131,10 @@ int flashBios(const std::shared_ptr<BiosRun>& run, const QString& image, const Q
 void OtaUpdater::biosUpdate()
 {
     qDebug() << "biosUpdate Enter |";
-    // Two utilities would write one chip at once.
-    if (m_biosUtilityRunning) {
+    // Two utilities would write one chip at once: while one runs, whichever
+    // program started it, no other starts.
+    vorn::programs::FlasherLock lock(biosUtility);
+    if (lock.state() == vorn::programs::FlasherLock::State::HeldElsewhere) {
         qWarning() << "biosUpdate: a BIOS flash utility still runs; no other is started.";
         qDebug() << "biosUpdate Leave |";
         return;
@@ -141,17 +150,17 @@ void OtaUpdater::biosUpdate()
 
     const QString image = vorn::web::packageFileName(vorn::web::UpdateKind::Bios);
     const auto run = std::make_shared<BiosRun>();
-    const int result =
-        vorn::web::isUsableImage(QDir::currentPath(), image) ? flashBios(run, image, m_peers->productModel()) : 0;
+    const int result = vorn::web::isUsableImage(QDir::currentPath(), image)
+                           ? flashBios(run, lock, image, m_peers->productModel())
+                           : 0;
     if (result != stillRuns) {
         biosUpdateEnded(result);
     } else {
-        // Until it ends, the sleep button stays parked and the card waits for its result.
-        m_biosUtilityRunning = true;
-        connect(run->process, &QProcess::finished, this, [this, run] {
-            m_biosUtilityRunning = false;
-            biosUpdateEnded(verdictOf(*run));
-        });
+        // Until it ends, the sleep button stays parked and the card waits for
+        // its result; that comes once the process has finished its signal,
+        // for the wait before a restart lets its deletion through.
+        connect(run->process, &QProcess::finished, this, [this, run] { biosUpdateEnded(verdictOf(*run)); },
+                Qt::QueuedConnection);
     }
     qDebug() << "biosUpdate Leave |";
 }
@@ -160,11 +169,32 @@ void OtaUpdater::biosUpdateEnded(int result)
 {
     emit biosUpdateResultNotify(result);
     if (result == 1) {
+        // The pages show the result before the restart.
+        vorn::core::waitProcessingEvents(vorn::web::timing::biosRestartWaitMs);
         restartWindows();
     } else {
         // Nothing was flashed, or the flash failed: the sleep button comes back now.
         m_peers->restoreSleepButton();
     }
+}
+
+void OtaUpdater::watchBiosFlashLeftRunning()
+{
+    if (!vorn::programs::FlasherLock::isHeld(biosUtility))
+        return;
+    qWarning() << "A BIOS flash utility left running by an earlier start still flashes; no other starts until it "
+                  "has ended.";
+    m_biosFlashLeftRunning = true;
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this, watch] {
+        if (vorn::programs::FlasherLock::isHeld(biosUtility))
+            return;
+        watch->deleteLater();
+        qDebug() << "The BIOS flash utility left running has ended.";
+        m_biosFlashLeftRunning = false;
+        emit biosFlashLeftRunningChanged();
+    });
+    watch->start(vorn::timing::scaled(vorn::web::timing::biosFlashWatchIntervalMs));
 }
 
 void OtaUpdater::biosDownLoadAndUpdate()

@@ -78,19 +78,23 @@ bool OtaUpdater::ecUpdateProcess()
     // and then stops: a run that outlasts its own bound is stuck. It is not
     // killed, as it may be in the middle of a flash.
     vorn::programs::LaunchRequest run{ecFolder + QStringLiteral("/Flasko.exe"), {}, ecFolder, {}};
+    run.isFlasher = true;
     run.leaveRunningAtTimeout = true;
     const vorn::programs::LaunchResult flasko =
         vorn::programs::launcher().run(run, vorn::timing::scaled(vorn::web::timing::ecFlashToolRunBoundMs));
     const bool ended = !flasko.started || flasko.finished;
-    if (!ended) {
-        qWarning() << "ecUpdate: Flasko still runs after its time; it is left running, and nothing restarts while "
-                      "it may be flashing.";
+    if (!flasko.started) {
+        qWarning().noquote() << "ecUpdate: Flasko did not start:" << flasko.errorText;
     } else {
-        // The silent run's only report: its failure notices and the restart it asked for.
+        // The silent run's only report: its failure notices and the restart
+        // it asked for, or what it said before its time was up.
         const QByteArray output = (flasko.standardOutput + flasko.standardError).trimmed();
         if (!output.isEmpty())
             qDebug().noquote() << "Flasko output:" << QString::fromLocal8Bit(output);
     }
+    if (!ended)
+        qWarning() << "ecUpdate: Flasko still runs after its time; it is left running, and nothing restarts while "
+                      "it may be flashing.";
     qDebug() << "ecUpdate Leave |";
     return ended;
 }

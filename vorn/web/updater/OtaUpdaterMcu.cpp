@@ -86,9 +86,10 @@ int OtaUpdater::mcuUpdateProcess()
             qDebug() << "mcuUpdateProcess Leave |";
             return -1;
         }
-        const vorn::programs::LaunchResult flash = vorn::programs::launcher().run(
-            {mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}},
-            vorn::timing::scaled(vorn::web::timing::mcuFlashRunBoundMs));
+        vorn::programs::LaunchRequest request{mcuFolder + QStringLiteral("/stm32flash.exe"), arguments, mcuFolder, {}};
+        request.isFlasher = true;
+        const vorn::programs::LaunchResult flash =
+            vorn::programs::launcher().run(request, vorn::timing::scaled(vorn::web::timing::mcuFlashRunBoundMs));
         log() << "Command output:" << QString::fromLocal8Bit(flash.standardOutput);
         const QString failure = failureOf(flash);
         if (failure.isEmpty()) {

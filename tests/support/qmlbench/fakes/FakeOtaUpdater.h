@@ -8,6 +8,8 @@
 class FakeOtaUpdater : public vorn::qmlbench::RecordingObject {
     Q_OBJECT
     Q_PROPERTY(int graphicsMcuUpdatePopupBoundMs READ graphicsMcuUpdatePopupBoundMs CONSTANT)
+    // Set by the tests.
+    Q_PROPERTY(bool biosFlashLeftRunning MEMBER m_biosFlashLeftRunning NOTIFY biosFlashLeftRunningChanged)
 
 public:
     using RecordingObject::RecordingObject;
@@ -37,4 +39,8 @@ signals:
     void driverPatchUpdateComplete();
     void showGraphicsMcuUpdatePopupBegin();
     void checkAppUpdateBegin();
+    void biosFlashLeftRunningChanged();
+
+private:
+    bool m_biosFlashLeftRunning = false;
 };

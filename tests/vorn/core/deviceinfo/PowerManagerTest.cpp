@@ -271,6 +271,11 @@ TEST_F(PowerManagerTest, ParksRestoresAndDeletesTheChoice)
     power.saveNoPowerModeToLocal();
     EXPECT_TRUE(install.readFile("noPowerMode.ini").contains("noPowerPreviousMode=2"));
     ASSERT_TRUE(power.setPowerManager(0));
+    // Parked again before it came back (the page now shows "do nothing"):
+    // the choice parked first is the one that comes back.
+    power.setIndex(0);
+    power.saveNoPowerModeToLocal();
+    EXPECT_TRUE(install.readFile("noPowerMode.ini").contains("noPowerPreviousMode=2"));
 
     power.getNoPowerModeFromLocal();
     EXPECT_EQ(schemeValues(), "2 2 2 2 2 2");

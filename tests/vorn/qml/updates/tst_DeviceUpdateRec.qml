@@ -385,6 +385,30 @@ UpdateScreensCase {
         }
     }
 
+    // A BIOS flash that an earlier start left running: no row offers an
+    // update until it has ended, in any language; then the rows are as at the start.
+    function test_a_bios_flash_left_running_by_an_earlier_start() {
+        otaUpdater.biosFlashLeftRunning = true
+        const t = makeCard()
+        compare([t.ec.btnEnabled, t.bios.btnEnabled], [false, false])
+        compare(t.bios.versionLine, "BIOS Update in progress...")
+        shoot(testCase, "DeviceUpdateRec-bios-left-running", 0)
+        press(t.bios)
+        press(t.ec)
+        compare(bench.calls("otaUpdater"), [])
+        compare(bench.count("vornWebClient.biosUpdateRequestThread"), 0)
+        bench.useLanguage("Japanese")
+        compare(t.bios.versionLine, langSetting.biosUpdateing)
+        shoot(testCase, "DeviceUpdateRec-bios-left-running-japanese", 0)
+        bench.useLanguage("English")
+
+        otaUpdater.biosFlashLeftRunning = false
+        compare([t.ec.btnEnabled, t.bios.btnEnabled], [true, true])
+        compare(t.bios.versionLine, "Current Version: 1.02")
+        press(t.bios)
+        compare(bench.count("vornWebClient.biosUpdateRequestThread"), 1)
+    }
+
     function test_windows_row_opens_windows_update() {
         const t = makeCard()
         userOpened = true

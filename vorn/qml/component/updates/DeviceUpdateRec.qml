@@ -67,6 +67,8 @@ Item {
             ecRecVisible = false
         if (deviceInfos.isDeviceVornBrio() === 1)
             ecRecVisible = false
+        if (otaUpdater.biosFlashLeftRunning)
+            showBiosFlashLeftRunning(true)
     }
 
     Rectangle {
@@ -465,6 +467,15 @@ Item {
             isBiosUpdate = checkResult(biosRow, biosPopup, result, getBiosReleaseDescriptionAndNotes, langSetting.haveBiosVer)
     }
 
+    // A BIOS flash that an earlier start left running: no row offers an
+    // update while it runs, as while one of this start runs; its result is
+    // not known here, so once it has ended the row is as at the start.
+    function showBiosFlashLeftRunning(running) {
+        isBiosOrEcUpdating = running
+        biosRow.versionLine = running ? Qt.binding(() => langSetting.biosUpdateing)
+                                      : Qt.binding(() => langSetting.currentVersion + card.biosCurrentVer)
+    }
+
     // The program's window goes once the full-screen window has drawn its
     // first frame: a window mapped before it has drawn shows black.
     function openBiosUpdateWindow() {
@@ -476,6 +487,10 @@ Item {
 
     Connections {
         target: otaUpdater
+
+        function onBiosFlashLeftRunningChanged() {
+            card.showBiosFlashLeftRunning(otaUpdater.biosFlashLeftRunning)
+        }
 
         // 1: flashed, the machine restarts; 0: failed, or the utility ended
         // without a verdict: the download is offered again.
