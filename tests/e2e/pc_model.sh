@@ -80,9 +80,10 @@ first_power_mode() {
   sed -n 's/.*ec power mode first is :* *\([0-9]\).*/\1/p' "$vorn_log" | tail -n 1
 }
 
-# A run of the PC of a model as scripts/run makes it, up to the settled
-# power-mode card: its installation staged on a new PC, its privacy page
-# accepted at its first start.
+# A run of the PC of a model as scripts/run makes it: its installation
+# staged on a new PC, its privacy page accepted and its power-mode card
+# settled at its first start; at a later start, up to the power mode that
+# the service gave Vorn.
 start_pc_run() {
   export VORN_PC_MODEL=$1
   use_case_pc
@@ -92,9 +93,18 @@ start_pc_run() {
   fi
   unset DISPLAY WAYLAND_DISPLAY
   start_default_system >"$rundir/run.out" 2>&1 || { cat "$rundir/run.out"; fail "the $1 PC did not start"; }
-  first_start_recorded || accept_privacy_page
-  cancel_app_offer
-  wait_until 1800 power_mode_settled || fail "the $1 PC's power-mode card did not settle"
+  if first_start_recorded; then
+    cancel_app_offer
+    wait_until 1800 first_power_mode_given || fail "the $1 PC's Vorn was given no power mode at its start"
+  else
+    accept_privacy_page
+    cancel_app_offer
+    wait_until 1800 power_mode_settled || fail "the $1 PC's power-mode card did not settle"
+  fi
+}
+
+first_power_mode_given() {
+  [ -n "$(first_power_mode)" ]
 }
 
 if [ "$3" = switch ]; then
