@@ -63,9 +63,10 @@ sign_in_button_shown() {
   colour_is "W / 2 - 50" "H / 2 + 80" "$accent"
 }
 
-# The accessory's firmware version as the service gave it to the tab.
+# The attached accessory's firmware version as the service gave it to its
+# page's firmware card.
 firmware_version_given() {
-  said "\"cmd\":\"getMcuVersion\",\"data\":\"$1\""
+  said "\"mcuVer\":\"$1\""
 }
 
 # The service's dialog: a window of VornServiceGui's.
@@ -162,15 +163,15 @@ wait_until 1800 notification_shown || fail "no notification of the dock"
 shot_now 06-dock-notification
 click_restore
 wait_until 1800 said "toDockAccesssory signal received in QML" || fail "the notification did not ask for the dock page"
+wait_until 1800 firmware_version_given 3.01 || fail "the dock's page was not given its firmware 3.01"
 shot 07-dock-page
-wait_until 1800 firmware_version_given 3.01 || fail "the dock's tab does not show its firmware 3.01"
 wait_until 1800 notification_gone || fail "the dock's notification stayed"
 attach 2 graphics
 wait_until 1800 notification_shown || fail "no notification of the graphics dock"
 click_restore
 wait_until 1800 said "toGpuAccesssory signal received in QML" || fail "the notification did not ask for the graphics page"
+wait_until 1800 firmware_version_given 1.04 || fail "the graphics dock's page was not given its firmware 1.04"
 shot 08-graphics-dock-page
-wait_until 1800 firmware_version_given 1.04 || fail "the graphics dock's tab does not show its firmware 1.04"
 # Each generation's tab shows its own name and picture (the sample's
 # pictures: the first generation's in A55A4A, the second's in C08A3A).
 accessory_tab_shot 08-graphics-dock-tab
@@ -180,8 +181,8 @@ wait_until 1800 notification_gone || fail "the graphics dock's notification stay
 attach 5 graphicscirra
 wait_until 1800 notification_shown || fail "no notification of the second graphics dock"
 click_restore
+wait_until 1800 firmware_version_given 2.03 || fail "the second graphics dock's page was not given its firmware 2.03"
 shot 09-graphics-dock-2-page
-wait_until 1800 firmware_version_given 2.03 || fail "the second graphics dock's tab does not show its firmware 2.03"
 accessory_tab_shot 09-graphics-dock-2-tab
 picture_holds 09-graphics-dock-2-tab C08A3A || fail "the second graphics dock's tab does not show its own picture"
 same_picture 08-graphics-dock-tab 09-graphics-dock-2-tab && fail "the two graphics docks' tabs read alike"
