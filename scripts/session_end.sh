@@ -29,7 +29,10 @@ restart_machine() {
   stop_process "${scmd_pid:-}"
   scmd_pid=""
   machine_says "the EC $(ecsimctl power-cycle)"
-  ecsimctl save "$ec_state" || machine_says "the EC's state could not be saved"
+  ecsimctl save "$ec_state" || {
+    machine_says "the EC's state could not be saved"
+    echo "The simulated EC's state could not be saved at the restart; see $rundir/machine.log" >&2
+  }
   : >"$VORN_MACHINE_RESTART_REQUESTS"
   restarts=$((${restarts:-0} + 1))
   boot_service_manager

@@ -75,6 +75,7 @@ start_control_centre() {
 # manager; then Vorn, which installs and starts its service.
 start_default_system() {
   mark_run_in_machine_log
+  use_pc_user_folders
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     start_session_bus && start_keyring && start_virtual_display && start_tray_host || return 1
     echo "A virtual display $DISPLAY of the run's own, with a notification area, and a keyring of its own"
@@ -237,7 +238,8 @@ stop_service_manager() {
 }
 
 # Everything started, in the reverse order; run at the end however the
-# caller ends (Ctrl-C and termination included).
+# caller ends (Ctrl-C and termination included). False when the EC's state
+# could not be saved.
 stop_all() {
   stop_app_update_tool
   # Its exit status is reported; the rest is stopped whatever it was.
@@ -253,13 +255,14 @@ stop_all() {
   stop_service_manager
   stop_process "${websimd_pid:-}"
   websimd_pid=""
-  stop_process "${ecsimd_pid:-}"
-  ecsimd_pid=""
+  local saved=0
+  stop_simulated_ec || saved=1
   remove_socket_folder
+  return "$saved"
 }
 
 stop_all_at_exit() {
-  trap stop_all EXIT
+  trap 'stop_all || exit 1' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vorn::credentials {
@@ -33,9 +34,10 @@ bool lateSaveNoted(const QString& targetName)
     return QFile::exists(notePath(targetName));
 }
 
-void forgetLateSave(const QString& targetName)
+bool forgetLateSave(const QString& targetName)
 {
-    QFile::remove(notePath(targetName));
+    const QString note = notePath(targetName);
+    return QFile::remove(note) || !QFileInfo::exists(note);
 }
 
 } // namespace vorn::credentials

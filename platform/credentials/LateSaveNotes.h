@@ -11,6 +11,8 @@ namespace vorn::credentials {
 // At worst the note is missing: the save itself goes on.
 void noteLateSave(const QString& targetName);
 bool lateSaveNoted(const QString& targetName);
-void forgetLateSave(const QString& targetName);
+// False while the note is still there: the next operation on the target
+// takes back what was saved.
+bool forgetLateSave(const QString& targetName);
 
 } // namespace vorn::credentials

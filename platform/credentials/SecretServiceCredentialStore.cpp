@@ -183,8 +183,11 @@ CredentialStatus SecretServiceCredentialStore::write(const QString& targetName,
         job.release();
         return CredentialStatus::Failed;
     }
-    forgetLateSave(targetName);
-    return statusOf(job->error());
+    const CredentialStatus status = statusOf(job->error());
+    // A note that stays would have the next operation delete what was stored.
+    if (!forgetLateSave(targetName))
+        return CredentialStatus::Failed;
+    return status;
 }
 
 CredentialStatus SecretServiceCredentialStore::read(const QString& targetName,

@@ -206,10 +206,26 @@ quint64 LinuxSystemInformation::totalPhysicalMemory()
     return 0;
 }
 
+// The size of a volume's device as a simulated system root describes it in
+// its own sysfs (/sys/class/block/NAME/size, in sectors): the simulated PC's
+// disk, not the machine's. -1 on the machine's own root, or where the root
+// does not describe the device.
+qint64 LinuxSystemInformation::simulatedVolumeBytes(const QByteArray& device) const
+{
+    if (QDir(m_root).canonicalPath() == QDir::rootPath())
+        return -1;
+    bool ok = false;
+    const qint64 sectors = readTrimmed(path("/sys/class/block") + QLatin1Char('/')
+                                       + QString::fromUtf8(device.mid(5)) + QStringLiteral("/size"))
+                               .toLongLong(&ok);
+    return ok && sectors > 0 ? sectors * sectorBytes : -1;
+}
+
 // The volumes of real block devices, each device once (bind mounts repeat
 // it), in the order of the root's /proc/mounts: none below a fixture root
 // without that file, the machine's own below a simulated system root that
-// links the machine's /proc. Named by their mount point.
+// links the machine's /proc, and those the root describes with their own
+// sizes. Named by their mount point.
 QList<DriveSize> LinuxSystemInformation::drives()
 {
     QFile mounts(path("/proc/mounts"));
@@ -223,6 +239,11 @@ QList<DriveSize> LinuxSystemInformation::drives()
             continue;
         seen.append(fields[0]);
         const QString mountPoint = mountsField(fields[1]);
+        const qint64 simulated = simulatedVolumeBytes(fields[0]);
+        if (simulated > 0) {
+            drives.append({mountPoint, simulated});
+            continue;
+        }
         const QStorageInfo volume(mountPoint);
         const bool mounted = volume.isValid() && volume.isReady() && volume.rootPath() == mountPoint;
         const qint64 total = mounted ? volume.bytesTotal() : -1;

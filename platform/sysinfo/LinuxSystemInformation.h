@@ -28,6 +28,8 @@ private:
     QByteArray diskDriveSizes() const;
     std::optional<int> ecFirmwareRelease(int part) const;
 
+    qint64 simulatedVolumeBytes(const QByteArray& device) const;
+
     QString m_root;
 };
 

@@ -1,7 +1,10 @@
 // The flash interface as verbs: its ports, the EC's RAM, the SPI chip's
 // identity, contents and faults, the Super I/O chip identity and the BRAM,
 // and what the chip observed.
+#include "ec/StateFile.h"
 #include "ec/VerbSupport.h"
+
+#include <algorithm>
 
 namespace vorn::ecsim::verbs {
 
@@ -144,6 +147,58 @@ VerbAnswer flashByte(EcModel& model, const Args& args)
     return done();
 }
 
+// flash-write OFFSET HEX: bytes written straight into the array, as the
+// saved state gives the chip's contents back.
+VerbAnswer flashWrite(EcModel& model, const Args& args)
+{
+    ArgReader in(args);
+    const auto offset = static_cast<std::uint32_t>(in.number(0, 0, SpiFlashState::kMaxSize - 1));
+    if (!in.ok())
+        return in.failure();
+    const std::string& bytes = args[1];
+    if (bytes.size() % 2 != 0 || bytes.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return fail("the bytes are pairs of hexadecimal digits");
+    if (offset + bytes.size() / 2 > model.flashChip().state().size)
+        return fail("the bytes reach beyond the chip");
+    for (std::size_t i = 0; i < bytes.size(); i += 2)
+        model.flashChip().setByteAt(offset + static_cast<std::uint32_t>(i / 2),
+                                    static_cast<std::uint8_t>(std::stoul(bytes.substr(i, 2), nullptr, 16)));
+    return done();
+}
+
+// Whether the chip is erased from the address for a stretch worth a line
+// of its own (or to the end given).
+bool erasedStretch(const SpiFlashChip& chip, std::uint32_t at, std::uint32_t end)
+{
+    constexpr std::uint32_t kStretch = 32;
+    for (std::uint32_t i = at; i < end && i - at < kStretch; ++i)
+        if (chip.byteAt(i) != 0xFF)
+            return false;
+    return true;
+}
+
+// The chip's contents as flash-write lines: each stretch that holds anything
+// but erased bytes, in lines of at most kFlashWriteLineBytes.
+void addFlashContents(const SpiFlashChip& chip, std::vector<std::string>& lines)
+{
+    static const char digits[] = "0123456789abcdef";
+    const std::uint32_t end = std::min(chip.state().touchedEnd, chip.state().size);
+    std::uint32_t at = 0;
+    while (at < end) {
+        if (chip.byteAt(at) == 0xFF) {
+            ++at;
+            continue;
+        }
+        std::string bytes;
+        const std::uint32_t start = at;
+        for (; at < end && at - start < kFlashWriteLineBytes && !erasedStretch(chip, at, end); ++at) {
+            bytes += digits[chip.byteAt(at) >> 4];
+            bytes += digits[chip.byteAt(at) & 0xF];
+        }
+        lines.push_back("flash-write " + hex(start, 6) + " " + bytes);
+    }
+}
+
 // flash-read [OFFSET COUNT]: the bytes in lines of 32, the whole chip without arguments.
 VerbAnswer flashRead(EcModel& model, const Args& args)
 {
@@ -250,6 +305,7 @@ void addFlashState(const EcModel& model, std::vector<std::string>& lines)
     lines.push_back("spi-id " + byteList(chip.jedecId.data(), 4));
     lines.push_back("spi-legacy-id " + byteList(chip.legacyId.data(), 4));
     lines.push_back("spi-size " + std::to_string(chip.size));
+    addFlashContents(model.flashChip(), lines);
     const auto& host = model.host().state();
     lines.push_back("ec-ports " + hex(host.secondCommandPort, 4) + " " + hex(host.secondDataPort, 4));
     for (std::size_t i = 0; i < model.flashMode().ram.size(); ++i) {
@@ -291,6 +347,7 @@ const std::vector<Verb>& flashVerbs()
         {"spi-protect-busy", 1, 1, "spi-protect-busy on|off", flashSwitch<&FlashKnobs::busyWhileProtected>},
         {"spi-log", 0, 1, "spi-log [COUNT]", spiLog},
         {"flash-byte", 1, 2, "flash-byte OFFSET [VALUE]", flashByte},
+        {"flash-write", 2, 2, "flash-write OFFSET HEX", flashWrite},
         {"flash-read", 0, 2, "flash-read [OFFSET COUNT]", flashRead},
         {"flash-status", 0, 0, "flash-status", flashStatus},
         {"sio-port", 1, 1, "sio-port 0x2E|0x4E", sioPort},

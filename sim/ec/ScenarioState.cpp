@@ -1,5 +1,6 @@
 #include "ec/ScenarioState.h"
 
+#include "ec/StateFile.h"
 #include "ec/VerbSupport.h"
 #include "ecmap/EcRegisterMap.h"
 
@@ -68,7 +69,7 @@ void addEvents(const XdataSpace& xdata, std::vector<std::string>& lines)
 std::vector<std::string> stateAsVerbs(const EcModel& model)
 {
     const XdataSpace& xdata = model.xdata();
-    std::vector<std::string> lines = {"# simulated EC state"};
+    std::vector<std::string> lines = {kStateHeader};
     lines.push_back(xdata.hasPreset() ? "preset " + std::to_string(xdata.peek(ec::XEC_POWER_MODE))
                                       : std::string("preset none"));
     for (unsigned address = 0; address < 0x10000; ++address) {

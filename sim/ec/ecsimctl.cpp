@@ -68,15 +68,15 @@ int flashSave(EcSimClient& client, const std::string& path)
 
 int load(EcSimClient& client, const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file)
-        return failed("cannot read " + path);
+    std::vector<std::string> lines;
+    std::string error;
+    if (!vorn::ecsim::readStateFile(path, false, lines, error))
+        return failed(error);
     VerbAnswer answer;
     if (!client.send("reset", answer))
         return unreachable();
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (!client.send(line, answer))
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        if (!client.send(lines[number - 1], answer))
             return unreachable();
         if (!answer.ok)
             return failed(path + ":" + std::to_string(number) + ": " + answer.lines.front());

@@ -1,11 +1,14 @@
 // ecsimd: serves one simulated embedded controller on a Unix socket, so that
 // every program sees one EC whose state outlives their restarts. The EC lives
 // in a shared segment that clients map through the socket.
-//   ecsimd [--socket PATH] [--state FILE]... [--save FILE] [--dmi FOLDER] [--power-supply FOLDER]
+//   ecsimd [--socket PATH] [--state FILE]... [--saved-state FILE] [--power-on] [--save FILE]
+//          [--dmi FOLDER] [--power-supply FOLDER]
 // The socket defaults to $VORN_ECSIM_SOCKET; each --state FILE is a scenario
 // run at start, in the order given; the --save FILE receives the EC's state
 // when it stops, as a scenario that gives the next start the EC as it was
-// left; the dmi FOLDER receives the BIOS and EC versions as the simulated
+// left, and the --saved-state FILE is one, refused unless it is whole; with
+// --power-on the start is the PC's power-on, and the EC runs the firmware in
+// its flash when that checks; the dmi FOLDER receives the BIOS and EC versions as the simulated
 // PC's BIOS publishes them (DmiPublisher.h), the power-supply FOLDER the PC's
 // battery as the operating system sees it (PowerSupplyPublisher.h), at start
 // and whenever they change.
@@ -21,7 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -34,7 +37,8 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE]... [--save FILE] [--dmi FOLDER] [--power-supply FOLDER]\n"
+    std::cerr << "usage: ecsimd [--socket PATH] [--state FILE]... [--saved-state FILE] [--power-on] [--save FILE]\n"
+                 "              [--dmi FOLDER] [--power-supply FOLDER]\n"
                  "  PATH defaults to $" << vorn::ecsim::wire::kSocketVariable << "\n";
     return 2;
 }
@@ -45,7 +49,8 @@ int main(int argc, char** argv)
 {
     const char* fromEnvironment = std::getenv(vorn::ecsim::wire::kSocketVariable);
     std::string socketPath = fromEnvironment ? fromEnvironment : "";
-    std::vector<std::string> statePaths;
+    std::vector<std::pair<std::string, bool>> statePaths; // and whether each is a saved state
+    bool powerOn = false;
     std::string savePath;
     std::string dmiFolder;
     std::string powerSupplyFolder;
@@ -54,7 +59,11 @@ int main(int argc, char** argv)
         if (option == "--socket" && i + 1 < argc)
             socketPath = argv[++i];
         else if (option == "--state" && i + 1 < argc)
-            statePaths.push_back(argv[++i]);
+            statePaths.emplace_back(argv[++i], false);
+        else if (option == "--saved-state" && i + 1 < argc)
+            statePaths.emplace_back(argv[++i], true);
+        else if (option == "--power-on")
+            powerOn = true;
         else if (option == "--save" && i + 1 < argc)
             savePath = argv[++i];
         else if (option == "--dmi" && i + 1 < argc)
@@ -73,18 +82,26 @@ int main(int argc, char** argv)
         std::cerr << "ecsimd: " << error << "\n";
         return 1;
     }
-    for (const std::string& statePath : statePaths) {
-        std::ifstream state(statePath);
-        if (!state) {
-            std::cerr << "ecsimd: cannot read " << statePath << "\n";
+    for (const auto& [statePath, saved] : statePaths) {
+        std::vector<std::string> lines;
+        if (!vorn::ecsim::readStateFile(statePath, saved, lines, error)) {
+            std::cerr << "ecsimd: " << error << "\n";
             return 1;
         }
+        std::istringstream state;
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        state.str(text);
         const vorn::ecsim::VerbAnswer loaded = vorn::ecsim::runScript(ec->model(), state);
         if (!loaded.ok) {
             std::cerr << "ecsimd: " << statePath << ": " << loaded.lines.front() << "\n";
             return 1;
         }
     }
+    if (powerOn)
+        std::cout << "ecsimd: at power-on the EC " << vorn::ecsim::runVerb(ec->model(), "power-cycle").lines.front()
+                  << std::endl;
 
     // The stop signals are taken by one thread, so that the socket file is removed on the way out.
     sigset_t stopSignals;

@@ -55,6 +55,12 @@ intel_graphics_driver_version() {
   jq -r '.devices[] | select(.description == "Intel(R) Iris(R) Xe Graphics") | .driverVersion' "$VORN_DEVICE_TREE"
 }
 
+# The attached accessory's firmware version as the service gave it to its
+# page's firmware card.
+firmware_version_given() {
+  said "\"mcuVer\":\"$1\""
+}
+
 # The service's dialog: a window of VornServiceGui's.
 service_dialog() {
   local pid
@@ -149,12 +155,14 @@ wait_until 1800 notification_shown || fail "no notification of the dock"
 shot_now 06-dock-notification
 click_restore
 wait_until 1800 said "toDockAccesssory signal received in QML" || fail "the notification did not ask for the dock page"
+wait_until 1800 firmware_version_given 3.01 || fail "the dock's page was not given its firmware 3.01"
 shot 07-dock-page
 wait_until 1800 notification_gone || fail "the dock's notification stayed"
 attach 2 graphics
 wait_until 1800 notification_shown || fail "no notification of the graphics dock"
 click_restore
 wait_until 1800 said "toGpuAccesssory signal received in QML" || fail "the notification did not ask for the graphics page"
+wait_until 1800 firmware_version_given 1.04 || fail "the graphics dock's page was not given its firmware 1.04"
 shot 08-graphics-dock-page
 # Each generation's tab shows its own name and picture (the sample's
 # pictures: the first generation's in A55A4A, the second's in C08A3A).
@@ -165,6 +173,7 @@ wait_until 1800 notification_gone || fail "the graphics dock's notification stay
 attach 5 graphicscirra
 wait_until 1800 notification_shown || fail "no notification of the second graphics dock"
 click_restore
+wait_until 1800 firmware_version_given 2.03 || fail "the second graphics dock's page was not given its firmware 2.03"
 shot 09-graphics-dock-2-page
 accessory_tab_shot 09-graphics-dock-2-tab
 picture_holds 09-graphics-dock-2-tab C08A3A || fail "the second graphics dock's tab does not show its own picture"

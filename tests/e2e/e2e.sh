@@ -34,9 +34,13 @@ build=$1
 gallery=$2
 e2e=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-stage="$work/stage"
-rundir="$work/run"
 source "$e2e/../../scripts/system.sh"
+# The PC of the model the case runs, in a folder of its own as scripts/run
+# has it: "rundir", and its installation "stage".
+use_case_pc() {
+  use_pc_of_model "$work/run" "$e2e/../../sim/pc/models" || exit 1
+}
+use_case_pc
 
 stop_all_at_exit
 trap end_case EXIT
@@ -62,7 +66,7 @@ end_case() {
     show_logs
     status=1
   fi
-  stop_all
+  stop_all || status=1
   rm -rf "$work"
   exit "$status"
 }

@@ -5,8 +5,10 @@
 # and the device tree's graphics; the power-mode card offers the model's
 # list, and its request takes the model's path to the EC; the PC page takes
 # the sample's title and picture of the model; and with a dock attached the
-# battery under the page's title reads as the tab's.
-#   pc_model.sh BUILD_DIR GALLERY_DIR default|P6201|P6204
+# battery under the page's title reads as the tab's. With "switch", each
+# model is a PC of its own: a new P6201 starts Balanced, P6202 is set to
+# Power-saving, and P6201 started again is Balanced still.
+#   pc_model.sh BUILD_DIR GALLERY_DIR default|P6201|P6204|switch
 source "$(dirname "$0")/e2e.sh"
 
 # What each model shows: processor and memory, the power-mode list's
@@ -22,6 +24,7 @@ case $3 in
   P6204)
     export VORN_PC_MODEL=P6204
     processor="Intel i9-12900H" memory=64GB entries=3 command=setVornPowerMode title="Vorn One Max" picture=host-p6204 ;;
+  switch) ;;
 esac
 
 # The Device Info card, the column's first, its header 70 high.
@@ -71,6 +74,65 @@ service_said() {
   grep -qF -- "$1" "$rundir/scm/state/log/VornService.log"
 }
 
+# The power mode (0 high, 1 balanced, 2 power-saving) that the PC's Vorn
+# took from the service at its start.
+first_power_mode() {
+  sed -n 's/.*ec power mode first is :* *\([0-9]\).*/\1/p' "$vorn_log" | tail -n 1
+}
+
+# A run of the PC of a model as scripts/run makes it: its installation
+# staged on a new PC, its privacy page accepted and its power-mode card
+# settled at its first start; at a later start, up to the power mode that
+# the service gave Vorn.
+start_pc_run() {
+  export VORN_PC_MODEL=$1
+  use_case_pc
+  if [ ! -d "$stage" ]; then
+    mkdir -p "$rundir"
+    cmake --install "$build" --prefix "$stage" >/dev/null || fail "the $1 PC's installation could not be staged"
+  fi
+  unset DISPLAY WAYLAND_DISPLAY
+  start_default_system >"$rundir/run.out" 2>&1 || { cat "$rundir/run.out"; fail "the $1 PC did not start"; }
+  if first_start_recorded; then
+    cancel_app_offer
+    wait_until 1800 first_power_mode_given || fail "the $1 PC's Vorn was given no power mode at its start"
+  else
+    accept_privacy_page
+    cancel_app_offer
+    wait_until 1800 power_mode_settled || fail "the $1 PC's power-mode card did not settle"
+  fi
+}
+
+first_power_mode_given() {
+  [ -n "$(first_power_mode)" ]
+}
+
+if [ "$3" = switch ]; then
+  rm -rf "$gallery"
+  mkdir -p "$gallery"
+  step "A new P6201 starts Balanced"
+  start_pc_run P6201
+  shot 01-p6201-balanced
+  [ "$(first_power_mode)" = 1 ] || fail "a new P6201 started at the power mode $(first_power_mode), not Balanced"
+  stop_all || fail "the P6201 run did not stop"
+  step "P6202 set to Power-saving, the last of its three entries"
+  start_pc_run P6202
+  entries=3
+  click_in_window 393 373
+  click_in_window 385 "$(power_saving_entry)"
+  wait_for_vorn_output '"cmd":"powerModeControl","data":"low","result":"successed"' \
+    || fail "P6202 was not set to Power-saving"
+  shot 02-p6202-power-saving
+  stop_all || fail "the P6202 run did not stop"
+  step "P6201 again: Balanced, as it was left"
+  start_pc_run P6201
+  shot 03-p6201-again
+  [ "$(first_power_mode)" = 1 ] || fail "P6201 came back at the power mode $(first_power_mode), not Balanced"
+  step "Done"
+  exit 0
+fi
+
+use_case_pc
 install_system
 unset DISPLAY WAYLAND_DISPLAY
 step "The system starts as scripts/run starts it, on the ${VORN_PC_MODEL:-default} model"

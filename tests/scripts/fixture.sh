@@ -18,5 +18,5 @@ stage_simulated_pc() {
   ln -s "$1" "$stage/sim/ecsimd"
   ln -s "$2" "$stage/sim/ecsimctl"
   cp "$top/sim/ec/scenarios/default.ecsim" "$stage/sim/default.ecsim"
-  cp -r "$top/sim/pc/models" "$top/sim/pc/pci-devices" "$top/sim/pc/pci.ids" "$stage/sim/"
+  cp -r "$top/sim/pc/models" "$top/sim/pc/pci-devices" "$top/sim/pc/pci.ids" "$top/sim/pc/device-tree.json" "$stage/sim/"
 }

@@ -3,6 +3,8 @@
 #include "credentials/SecretServiceCredentialStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,34 @@ TEST_F(SecretServiceStoreTest, TargetsAreKeptApart)
     ASSERT_EQ(store.read(target("a"), read), CredentialStatus::Ok);
     EXPECT_EQ(read.secret, QStringLiteral("secret-a"));
     EXPECT_EQ(store.remove(target("a")), CredentialStatus::Ok);
+}
+
+// A save whose note of a late save cannot be dropped afterwards is reported
+// failed: the note would have the next operation delete what was stored.
+TEST_F(SecretServiceStoreTest, ASaveWhoseNoteCannotBeDroppedIsReportedFailed)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString name = target("stuck-note");
+    // In the note's place, a folder that holds a file: no removal takes it.
+    const QString note = config.filePath(QStringLiteral("vorn/late-credential-saves/")
+                                         + QString::fromLatin1(name.toUtf8().toHex()));
+    ASSERT_TRUE(QDir().mkpath(note + QStringLiteral("/held")));
+
+    EXPECT_EQ(store.write(name, QStringLiteral("a@example.com"), QStringLiteral("secret-a")), CredentialStatus::Failed);
+
+    ASSERT_TRUE(QDir(note).removeRecursively());
+    EXPECT_EQ(store.write(name, QStringLiteral("a@example.com"), QStringLiteral("secret-a")), CredentialStatus::Ok);
+    StoredCredential read;
+    ASSERT_EQ(store.read(name, read), CredentialStatus::Ok);
+    EXPECT_EQ(read.secret, QStringLiteral("secret-a"));
+    EXPECT_EQ(store.remove(name), CredentialStatus::Ok);
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
 }
 
 } // namespace

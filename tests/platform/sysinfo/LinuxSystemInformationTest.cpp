@@ -178,6 +178,19 @@ TEST_F(FixtureMachine, ListsTheVolumesOfTheRootsMountTable)
     EXPECT_EQ(drives[1].totalBytes, -1) << "not mounted there";
 }
 
+// A simulated PC's own disk: the root describes its device, and its size is
+// the root's, not the machine's volume's mounted at that place.
+TEST_F(FixtureMachine, AVolumeTheRootDescribesHasTheRootsSize)
+{
+    write("/proc/mounts", "/dev/nvme0n1p2 / ext4 rw 0 0\n/dev/vdz /srv ext4 rw 0 0\n");
+    write("/sys/class/block/nvme0n1p2/size", "976771072\n");
+    const QList<DriveSize> drives = info.drives();
+    ASSERT_EQ(drives.size(), 2);
+    EXPECT_EQ(drives[0].name, "/");
+    EXPECT_EQ(drives[0].totalBytes, 976771072ll * 512);
+    EXPECT_EQ(drives[1].totalBytes, -1) << "not described, and not mounted there";
+}
+
 TEST(RealMachine, ListsTheRootVolumeOfABlockDevice)
 {
     const QStorageInfo rootVolume = QStorageInfo::root();

@@ -29,13 +29,13 @@ QString EcSimDaemon::ecsimctlPath()
 bool EcSimDaemon::start(const QStringList& arguments)
 {
     m_process.start(ecsimdPath(), QStringList{QStringLiteral("--socket"), socketPath()} + arguments);
-    QByteArray output;
+    m_output.clear();
     const QDeadlineTimer deadline(kStartLimitMs);
-    while (!output.contains("serving") && running() && !deadline.hasExpired()) {
+    while (!m_output.contains("serving") && running() && !deadline.hasExpired()) {
         m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-        output += m_process.readAllStandardOutput();
+        m_output += QString::fromLocal8Bit(m_process.readAllStandardOutput());
     }
-    return output.contains("serving");
+    return m_output.contains("serving");
 }
 
 bool EcSimDaemon::stop()

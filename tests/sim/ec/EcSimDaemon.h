@@ -32,6 +32,8 @@ public:
     QString socketPath() const { return m_dir.filePath(QStringLiteral("ecsim.sock")); }
     QString folder() const { return m_dir.path(); }
     CtlRun ctl(const QStringList& arguments) const;
+    // What the last start wrote until it served.
+    QString output() const { return m_output; }
     QString errorOutput() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
 
     static QString ecsimdPath();
@@ -40,6 +42,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
+    QString m_output;
 };
 
 } // namespace vorn::ecsim::test

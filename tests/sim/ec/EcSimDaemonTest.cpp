@@ -75,32 +75,104 @@ TEST(EcSimDaemon, StateSurvivesARestartThroughAFile)
     EXPECT_FALSE(daemon.start({"--state", bad.fileName()}));
 }
 
+// An EC image of the sample's newer firmware (FirmwareImage.h), as verbs
+// write it into the chip: what a flash leaves there before its restart.
+QStringList sampleImageWrite()
+{
+    const QByteArray payload = "ABCD";
+    const QByteArray image = "VORN-EC-FIRMWARE 2.15.1 4 266\n" + payload;
+    return {"flash-write", "0", QString::fromLatin1(image.toHex())};
+}
+
 // The PC of the next day: what the programs and verbs made of the EC (its
-// BIOS, the firmware it runs, an accessory's firmware, the EEPROM) is written
-// at the daemon's stop, and the next start from that file has it all.
+// BIOS, the firmware it runs, an accessory's firmware, the EEPROM, the
+// chip's contents) is written at the daemon's stop, and the next start from
+// that file has it all; a start that is the PC's power-on runs the image
+// that the chip holds.
 TEST(EcSimDaemon, TheStateItStopsWithIsSavedForTheNextStart)
 {
     EcSimDaemon daemon;
     const QString saved = daemon.folder() + "/pc.ecsim";
     ASSERT_TRUE(daemon.start({"--save", saved}));
-    for (const QStringList& verb : {QStringList{"bios-version", "1.08"}, QStringList{"ec-version", "2.15.1"},
-                                    QStringList{"attach", "4", "1", "0", "6"}, QStringList{"eeprom", "0x33", "7"}})
+    for (const QStringList& verb : {QStringList{"bios-version", "1.08"}, QStringList{"ec-version", "2.14.1"},
+                                    QStringList{"attach", "4", "1", "0", "6"}, QStringList{"eeprom", "0x33", "7"},
+                                    sampleImageWrite()})
         ASSERT_EQ(daemon.ctl(verb).exitCode, 0) << verb.join(' ').toStdString();
     const QString state = daemon.ctl({"state"}).output;
     ASSERT_TRUE(daemon.stop());
-    ASSERT_TRUE(daemon.start({"--state", saved, "--save", saved}));
+    ASSERT_TRUE(daemon.start({"--saved-state", saved, "--save", saved}));
     EXPECT_EQ(daemon.ctl({"state"}).output, state);
     EXPECT_EQ(daemon.ctl({"bios-version"}).output, "1.08\n");
-    EXPECT_EQ(daemon.ctl({"ec-version"}).output, "2.15.1\n");
+    EXPECT_EQ(daemon.ctl({"ec-version"}).output, "2.14.1\n");
     EXPECT_EQ(daemon.ctl({"accessory", "4", "versions"}).output, "1 0 6\n");
     EXPECT_EQ(daemon.ctl({"eeprom", "0x33"}).output, "7\n");
     ASSERT_TRUE(daemon.stop());
     EXPECT_FALSE(QFileInfo::exists(saved + ".new"));
 
+    // The chip's contents lie beside the state, which stays a page of verbs.
+    QFile text(saved);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_LT(text.size(), 4096);
+    text.close();
+    EXPECT_EQ(QDir(daemon.folder()).entryList({"pc.ecsim.*.flash"}).size(), 1);
+
+    ASSERT_TRUE(daemon.start({"--saved-state", saved, "--power-on"}));
+    EXPECT_EQ(daemon.ctl({"ec-version"}).output, "2.15.1\n");
+    daemon.stop();
+    EXPECT_TRUE(daemon.output().contains("at power-on the EC runs 2.15.1 from its flash"))
+        << daemon.output().toStdString();
+
     // A state that cannot be written fails the stop, and says so.
     ASSERT_TRUE(daemon.start({"--save", daemon.folder() + "/no such folder/pc.ecsim"}));
     EXPECT_FALSE(daemon.stop());
     EXPECT_TRUE(daemon.errorOutput().contains("cannot write")) << daemon.errorOutput().toStdString();
+}
+
+// A saved state cut short, at a line or within one, or whose chip contents
+// are gone, is refused with its name, never taken for the PC; ecsimctl's
+// load refuses one that begins as a saved state.
+TEST(EcSimDaemon, AStateThatIsNotWholeIsRefused)
+{
+    EcSimDaemon daemon;
+    const QString saved = daemon.folder() + "/pc.ecsim";
+    ASSERT_TRUE(daemon.start({"--save", saved}));
+    ASSERT_EQ(daemon.ctl(sampleImageWrite()).exitCode, 0);
+    ASSERT_TRUE(daemon.stop());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const QString contents = daemon.folder() + "/" + QDir(daemon.folder()).entryList({"pc.ecsim.*.flash"}).value(0);
+    EcSimDaemon other;
+    ASSERT_TRUE(other.start());
+
+    struct Case {
+        const char* what;
+        QByteArray text;
+        bool contentsKept;
+        bool headed; // an empty file is a scenario to ecsimctl's load
+    };
+    const Case cases[] = {
+        {"cut at a whole line", whole.left(whole.indexOf("\nspi-size") + 1), true, true},
+        {"cut within its last line", whole.left(whole.size() - 3), true, true},
+        {"empty", QByteArray(), true, false},
+        {"its chip contents gone", whole, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        if (!c.contentsKept)
+            QFile::remove(contents);
+        EXPECT_FALSE(daemon.start({"--saved-state", saved}));
+        EXPECT_TRUE(daemon.errorOutput().contains(saved + " is not a whole saved state"));
+        if (!c.headed)
+            continue;
+        const auto loaded = other.ctl({"load", saved});
+        EXPECT_EQ(loaded.exitCode, 1);
+        EXPECT_TRUE(loaded.error.contains("is not a whole saved state")) << loaded.error.toStdString();
+    }
 }
 
 TEST(EcSimDaemon, SocketIsPrivateAndNeverTakenFromALiveDaemon)

@@ -6,7 +6,9 @@
 
 #include "web/WebSim.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -208,8 +210,10 @@ TEST_F(WebSimFixtureTest, SampleDriverOfferedForTheSimulatedPcInstallsIntoItsDev
 }
 
 // Each model of the family has its own entry, which the PC page takes for
-// its title and picture when it names the model that the PC reports; the
-// warranty and recommendations are the family's.
+// its title and picture when it names the model that the PC reports, and
+// Device Info for its name, the one its firmware gives too
+// (sim/pc/models/MODEL/product_name); the warranty and recommendations are
+// the family's.
 TEST_F(WebSimFixtureTest, EveryModelOfTheFamilyHasItsOwnHostEntryAndPicture)
 {
     QList<QByteArray> pictures;
@@ -218,6 +222,11 @@ TEST_F(WebSimFixtureTest, EveryModelOfTheFamilyHasItsOwnHostEntryAndPicture)
         const QJsonObject info = client.json("/app/info/device/search", body).data().value("productInfo").toObject();
         EXPECT_EQ(info.value("productModel").toString(), model);
         EXPECT_FALSE(info.value("productAbbreviation").toString().isEmpty()) << model;
+        EXPECT_EQ(info.value("deviceName").toString(), info.value("productAbbreviation").toString()) << model;
+        QFile productName(QFileInfo(QStringLiteral(VORN_SIM_DEVICE_TREE)).dir().filePath(
+            QStringLiteral("models/%1/product_name").arg(QLatin1String(model))));
+        ASSERT_TRUE(productName.open(QIODevice::ReadOnly)) << model;
+        EXPECT_EQ(productName.readAll().trimmed(), info.value("deviceName").toString().toUtf8()) << model;
         const ServiceReply picture = client.get("/app/info/product/picture/" + info.value("productGuid").toString().toUtf8());
         EXPECT_FALSE(QImage::fromData(picture.raw.body, "png").isNull()) << model;
         EXPECT_FALSE(pictures.contains(picture.raw.body)) << model << ": the picture of another model";
