@@ -14,6 +14,10 @@ struct LaunchRequest {
     QStringList arguments;
     QString workingDirectory; // empty: the caller's
     QByteArray standardInput; // written, then the input is closed
+    // At the time-out the program goes on by itself instead of being
+    // killed; it writes and runs as a flasher does, and what it wrote so
+    // far comes in the result.
+    bool leaveRunningAtTimeout = false;
     // A firmware flasher, which must never die of our end (a quit, a crash,
     // a kill, the session's end): it writes into files, not pipes, whose
     // writer dies at its next line once its reader has gone; it runs in a
@@ -21,10 +25,6 @@ struct LaunchRequest {
     // that while one runs on the machine no other of it starts (started
     // false, the reason in errorText).
     bool isFlasher = false;
-    // At the time-out the program goes on by itself instead of being
-    // killed; it writes and runs as a flasher does, and what it wrote so
-    // far comes in the result.
-    bool leaveRunningAtTimeout = false;
 };
 
 struct LaunchResult {

@@ -16,8 +16,9 @@ namespace {
 void unpack(const QStringList& arguments, const QString& workingDirectory, const char* successLog,
             const char* failureLog)
 {
-    const vorn::programs::LaunchResult result = vorn::programs::launcher().run(
-        {QStringLiteral("./7z/7z.exe"), arguments, workingDirectory, {}, true}, timing::unpackRunWaitMs);
+    vorn::programs::LaunchRequest request{QStringLiteral("./7z/7z.exe"), arguments, workingDirectory, {}};
+    request.leaveRunningAtTimeout = true;
+    const vorn::programs::LaunchResult result = vorn::programs::launcher().run(request, timing::unpackRunWaitMs);
     vorn::timing::sleep(timing::unpackSettleMs);
     if (result.finished && !result.crashed && result.exitCode == 0)
         qDebug() << successLog;
