@@ -68,6 +68,19 @@ start_virtual_display() {
   wait_for_start "The virtual display" "$xvfb_pid" xvfb.log display_answers "$number"
 }
 
+# The notification area, the bus (and the keyring on it), and the display
+# last, in that order: what runs on the display ends before it.
+stop_desktop_session() {
+  stop_process "${tray_pid:-}"
+  tray_pid=""
+  stop_process "${session_bus_pid:-}"
+  session_bus_pid=""
+  # The display it started is gone: a start after this one starts its own.
+  [ -z "${xvfb_pid:-}" ] || unset DISPLAY
+  stop_process "${xvfb_pid:-}"
+  xvfb_pid=""
+}
+
 # A notification area on the display (trayer, in its top right corner), in
 # which Vorn's tray icon shows; Vorn looks for one once, at its start.
 start_tray_host() {
