@@ -40,9 +40,12 @@ fail() {
 }
 
 # Every run still going is told to end as a user ends it (Ctrl-C), and
-# whatever of it is left then killed.
+# whatever of it is left then killed; so are the processes the test started
+# beside them (ended_at_end).
+ended_at_end=()
 end_test() {
   local status=$? name
+  kill "${ended_at_end[@]}" 2>/dev/null || true
   for name in "${!run_terminal[@]}"; do
     kill -0 "${run_terminal[$name]}" 2>/dev/null || continue
     press_ctrl_c "$name"
@@ -176,4 +179,5 @@ start_in_pc() {
   fi
   [ "$(id -u)" -eq 0 ] || user=(--user --preserve-credentials)
   nsenter --target "$pid" "${user[@]}" --pid --mount -- "$@" &
+  disown
 }

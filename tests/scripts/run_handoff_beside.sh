@@ -10,7 +10,7 @@ mkdir -p "$work/elsewhere"
 cp "$(command -v sleep)" "$work/elsewhere/Vorn"
 "$work/elsewhere/Vorn" 900 &
 other=$!
-trap 'kill "$other" 2>/dev/null; end_test' EXIT
+ended_at_end+=("$other")
 
 start_run run
 use_display_of_run run
