@@ -20,10 +20,17 @@ ln -s "$top"/scripts/* "$checkout/scripts/"
 ln -s "$top/vorn/web/frame/WebTiming.h" "$checkout/vorn/web/frame/"
 cat >"$work/bin/cmake" <<STANDIN
 #!/usr/bin/env bash
-# The build is done; the staging installs from it.
-[ "\$1" = --install ] || exit 0
-shift 2
-exec "$(command -v cmake)" --install "$real_build" "\$@"
+# The build is done: a build step says so as Ninja does when it has nothing
+# to do, and keeps its arguments in cmake-build.args; the staging installs
+# from the build given.
+case \$1 in
+  --build)
+    echo "\$*" >"$work/cmake-build.args"
+    printf '[0/2] Re-checking globbed directories...\nninja: no work to do.\n' ;;
+  --install)
+    shift 2
+    exec "$(command -v cmake)" --install "$real_build" "\$@" ;;
+esac
 STANDIN
 chmod +x "$work/bin/cmake"
 export PATH="$work/bin:$PATH"
