@@ -280,8 +280,10 @@ stop_all() {
   [ ${#stopped[@]} -eq 0 ] || echo "Then stopped, in this order: $(printf '%s, ' "${stopped[@]}" | sed 's/, $//')"
 }
 
+# (The stop goes on past a failed step: a run whose terminal has gone, its
+# shell killed, cannot write there, and is stopped all the same.)
 stop_all_at_exit() {
-  trap 'stop_all; clear_pc_run_record' EXIT
+  trap 'set +e; stop_all; clear_pc_run_record' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   trap 'exit 129' HUP
