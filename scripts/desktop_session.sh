@@ -8,13 +8,30 @@
 # The largest visible window of a process (its main window, not its tray
 # icon or a notification); "root", the whole screen, when it shows none.
 largest_window_of() {
-  local window best=root area largest=0 WIDTH HEIGHT
-  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+  local best
+  best=$(largest_of_windows $(xdotool search --onlyvisible --pid "$1" 2>/dev/null))
+  echo "${best:-root}"
+}
+
+# The largest of the windows given; nothing when none is given.
+largest_of_windows() {
+  local window best="" area largest=0 WIDTH HEIGHT
+  for window in "$@"; do
     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
     area=$((${WIDTH:-0} * ${HEIGHT:-0}))
     [ "$area" -le "$largest" ] || { largest=$area; best=$window; }
   done
   echo "$best"
+}
+
+# A point of a window on the screen, "X Y", given from the window's width W
+# and height H, as in "W / 2".
+point_of_window() {
+  local X Y WIDTH HEIGHT W H
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  W=$WIDTH
+  H=$HEIGHT
+  echo "$((X + $2)) $((Y + $3))"
 }
 
 # A D-Bus session of the run's own, which every program started after it

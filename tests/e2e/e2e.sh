@@ -103,13 +103,10 @@ window_hidden() {
 # A point of Vorn's window on the screen, "X Y", given from the window's
 # width W and height H, as in "W / 2".
 window_point() {
-  local window X Y WIDTH HEIGHT W H
+  local window
   window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-  W=$WIDTH
-  H=$HEIGHT
-  echo "$((X + $1)) $((Y + $2))"
+  point_of_window "$window" "$1" "$2"
 }
 
 # The pointer to a point of Vorn's window.

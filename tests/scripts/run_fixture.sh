@@ -126,27 +126,19 @@ use_display_of_run() {
   export DISPLAY=$(sed -n 's/^A virtual display \(:[0-9]*\) .*/\1/p' "$work/$1.out" | tail -n 1)
 }
 
-# Vorn's main window: the largest window of the class "Vorn" shown on the run's
-# display.
+# Vorn's main window: the largest window of the class "Vorn" shown on the
+# run's display.
 vorn_window() {
-  local window best="" area largest=0 WIDTH HEIGHT
-  for window in $(xdotool search --onlyvisible --class '^Vorn$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
-    area=$((${WIDTH:-0} * ${HEIGHT:-0}))
-    [ "$area" -le "$largest" ] || { largest=$area; best=$window; }
-  done
-  echo "$best"
+  largest_of_windows $(xdotool search --onlyvisible --class '^Vorn$' 2>/dev/null)
 }
 
 # A click at a point of the main window given from its width W and height H.
 click_in_window() {
-  local window X Y WIDTH HEIGHT W H
+  local window x y
   window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-  W=$WIDTH
-  H=$HEIGHT
-  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
+  read -r x y <<<"$(point_of_window "$window" "$1" "$2")"
+  xdotool mousemove "$x" "$y" click 1
 }
 
 # A new PC's first start: the privacy page's start button (90 x 31, centred,
