@@ -128,15 +128,26 @@ run_in_pc_namespace() {
 }
 
 # Once: the PC's first process is told to stop, which its run says and does.
+# Pressed as the namespace is made, it waits for that process's record (it
+# follows at once); without one, the namespace's making is ended.
 pass_stop_to_pc() {
-  local pc="" pc_start="" run run_start sockets record
+  local pc="" pc_start="" run run_start sockets record _
   [ -z "$run_interrupted" ] || return 0
   run_interrupted=$1
   record=$(pc_run_record)
-  read_pc_run_record
   echo
   echo "$2: the run stops what it started, in order"
-  process_is "$pc" "$pc_start" && kill -TERM "$pc" 2>/dev/null || true
+  for _ in $(seq 100); do
+    read_pc_run_record
+    [ -z "$pc" ] || break
+    kill -0 "$pc_machine" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  if [ -n "$pc" ]; then
+    process_is "$pc" "$pc_start" && kill -TERM "$pc" 2>/dev/null || true
+  else
+    kill -TERM "$pc_machine" 2>/dev/null || true
+  fi
 }
 
 inside_pc_namespace() {

@@ -63,12 +63,16 @@ end_test() {
   exit "$status"
 }
 
-# A run whose stop did not end its programs: its namespace's first process.
+# A run whose stop did not end its programs: its namespace's first process
+# (which takes them all with it), and its socket folder.
 kill_leftover_pc() {
-  local key pid rest
+  local key value rest
   [ -f "$rundir/running" ] || return 0
-  while read -r key pid rest; do
-    [ "$key" != pc ] || kill -KILL "$pid" 2>/dev/null || true
+  while read -r key value rest; do
+    case $key in
+      pc) kill -KILL "$value" 2>/dev/null || true ;;
+      sockets) rm -rf "$value" ;;
+    esac
   done <"$rundir/running"
 }
 
