@@ -1,7 +1,8 @@
 # The desktop session of the PC's user, where there is no desktop: a D-Bus
 # session, an unlocked keyring on it for the remembered sign-in, a virtual
-# display with a notification area for Vorn's tray icon, and the screenshots
-# of Vorn's window on it.
+# display with a notification area for Vorn's tray icon, the windows on it
+# (the largest, a point of one) and the screenshots of Vorn's window; its
+# stop, the display last.
 # What it keeps from one run to the next: the keyring's files (the run
 # folder's keyring by default).
 
