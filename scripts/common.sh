@@ -17,28 +17,44 @@ configure_and_build_in() {
   [ $# -gt 0 ] && shift && targets=(--target "$@")
   cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_INSTALL_PREFIX="$folder/stage" "${configure[@]}" >/dev/null
-  cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
+  cmake --build "$folder" --parallel "$(build_jobs)" "${targets[@]}"
 }
 
-# The same with its output in a log file of the build folder: the console
-# shows a line of progress, and on a failure where the log is and its last
-# lines.
+# The build's jobs: VORN_BUILD_JOBS, or as many as the machine has CPUs.
+build_jobs() {
+  if [[ ${VORN_BUILD_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+    echo "$VORN_BUILD_JOBS"
+  else
+    [ -z "${VORN_BUILD_JOBS:-}" ] || echo "VORN_BUILD_JOBS=\"$VORN_BUILD_JOBS\" is no number of jobs; the build takes one per CPU" >&2
+    nproc
+  fi
+}
+
+# The same with its output in a log file of the build folder, the last
+# build's kept beside it (build.previous.log): the console shows a line of
+# progress, and on a failure where the log is and its last lines.
 configure_and_build_quietly() {
   local log="$build/build.log"
   mkdir -p "$build"
-  echo "Building; the build's whole output goes to $log"
+  [ ! -f "$log" ] || mv -f "$log" "$build/build.previous.log"
+  echo "Building with $(build_jobs) jobs (VORN_BUILD_JOBS sets them); the build's whole output goes to $log"
   if ! configure_and_build "$@" 2>&1 | tee "$log" | show_build_progress; then
     echo "The build failed; its whole output is in $log, and its last lines are:" >&2
     tail -n 40 "$log" >&2
     return 1
   fi
-  echo "Built"
+  if grep -q '^\[[1-9][0-9]*/[0-9]*\]' "$log"; then
+    echo "Built"
+  else
+    echo "Built: nothing had changed"
+  fi
 }
 
-# Ninja's "[DONE/ALL]" as one line that counts on, on a terminal.
+# Ninja's "[DONE/ALL]" as one line that counts on, on a terminal, from the
+# first step done (its "[0/N]" checks are no step).
 show_build_progress() {
   if [ -t 1 ]; then
-    awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { printf "\r  step %d of %d", $2, $3; fflush(); shown = 1 }
+    awk -F'[][/]' '/^\[[1-9][0-9]*\/[0-9]+\]/ { printf "\r  step %d of %d", $2, $3; fflush(); shown = 1 }
                    END { if (shown) print "" }'
   else
     cat >/dev/null

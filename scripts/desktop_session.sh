@@ -1,20 +1,38 @@
 # The desktop session of the PC's user, where there is no desktop: a D-Bus
 # session, an unlocked keyring on it for the remembered sign-in, a virtual
-# display with a notification area for Vorn's tray icon, and the screenshots
-# of Vorn's window on it.
+# display with a notification area for Vorn's tray icon, the windows on it
+# (the largest, a point of one) and the screenshots of Vorn's window; its
+# stop, the display last.
 # What it keeps from one run to the next: the keyring's files (the run
 # folder's keyring by default).
 
 # The largest visible window of a process (its main window, not its tray
 # icon or a notification); "root", the whole screen, when it shows none.
 largest_window_of() {
-  local window best=root area largest=0 WIDTH HEIGHT
-  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+  local best
+  best=$(largest_of_windows $(xdotool search --onlyvisible --pid "$1" 2>/dev/null))
+  echo "${best:-root}"
+}
+
+# The largest of the windows given; nothing when none is given.
+largest_of_windows() {
+  local window best="" area largest=0 WIDTH HEIGHT
+  for window in "$@"; do
     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
     area=$((${WIDTH:-0} * ${HEIGHT:-0}))
     [ "$area" -le "$largest" ] || { largest=$area; best=$window; }
   done
   echo "$best"
+}
+
+# A point of a window on the screen, "X Y", given from the window's width W
+# and height H, as in "W / 2".
+point_of_window() {
+  local X Y WIDTH HEIGHT W H
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  W=$WIDTH
+  H=$HEIGHT
+  echo "$((X + $2)) $((Y + $3))"
 }
 
 # A D-Bus session of the run's own, which every program started after it
@@ -66,6 +84,19 @@ start_virtual_display() {
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" >"$rundir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_for_start "The virtual display" "$xvfb_pid" xvfb.log display_answers "$number"
+}
+
+# The notification area, the bus (and the keyring on it), and the display
+# last, in that order: what runs on the display ends before it.
+stop_desktop_session() {
+  stop_process "${tray_pid:-}"
+  tray_pid=""
+  stop_process "${session_bus_pid:-}"
+  session_bus_pid=""
+  # The display it started is gone: a start after this one starts its own.
+  [ -z "${xvfb_pid:-}" ] || unset DISPLAY
+  stop_process "${xvfb_pid:-}"
+  xvfb_pid=""
 }
 
 # A notification area on the display (trayer, in its top right corner), in

@@ -46,8 +46,9 @@ follow_app_update() {
 }
 
 # The update tool waits until no "Vorn.exe" and no "VornService.exe" runs on
-# the whole machine, whoever started them: each time what it waits for
-# changes, the run says so, until nothing is left or the tool has ended.
+# its machine (scripts/run's PC has a process namespace of its own, so those
+# of other runs are none of them): each time what it waits for changes, the
+# run says so, until nothing is left or the tool has ended.
 report_handoff_waits() {
   local waited="" now
   while app_update_running; do
@@ -57,8 +58,7 @@ report_handoff_waits() {
       return 0
     fi
     if [ -z "$waited" ]; then
-      echo "The application update tool waits until no Vorn and no VornService runs on this machine," \
-        "whoever started them; now for:"
+      echo "The application update tool waits until no Vorn and no VornService runs on this PC; now for:"
       sed 's/^/  /' <<<"$now"
     elif [ "$now" != "$waited" ]; then
       comm -13 <(sort <<<"$waited") <(sort <<<"$now") | sed 's/^/  and now also for /'

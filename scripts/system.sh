@@ -6,12 +6,14 @@
 # service manager's services, the keyring.
 # This file starts the whole and stops it; the simulated machine's pieces
 # stand in files of their own beside it: the PC and its system root (pc.sh),
-# the desktop session (desktop_session.sh), the session's end, restarts and
-# flashers (session_end.sh), the application update's hand-off (handoff.sh).
+# the PC's own process namespace and its one run at a time
+# (pc_namespace.sh), the desktop session (desktop_session.sh), the session's
+# end, restarts and flashers (session_end.sh), the application update's
+# hand-off (handoff.sh).
 # It also holds the run's socket folder, the stand-in web service, Vorn's
 # start and stop, and the waits they share.
 
-for piece in pc desktop_session session_end handoff; do
+for piece in pc pc_namespace desktop_session session_end handoff; do
   source "$(dirname "${BASH_SOURCE[0]}")/$piece.sh"
 done
 unset piece
@@ -86,12 +88,12 @@ start_default_system() {
   start_web_service || return 1
   echo "Stand-in web service on http://$VORN_WEBSERVICEHOST:$VORN_WEBSERVICEPORT with the sample data"
   start_service_manager || return 1
-  echo "The installation folder $stage:"
-  (cd "$stage" && find . -maxdepth 2 | sort)
   start_control_centre
-  # A screenshot of the window on the run's own display once the start-up has
-  # chosen its page.
+  # A screenshot of the window on the run's own display once its page shows
+  # what it has to show: a new PC's privacy page, or the main window with the
+  # service's answers in (for at most 30 s, as a model may lack some).
   if [ -n "${xvfb_pid:-}" ] && wait_for_vorn_output "Background data loading completed"; then
+    wait_until 300 page_shown_whole || true
     screenshot_when_still "$rundir/vorn.png" "$(largest_window_of "$vorn_pid")"
     echo "A screenshot of Vorn's window on the virtual display $DISPLAY: $rundir/vorn.png"
   fi
@@ -108,6 +110,7 @@ start_default_system() {
 make_socket_folder() {
   [ -z "${run_sockets:-}" ] || return 0
   run_sockets=$(mktemp -d /tmp/vorn-run.XXXXXX) && chmod 755 "$run_sockets"
+  record_socket_folder "$run_sockets"
 }
 
 remove_socket_folder() {
@@ -131,6 +134,20 @@ wait_until() {
 # ended without it.
 wait_for_vorn_output() {
   wait_until 1800 vorn_said_or_ended "$1" && grep -qF -- "$1" "$vorn_log"
+}
+
+page_shown_whole() {
+  grep -qF "PrivacyPage load---" "$vorn_log" || page_has_its_data
+}
+
+# The main window's page has the service's answers: the battery, the
+# accessory attached, and the power mode (each request for it answered).
+page_has_its_data() {
+  awk '/received vorn battery num: / { battery = 1 }
+       /change type is: / { accessory = 1 }
+       /^\{"cmd":"(powerModeControl|getVornPowerMode)",/ { open++ }
+       /after divided: \{"cmd":"(powerModeControl|getVornPowerMode)",/ { open--; answered = 1 }
+       END { exit !(battery && accessory && answered && open <= 0) }' "$vorn_log"
 }
 
 vorn_said_or_ended() {
@@ -237,32 +254,38 @@ stop_service_manager() {
   fi
 }
 
-# Everything started, in the reverse order; run at the end however the
-# caller ends (Ctrl-C and termination included). False when the EC's state
-# could not be saved.
+# Everything started, in order: the update tool, Vorn through its own quit
+# (which hands the EC its last power mode through the service), the service
+# and its manager, the daemons (the web service, the EC, which saves its
+# state), and the desktop session last, for the programs' windows and
+# dialogs are on its display. Run at the end however the caller ends (Ctrl-C
+# and termination included); a second Ctrl-C does not cut it short, for each
+# step is bounded. False when the EC's state could not be saved.
 stop_all() {
+  local stopped=() saved=0
+  trap '' INT
   stop_app_update_tool
   # Its exit status is reported; the rest is stopped whatever it was.
   stop_control_centre || true
-  stop_process "${tray_pid:-}"
-  tray_pid=""
-  # The display it started is gone: a start after this one starts its own.
-  [ -z "${xvfb_pid:-}" ] || unset DISPLAY
-  stop_process "${xvfb_pid:-}"
-  xvfb_pid=""
-  stop_process "${session_bus_pid:-}"
-  session_bus_pid=""
+  [ -z "${scmd_pid:-}" ] || stopped+=("VornService and the service manager")
   stop_service_manager
+  [ -z "${websimd_pid:-}" ] || stopped+=("the web service")
   stop_process "${websimd_pid:-}"
   websimd_pid=""
-  local saved=0
+  [ -z "${ecsimd_pid:-}" ] || stopped+=("the simulated EC")
   stop_simulated_ec || saved=1
+  [ -z "${xvfb_pid:-}" ] || stopped+=("the notification area, the keyring and the virtual display")
+  stop_desktop_session
   remove_socket_folder
+  [ ${#stopped[@]} -eq 0 ] || echo "Then stopped, in this order: $(printf '%s, ' "${stopped[@]}" | sed 's/, $//')"
   return "$saved"
 }
 
+# (The stop goes on past a failed step: a run whose terminal has gone, its
+# shell killed, cannot write there, and is stopped all the same.)
 stop_all_at_exit() {
-  trap 'stop_all || exit 1' EXIT
+  trap 'set +e; stop_all; stop_status=$?; clear_pc_run_record; [ "$stop_status" -eq 0 ] || exit 1' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  trap 'exit 129' HUP
 }

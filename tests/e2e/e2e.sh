@@ -14,19 +14,23 @@
 # of the credential store) of its own. Its display is its own too, out of
 # reach of every other display of the machine and they of its: an X server
 # removes another's socket of its number, and takes another namespace's
-# lock file for stale, so the case has an X socket folder of its own and a
-# network namespace of its own (for the abstract sockets), in which the
-# loopback that the stand-in web service listens on is up; its server finds
-# its number by its sockets alone and leaves no lock file on the machine.
-# Everything in it ends with it.
+# lock file for stale, so the case has a temporary folder of its own (and in
+# it the X socket folder) and a network namespace of its own (for the
+# abstract sockets), in which the loopback that the stand-in web service
+# listens on is up; its server finds its number by its sockets alone and
+# leaves no lock file on the machine. A user other than root has a user
+# namespace of their own for these (its root is that user). Everything in it
+# ends with it.
 set -euo pipefail
 case ${VORN_E2E_MACHINE:-} in
   "")
-    VORN_E2E_MACHINE=starting exec unshare --pid --ipc --net --fork --kill-child --mount-proc bash "$0" "$@" ;;
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/pc_namespace.sh"
+    export VORN_E2E_MACHINE=starting
+    exec_as_own_machine "--pid --ipc --net --kill-child --mount-proc" bash "$0" "$@" ;;
   starting)
     ip link set lo up
-    mkdir -p -m 1777 /tmp/.X11-unix
-    mount -t tmpfs -o mode=1777 x11-sockets /tmp/.X11-unix
+    mount -t tmpfs -o mode=1777 machine-tmp /tmp
+    mkdir -m 1777 /tmp/.X11-unix
     VORN_E2E_MACHINE=1 exec dbus-run-session -- bash "$0" "$@" ;;
 esac
 
@@ -103,13 +107,10 @@ window_hidden() {
 # A point of Vorn's window on the screen, "X Y", given from the window's
 # width W and height H, as in "W / 2".
 window_point() {
-  local window X Y WIDTH HEIGHT W H
+  local window
   window=$(vorn_window)
   [ -n "$window" ] || fail "Vorn shows no window"
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-  W=$WIDTH
-  H=$HEIGHT
-  echo "$((X + $1)) $((Y + $2))"
+  point_of_window "$window" "$1" "$2"
 }
 
 # The pointer to a point of Vorn's window.

@@ -3,10 +3,14 @@
 # server that resets when its last client leaves refuses one that connects
 # meanwhile (the notification area right after the check that the display
 # answers, a Vorn started again after a restart). In a network namespace
-# and an X socket folder of its own, as an end-to-end case has it.
+# and a temporary folder (with the X socket folder in it) of its own, as an
+# end-to-end case has it.
 if [ -z "${VORN_DISPLAY_TEST_MACHINE:-}" ]; then
-  VORN_DISPLAY_TEST_MACHINE=1 exec unshare --net --mount --fork bash -c '
-    ip link set lo up && mount -t tmpfs -o mode=1777 x11-sockets /tmp/.X11-unix && exec bash "$0" "$@"' "$0" "$@"
+  source "$(dirname "$0")/../../scripts/pc_namespace.sh"
+  export VORN_DISPLAY_TEST_MACHINE=1
+  exec_as_own_machine "--net --mount" bash -c '
+    ip link set lo up && mount -t tmpfs -o mode=1777 machine-tmp /tmp && mkdir -m 1777 /tmp/.X11-unix &&
+    exec bash "$0" "$@"' "$0" "$@"
 fi
 source "$(dirname "$0")/fixture.sh"
 trap 'stop_process "${xvfb_pid:-}"; rm -rf "$work"' EXIT
