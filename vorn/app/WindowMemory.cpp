@@ -10,9 +10,9 @@
 
 namespace {
 
-// Long enough that a showing's frames, the pages loaded after it and a
-// hide's release of the window's graphics have all ended.
-constexpr int settledMs = 2000;
+// A pause in the frames as long as this: the showing, and what its pages
+// loaded after it, have been drawn.
+constexpr int settledMs = 500;
 
 void returnFreedMemory()
 {
