@@ -9,6 +9,7 @@
 #include "QuitAtSessionEnd.h"
 #include "RootDocument.h"
 #include "ShutdownOnQuit.h"
+#include "WindowMemory.h"
 
 #include "core/window/AccessoryConnectWindow.h"
 #include "core/pipeclient/AccessoryConnection.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         qDebug().noquote() << QString(65, QLatin1Char('-'));
     qDebug().noquote() << "Vorn App is running as " + vorn::core::applicationVersion() + "!";
 
+    sizeTextureAtlas();
     QApplication app(argc, argv);
     vorn::fonts::applyFontRule();
     const QuitAtSessionEnd sessionEnd;
@@ -161,6 +163,7 @@ int main(int argc, char* argv[])
 
     exitWhenRootFails(engine);
     engine.load(rootDocument());
+    returnFreedMemoryWhenSettled(engine);
 
     VornWebClient* webClient = VornWebClient::instance();
     requestServer->checkNetWork();

@@ -35,6 +35,9 @@ Item {
                                                    ? graphicsSettings.graphicsCirraTabImagePath
                                                    : graphicsSettings.graphicsTabImagePath
 
+    // The first step of the password recovery, as the sign-in pop-up opens it.
+    readonly property alias findPasswordPopup: passwordRecovery
+
     // The signed-in account, filled by the sign-in pop-up.
     property bool userLoginSuccess: false
     property string loginUserName: ""
@@ -253,9 +256,9 @@ Item {
 
     // A package that did not come, or one the updater refused to hand over.
     function showAppUpdateFailure() {
-        appPopup.close()
+        appUpdateOffer.close()
         // Whatever opens the pop-up next finds the offer, not the update that failed.
-        Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
+        Flow.offer(appUpdateOffer.need(), langSetting.haveAppVer, langSetting)
         downLoadPackageFailed.open()
         appUpdateDownloadFlag = false
     }
@@ -310,9 +313,9 @@ Item {
                     return
                 }
                 console.log("app has update when check.")
-                Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
-                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
-                appPopup.open()
+                Flow.offer(appUpdateOffer.need(), langSetting.haveAppVer, langSetting)
+                Flow.fillNotes(appUpdateOffer.need(), vornWebClient, "App", currentLang)
+                appUpdateOffer.open()
             } else if (result === 1) {
                 appNoUpdate.open()
                 console.log("app has no update when check.")
@@ -332,26 +335,26 @@ Item {
             appUpdateVer = appVer
         }
         function onShowAppFileSize(appFileSize) {
-            appPopup.sizeText = appFileSize
+            appUpdateOffer.need().sizeText = appFileSize
         }
         function onShowAppProgress(appProgressStr, appProgressDouble, time) {
-            Flow.progress(appPopup, appProgressStr, appProgressDouble, time)
+            Flow.progress(appUpdateOffer.need(), appProgressStr, appProgressDouble, time)
         }
         function onAppDownLoadResult(result) {
             if (result === 0 && appPackageRefused && !appUpdateDownloadFlag) {
                 // The tray's "Update now" for the package that the hand-off
                 // refused: it is downloaded again.
                 appPackageRefused = false
-                Flow.offer(appPopup, langSetting.haveAppVer, langSetting)
-                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
-                appPopup.open()
-                appPopup.downLoadClicked()
+                Flow.offer(appUpdateOffer.need(), langSetting.haveAppVer, langSetting)
+                Flow.fillNotes(appUpdateOffer.need(), vornWebClient, "App", currentLang)
+                appUpdateOffer.open()
+                appUpdateOffer.need().downLoadClicked()
             } else if (result === 0) {
                 appPackageRefused = false
-                Flow.downloaded(appPopup, langSetting)
-                Flow.fillNotes(appPopup, vornWebClient, "App", currentLang)
+                Flow.downloaded(appUpdateOffer.need(), langSetting)
+                Flow.fillNotes(appUpdateOffer.need(), vornWebClient, "App", currentLang)
                 appUpdateDownloadFlag = false
-                appPopup.open()
+                appUpdateOffer.open()
             } else {
                 showAppUpdateFailure()
             }
@@ -367,13 +370,12 @@ Item {
 
         function onAppUpdatingBegin() {
             mainWindow.show()
-            appUpdatePage.visible = true
-            appUpdatePage.timerRunning = true
+            appUpdatePage.need()
+            appUpdatePage.shown = true
         }
         // Nothing was handed over and the program goes on: the window is the user's again.
         function onAppUpdateFailed() {
-            appUpdatePage.visible = false
-            appUpdatePage.timerRunning = false
+            appUpdatePage.shown = false
             appPackageRefused = true
             showAppUpdateFailure()
         }
@@ -594,7 +596,8 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 accountImg = "../Resources/accountCircle.svg"
-                registerPopup.customImg = false
+                if (registerPopup.item)
+                    registerPopup.item.customImg = false
                 if (!userOpened) {
                     userOpened = true
                     userLoginPop.open()
@@ -614,66 +617,104 @@ Item {
         }
     }
 
-    CustomPopup {
+    // What the user has not opened yet is created at its first opening and
+    // kept from then on, with what it holds; the pop-ups that do something
+    // at their creation are created with the window.
+    Deferred {
         id: userExitLoginPopup
 
-        objectName: "userExitLoginPopup"
-        titleTextInput: langSetting.confirmToLogOut
-        textInput: langSetting.confirmToLogOutAccount
-        leftButtonVisible: true
-        leftButtonText: langSetting.logOut
-        rightButtonVisible: true
-        rightButtonText: langSetting.cancel
-        onAbrodDownLoad: mainItem.signOut()
-        onClosePopup: close()
+        sourceComponent: CustomPopup {
+            objectName: "userExitLoginPopup"
+            titleTextInput: langSetting.confirmToLogOut
+            textInput: langSetting.confirmToLogOutAccount
+            leftButtonVisible: true
+            leftButtonText: langSetting.logOut
+            rightButtonVisible: true
+            rightButtonText: langSetting.cancel
+            onAbrodDownLoad: mainItem.signOut()
+            onClosePopup: close()
+        }
     }
 
-    CustomPopup {
+    Deferred {
         id: updatePassPopup
 
-        objectName: "updatePassPopup"
-        titleTextInput: langSetting.changePassFinish
-        textInput: langSetting.useNewPassToLogin
-        singleButton: true
-        buttonTextInput: langSetting.sureBtn
+        sourceComponent: CustomPopup {
+            objectName: "updatePassPopup"
+            titleTextInput: langSetting.changePassFinish
+            textInput: langSetting.useNewPassToLogin
+            singleButton: true
+            buttonTextInput: langSetting.sureBtn
+        }
     }
 
     // The sign-in choice and the three registration steps.
-    CustomLoginChoosePopup { id: loginChoosePopup; objectName: "loginChoosePopup" }
-    CustomRegisterPopup { id: registerPopup; objectName: "registerPopup" }
-    CustomRegisterVerifyCodePopup { id: registerVerficationCodePopup; objectName: "registerVerficationCodePopup" }
-    CustomRegisterSetPassPopup { id: setPasswrdPpup; objectName: "setPasswrdPpup" }
+    Deferred { id: loginChoosePopup; sourceComponent: CustomLoginChoosePopup { objectName: "loginChoosePopup" } }
+    Deferred { id: registerPopup; sourceComponent: CustomRegisterPopup { objectName: "registerPopup" } }
+    Deferred {
+        id: registerVerficationCodePopup
+
+        sourceComponent: CustomRegisterVerifyCodePopup { objectName: "registerVerficationCodePopup" }
+    }
+    Deferred { id: setPasswrdPpup; sourceComponent: CustomRegisterSetPassPopup { objectName: "setPasswrdPpup" } }
 
     // The signed-in user's account.
-    CustomAccountDetailPopup { id: detailPop; objectName: "detailPop" }
+    Deferred { id: detailPop; sourceComponent: CustomAccountDetailPopup { objectName: "detailPop" } }
 
-    CustomFeedbackPopup { id: feedbackPopup; objectName: "feedbackPopup" }
+    Deferred {
+        id: feedbackPopup
+
+        function setFocus() {
+            need().setFocus()
+        }
+
+        sourceComponent: CustomFeedbackPopup { objectName: "feedbackPopup" }
+    }
+    // Asks for the wallpapers when it is created.
     CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
 
     // The sign-in screens. The sign-in pop-up also signs the remembered
     // account in when it is created.
     CustomLoginPopup { id: loginPopup }
-    CustomLoginFindPasswordPopup { id: findPasswordPopup }
-    CustomLoginVerifyCodePopup { id: loginVerficationCodePopup }
-    CustomLoginResetPopup { id: resetPasswordPopup }
+    // The password recovery's three steps read each other's state: they are
+    // created together, under the names they know each other by.
+    Deferred {
+        id: passwordRecovery
 
-    CustomUpdatePopup {
-        id: appPopup
+        sourceComponent: Item {
+            function open() {
+                findPasswordPopup.open()
+            }
 
-        objectName: "appPopup"
-        deviceType: "app"
-        titleInput: langSetting.haveAppVer
-        versionInput: "Vorn App " + appUpdateVer
-        downLoadTitleInput: langSetting.isUpdateing
-        packageNameText: appFileName
-        onAppDownLoadClick: {
-            vornWebClient.appUpdatePackagesDownLoad()
-            Flow.downloading(appPopup)
+            CustomLoginFindPasswordPopup { id: findPasswordPopup }
+            CustomLoginVerifyCodePopup { id: loginVerficationCodePopup }
+            CustomLoginResetPopup { id: resetPasswordPopup }
         }
-        onAppUpdateClick: {
-            Flow.updating(appPopup, langSetting.appUpdateing)
-            otaUpdater.appUpdateThread()
-            close()
+    }
+
+    // Made at its first offer; the pop-up's own document knows it by its
+    // name in here.
+    Deferred {
+        id: appUpdateOffer
+
+        sourceComponent: CustomUpdatePopup {
+            id: appPopup
+
+            objectName: "appPopup"
+            deviceType: "app"
+            titleInput: langSetting.haveAppVer
+            versionInput: "Vorn App " + appUpdateVer
+            downLoadTitleInput: langSetting.isUpdateing
+            packageNameText: appFileName
+            onAppDownLoadClick: {
+                vornWebClient.appUpdatePackagesDownLoad()
+                Flow.downloading(appPopup)
+            }
+            onAppUpdateClick: {
+                Flow.updating(appPopup, langSetting.appUpdateing)
+                otaUpdater.appUpdateThread()
+                close()
+            }
         }
     }
 
@@ -701,114 +742,132 @@ Item {
         }
     }
 
-    MessagePopup {
+    Deferred {
         id: mcuUpdateEorrorPopup
 
-        objectName: "mcuUpdateEorrorPopup"
-        titleTextInput: langSetting.updateFail
-        textInput: langSetting.mcuUpdateFail
+        sourceComponent: MessagePopup {
+            objectName: "mcuUpdateEorrorPopup"
+            titleTextInput: langSetting.updateFail
+            textInput: langSetting.mcuUpdateFail
+        }
     }
 
-    MessagePopup {
+    Deferred {
         id: downLoadPackageFailed
 
-        objectName: "downLoadPackageFailed"
-        titleTextInput: langSetting.downLoadPackageFailed
-        textInput: langSetting.downLoadPackageFailedText
+        sourceComponent: MessagePopup {
+            objectName: "downLoadPackageFailed"
+            titleTextInput: langSetting.downLoadPackageFailed
+            textInput: langSetting.downLoadPackageFailedText
+        }
     }
 
-    MessagePopup {
+    Deferred {
         id: noNetWorkPopup
 
-        objectName: "noNetWorkPopup"
-        titleTextInput: langSetting.noInterNetTitleText
-        textInput: langSetting.noInterNetText
+        sourceComponent: MessagePopup {
+            objectName: "noNetWorkPopup"
+            titleTextInput: langSetting.noInterNetTitleText
+            textInput: langSetting.noInterNetText
+        }
     }
 
-    MessagePopup {
+    Deferred {
         id: appNoUpdate
 
-        objectName: "appNoUpdate"
-        titleTextInput: langSetting.appNewTitle
-        textInput: langSetting.appNewText
+        sourceComponent: MessagePopup {
+            objectName: "appNoUpdate"
+            titleTextInput: langSetting.appNewTitle
+            textInput: langSetting.appNewText
+        }
     }
 
-    MessagePopup {
+    Deferred {
         id: noUpdatePopup
 
-        objectName: "noUpdatePopup"
-        titleTextInput: langSetting.noUpdateText
-        textInput: langSetting.isNewVersion
+        sourceComponent: MessagePopup {
+            objectName: "noUpdatePopup"
+            titleTextInput: langSetting.noUpdateText
+            textInput: langSetting.isNewVersion
+        }
     }
 
-    CustomPopup {
+    Deferred {
         id: graphicsMcuUpdatePopup
 
-        objectName: "graphicsMcuUpdatePopup"
-        titleTextInput: langSetting.graphicsMcuUpdateTitle
-        textInput: langSetting.graphicsMcuUpdateText
+        sourceComponent: CustomPopup {
+            id: graphicsMcuUpdateBox
 
-        // Sweeps across the pop-up again and again while it is open.
-        Rectangle {
-            id: graphicsMcuUpdateBar
+            objectName: "graphicsMcuUpdatePopup"
+            titleTextInput: langSetting.graphicsMcuUpdateTitle
+            textInput: langSetting.graphicsMcuUpdateText
 
-            objectName: "graphicsMcuUpdateBar"
-            x: -graphicsMcuUpdatePopup.leftPadding
-            y: 158 - graphicsMcuUpdatePopup.topPadding
-            height: 4
-            width: 0
-            color: "#1E95D4"
-        }
+            // Sweeps across the pop-up again and again while it is open.
+            Rectangle {
+                id: graphicsMcuUpdateBar
 
-        Timer {
-            id: graphicsMcuUpdateTimer
-
-            interval: 1
-            repeat: true
-            running: graphicsMcuUpdatePopup.opened
-            onTriggered: graphicsMcuUpdateBar.width = graphicsMcuUpdateBar.width >= 373 ? 0
-                                                                                      : graphicsMcuUpdateBar.width + 1
-            onRunningChanged: {
-                if (!running)
-                    graphicsMcuUpdateBar.width = 0
+                objectName: "graphicsMcuUpdateBar"
+                x: -graphicsMcuUpdateBox.leftPadding
+                y: 158 - graphicsMcuUpdateBox.topPadding
+                height: 4
+                width: 0
+                color: "#1E95D4"
             }
-        }
 
-        onOpened: graphicsMcuUpdateGivenUp = false
+            Timer {
+                id: graphicsMcuUpdateTimer
 
-        // The pop-up has no button: should the flash (three runs of the
-        // flasher at most, each within its own bound) not end, it gives the
-        // window back.
-        Timer {
-            id: graphicsMcuUpdateBound
+                interval: 1
+                repeat: true
+                running: graphicsMcuUpdateBox.opened
+                onTriggered: graphicsMcuUpdateBar.width = graphicsMcuUpdateBar.width >= 373 ? 0
+                                                                                          : graphicsMcuUpdateBar.width + 1
+                onRunningChanged: {
+                    if (!running)
+                        graphicsMcuUpdateBar.width = 0
+                }
+            }
 
-            objectName: "graphicsMcuUpdateBound"
-            interval: otaUpdater.graphicsMcuUpdatePopupBoundMs
-            running: graphicsMcuUpdatePopup.opened
-            onTriggered: {
-                console.log("graphics dock firmware update did not end in time.")
-                graphicsMcuUpdateGivenUp = true
-                graphicsMcuUpdatePopup.close()
-                mcuUpdateEorrorPopup.open()
+            onOpened: graphicsMcuUpdateGivenUp = false
+
+            // The pop-up has no button: should the flash (three runs of the
+            // flasher at most, each within its own bound) not end, it gives
+            // the window back.
+            Timer {
+                id: graphicsMcuUpdateBound
+
+                objectName: "graphicsMcuUpdateBound"
+                interval: otaUpdater.graphicsMcuUpdatePopupBoundMs
+                running: graphicsMcuUpdateBox.opened
+                onTriggered: {
+                    console.log("graphics dock firmware update did not end in time.")
+                    graphicsMcuUpdateGivenUp = true
+                    graphicsMcuUpdateBox.close()
+                    mcuUpdateEorrorPopup.open()
+                }
             }
         }
     }
 
-    AppUpdateingPage {
+    Deferred {
         id: appUpdatePage
 
-        objectName: "appUpdatePage"
-        anchors.fill: parent
-        z: 1
-        visible: false
-        timerRunning: false
+        // While the program is replaced.
+        property bool shown: false
 
-        // Nothing beneath can be reached while the program is replaced.
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            preventStealing: true
+        z: 1
+        sourceComponent: AppUpdateingPage {
+            objectName: "appUpdatePage"
+            visible: appUpdatePage.shown
+            timerRunning: appUpdatePage.shown
+
+            // Nothing beneath can be reached while the program is replaced.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
+                preventStealing: true
+            }
         }
     }
 
@@ -816,5 +875,23 @@ Item {
     component MessagePopup: CustomPopup {
         singleButton: true
         buttonTextInput: langSetting.sureBtn
+    }
+
+    // Made active at its first need and kept from then on.
+    component Deferred: Loader {
+        anchors.fill: parent
+        active: false
+
+        function need() {
+            active = true
+            return item
+        }
+        function open() {
+            need().open()
+        }
+        function close() {
+            if (active)
+                need().close()
+        }
     }
 }

@@ -79,6 +79,26 @@ BenchCase {
         settings.destroy()
     }
 
+    // A page beside the one shown has no size until it is chosen.
+    function test_picture_decoded_at_the_size_shown_data() {
+        return [ { tag: "dock", kind: "dock" }, { tag: "graphics", kind: "graphics" }, { tag: "zuno", kind: "zuno" } ]
+    }
+
+    function test_picture_decoded_at_the_size_shown(data) {
+        const page = open(data.kind, 0)
+        const image = picture(page)
+        wait(200)
+        verify(image.status !== Image.Loading, "nothing left to decode")
+        verify(image.implicitWidth <= 0, "decoded " + image.implicitWidth + " wide for a page without room")
+        page.parent.parent.width = 1100
+        tryCompare(image, "status", Image.Ready)
+        // About the size shown: fitting it, not the picture's own size.
+        verify(image.implicitWidth > 0 && image.implicitWidth <= 1.25 * image.width,
+               "decoded " + image.implicitWidth + " wide for " + image.width)
+        verify(image.implicitHeight <= 1.25 * image.height,
+               "decoded " + image.implicitHeight + " high for " + image.height)
+    }
+
     function test_stored_picture_checked_at_start_data() {
         return [
             { tag: "valid", valid: true, kept: true },

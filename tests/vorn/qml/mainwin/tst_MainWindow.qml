@@ -33,6 +33,20 @@ MainWindowCase {
         return [file.value(textKey, ""), file.value(pictureKey, "")]
     }
 
+    // What the user has not opened is made at its first need; what does
+    // something at its creation is made with the window.
+    function test_what_is_made_with_the_window() {
+        const host = createHost()
+        const later = ["userExitLoginPopup", "updatePassPopup", "loginChoosePopup", "registerPopup",
+                       "registerVerficationCodePopup", "setPasswrdPpup", "detailPop", "feedbackPopup",
+                       "findPasswordPopup", "loginVerficationCodePopup", "resetPasswordPopup",
+                       "mcuUpdateEorrorPopup", "downLoadPackageFailed", "noNetWorkPopup", "appNoUpdate",
+                       "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup"]
+        compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
+        for (const name of ["loginPopup", "wallpaperPopup", "mcuPopup", "userLoginPop"])
+            verify(part(host, name), name + " made with the window")
+    }
+
     function test_first_start_writes_the_built_in_tabs() {
         const host = createHost()
         compare(host.dataPath, installationFolder() + "/start_config.ini")

@@ -74,7 +74,7 @@ MainWindowCase {
 
     function test_account_picture_clears_the_custom_picture() {
         const host = createHost()
-        const step1 = part(host, "registerPopup")
+        const step1 = created(host, "registerPopup")
         step1.customImg = true
         mouseClick(part(host, "accountPicture"))
         compare(step1.customImg, false)

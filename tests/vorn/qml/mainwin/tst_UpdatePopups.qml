@@ -114,7 +114,7 @@ MainWindowCase {
     function test_refused_package_is_downloaded_again() {
         const host = createHost()
         const popup = offer(host)
-        const failed = part(host, "downLoadPackageFailed")
+        const failed = created(host, "downLoadPackageFailed")
         const downloads = () => bench.calls("vornWebClient.appUpdatePackagesDownLoad").length
         const refuse = () => {
             popup.updateClicked()
@@ -162,7 +162,7 @@ MainWindowCase {
     // is drawn 186 wide.
     function test_progress_maths(data) {
         const host = createHost()
-        const popup = part(host, "appPopup")
+        const popup = created(host, "appPopup")
         vornWebClient.showAppProgress("x", data.fraction, data.seconds)
         compare(popup.downLoadWidth, data.width)
         compare(popup.isLoadingText, data.minutes)
@@ -200,8 +200,9 @@ MainWindowCase {
         if (data.opens !== "")
             tryCompare(part(host, data.opens), "opened", true)
         wait(20)
-        verify(!part(host, "appPopup").visible)
-        verify(data.opens !== "" || !part(host, "appNoUpdate").visible)
+        const offered = part(host, "appPopup")
+        verify(!offered || !offered.visible)
+        verify(data.opens !== "" || !created(host, "appNoUpdate").visible)
     }
 
     function test_failed_or_aborted_download() {
@@ -267,7 +268,7 @@ MainWindowCase {
     function test_graphics_dock_update_popup(data) {
         bench.publish("FIRSTMODELLINK", data.word)
         const host = createHost()
-        const popup = part(host, "graphicsMcuUpdatePopup")
+        const popup = created(host, "graphicsMcuUpdatePopup")
         data.begin()
         if (!data.opens) {
             wait(20)
@@ -291,7 +292,7 @@ MainWindowCase {
     function test_graphics_dock_update_popup_has_an_end() {
         bench.publish("FIRSTMODELLINK", "graphics")
         const host = createHost()
-        const popup = part(host, "graphicsMcuUpdatePopup")
+        const popup = created(host, "graphicsMcuUpdatePopup")
         const bound = part(host, "graphicsMcuUpdateBound")
         compare(bound.interval, otaUpdater.graphicsMcuUpdatePopupBoundMs)
         bound.interval = 50

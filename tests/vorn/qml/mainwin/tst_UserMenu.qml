@@ -140,7 +140,29 @@ MainWindowCase {
         openMenu(host)
         mouseClick(part(host, "feedbackRow"))
         tryCompare(part(host, data.opens), "opened", true)
-        verify(!part(host, data.signedIn ? "loginChoosePopup" : "feedbackPopup").opened)
+        const other = part(host, data.signedIn ? "loginChoosePopup" : "feedbackPopup")
+        verify(!other || !other.opened)
+    }
+
+    // The pop-up is made at its first opening and kept: opened again, it
+    // holds what it was left with.
+    function test_reopened_popup_keeps_what_it_held() {
+        const host = createHost()
+        signIn(host.main, "bo", "bo@x.org")
+        verify(!part(host, "feedbackPopup"), "not made before it is opened")
+        const openFeedback = () => {
+            openMenu(host)
+            mouseClick(part(host, "feedbackRow"))
+            const popup = part(host, "feedbackPopup")
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+        const popup = openFeedback()
+        findChild(popup.contentItem, "inputField").text = "the fan is loud"
+        popup.close()
+        tryCompare(popup, "visible", false)
+        compare(openFeedback(), popup, "the same pop-up")
+        compare(findChild(popup.contentItem, "inputField").text, "the fan is loud")
     }
 
     function test_wallpaper_and_quit_rows() {
@@ -197,7 +219,7 @@ MainWindowCase {
     function test_sign_out_cancelled() {
         const host = createHost()
         signIn(host.main, "bo", "bo@x.org")
-        const confirm = part(host, "userExitLoginPopup")
+        const confirm = created(host, "userExitLoginPopup")
         // The sign-in pop-up looks for a stored sign-in when it is created.
         const looked = bench.count("CredentialManager.credentialExists")
         confirm.open()
@@ -219,7 +241,7 @@ MainWindowCase {
         shoot(host, "UserMenu-" + data.tag + "-english", 0)
         bench.useLanguage("Chinese")
         shoot(host, "UserMenu-" + data.tag + "-chinese", 0)
-        const pass = part(host, "updatePassPopup")
+        const pass = created(host, "updatePassPopup")
         if (data.signedIn) {
             pass.open()
             shoot(host, "UserMenu-password-changed-chinese", 0)

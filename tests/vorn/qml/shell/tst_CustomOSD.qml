@@ -42,6 +42,15 @@ BenchCase {
         shoot(osd, "CustomOSD-" + data.tag.replace(/ /g, "-"), 0)
     }
 
+    // The window is there from the start, for the back end to find by its
+    // name; its message box is made at the first message.
+    function test_message_box_made_at_the_first_message() {
+        compare(osd.objectName, "osdWindow")
+        verify(!findChild(osd, "osdText"), "made before any message")
+        osd.showMessage("Mode X", "../Resources/Zuno/ZunoModeKey1.svg")
+        compare(findChild(osd, "osdText").text, "Mode X")
+    }
+
     function test_mode_key_signal_shows_the_message_and_it_hides_later() {
         zunoFunctionSetting.modeKeyPressed("均衡模式", "../Resources/Zuno/ZunoModeKey2.svg")
         verify(osd.visible)

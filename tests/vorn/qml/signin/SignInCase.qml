@@ -11,7 +11,7 @@ MainWindowCase {
     }
 
     function popup(host, name) {
-        return part(host, name)
+        return created(host, name)
     }
 
     function openLogin(host, method) {

@@ -138,7 +138,9 @@ Item {
             smooth: true
             sourceSize.width: width
             sourceSize.height: height
-            source: page.storedPicture
+            // A page not shown yet has no size: a negative one would decode
+            // the picture at its full size; it is decoded once it has room.
+            source: width > 0 && height > 0 ? page.storedPicture : ""
             opacity: page.normalize(680, 560, page.width)
         }
     }

@@ -1,8 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
-import "fontRule.js" as FontRule
 
 // The on-screen display of the Zuno mode key: a small window of its own near
 // the bottom of the screen that shows a picture and a text for 3 seconds,
@@ -64,55 +60,23 @@ Window {
         }
     }
 
-    Popup {
+    // The message box and the controls and effects it draws with are
+    // created at the first message, not with the window at the start.
+    Loader {
         id: osdPopup
 
-        width: 150
-        height: 100
-        padding: 1
-        modal: true
-        dim: false
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
+        readonly property var popup: item
 
-        background: Rectangle {
-            color: "#F2F3F4"
-            radius: 10
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: "#60000000"
-                radius: 20
-                samples: 20
-                horizontalOffset: 0
-                verticalOffset: 10
-            }
+        active: false
+        source: "OsdPopup.qml"
+
+        function open() {
+            active = true
+            popup.open()
         }
-
-        contentItem: Item {
-            Image {
-                objectName: "osdImage"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 12
-                width: 36
-                height: 36
-                source: osdWindow.picture
-                sourceSize.width: width
-                sourceSize.height: height
-                smooth: true
-            }
-
-            Text {
-                objectName: "osdText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.6
-                text: osdWindow.message
-                color: "#333333"
-                font.pixelSize: 14
-                font.weight: Font.Normal
-                font.family: FontRule.family(langSetting.loadDate)
-                textFormat: Text.RichText
-                verticalAlignment: Text.AlignVCenter
-            }
+        function close() {
+            if (popup)
+                popup.close()
         }
     }
 }
