@@ -36,7 +36,7 @@ SignInCase {
 
     function test_places(data) {
         const host = createHost()
-        const popup = part(host, data.popup)
+        const popup = created(host, data.popup)
         popup.open()
         tryCompare(popup, "opened", true)
         const inset = data.inContent ? stylePopup.padding : 0
@@ -65,7 +65,7 @@ SignInCase {
         const host = createHost()
         for (const language of ["Japanese", "English"]) {
             bench.useLanguage(language)
-            const popup = part(host, data.popup)
+            const popup = created(host, data.popup)
             popup.open()
             tryCompare(popup, "opened", true)
             shoot(popup.background, "Places-" + data.popup + "-" + language.toLowerCase())
