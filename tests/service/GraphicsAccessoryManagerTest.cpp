@@ -232,6 +232,7 @@ TEST_F(GraphicsCardEventRace, EventRaisedJustAfterAnEmptyReadIsHandledNextPass)
     EXPECT_EQ(ask("get 0x04A4"), std::to_string(ec::APP_EVENT_GPU_DISENGAGE));
     EXPECT_TRUE(timeline().isEmpty());
 
+    devices->start = std::nullopt; // the flow's times count from its first step
     manager.handleEcAppEvent();
     EXPECT_TRUE(log.hasLine("GraphicsActive_log & GraphicsDisengaged_log: ecAppEvent is 0x11."));
     EXPECT_EQ(timeline(), disengaged());
