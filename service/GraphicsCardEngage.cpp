@@ -129,8 +129,9 @@ void GraphicsAccessoryManager::handleEcAppEvent()
         qDebug() << "GraphicsActive_log & GraphicsDisengaged_log: read ecAppEvent failed.";
         return;
     }
-    // Cleared after every read, also without an event, so that none is seen twice.
-    if (hal().writeXdata(ec::XEC_APP_EVENT, ec::APP_EVENT_NONE) != 0)
+    // Cleared only when there is an event: clearing an empty register would wipe
+    // one the EC raises between the read and the write.
+    if (event != ec::APP_EVENT_NONE && hal().writeXdata(ec::XEC_APP_EVENT, ec::APP_EVENT_NONE) != 0)
         qDebug() << "GraphicsActive_log & GraphicsDisengaged_log: clear ecAppEvent failed.";
     switch (event) {
     case ec::APP_EVENT_GPU_DISENGAGE:

@@ -16,6 +16,15 @@ struct NoAnswerKnob {
     int remaining = kForever; // xdata reads left without an answer
 };
 
+// An event the EC raises right after the host's next read of one register,
+// before the host's next access: once.
+struct EventAfterReadKnob {
+    bool active = false;
+    std::uint16_t address = 0;
+    std::uint8_t code = 0;
+    std::uint8_t data = 0;
+};
+
 // How the flash interface and its SPI chip misbehave.
 struct FlashKnobs {
     int ackByte = 0x33;         // the answer to 0xDC; -1: none at all (no OBF)
@@ -37,6 +46,7 @@ struct EcKnobs {
     bool ibfStuck = false;     // IBF stays set, bytes are never taken
     bool dead = false;         // every read gives 0xFF, writes vanish
     NoAnswerKnob noAnswer;     // xdata reads that produce no output byte
+    EventAfterReadKnob eventAfterRead;
     int powerLimitOffset = 0;  // read-back registers = limit + offset
     bool controlStuck = false; // writes to the power-limit control are ignored
     int commandBusyReads = 0;  // reads of the application command that still show the code

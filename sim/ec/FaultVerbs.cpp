@@ -65,6 +65,23 @@ VerbAnswer noAnswer(EcModel& model, const Args& args)
     return done();
 }
 
+// event-after-read ADDRESS CODE [DATA]: the EC raises the event just after the next read of ADDRESS.
+VerbAnswer eventAfterRead(EcModel& model, const Args& args)
+{
+    ArgReader in(args);
+    EventAfterReadKnob knob;
+    knob.active = true;
+    knob.address = in.address(0);
+    knob.code = in.byte(1);
+    knob.data = args.size() > 2 ? in.byte(2) : 0;
+    if (!in.ok())
+        return in.failure();
+    if (knob.code == 0)
+        return fail("event 0 is no event");
+    model.knobs().eventAfterRead = knob;
+    return done();
+}
+
 VerbAnswer powerLimitOffset(EcModel& model, const Args& args)
 {
     ArgReader in(args);
@@ -96,6 +113,7 @@ const std::vector<Verb>& faultVerbs()
         {"ibf-stuck", 1, 1, "ibf-stuck on|off", switchKnob<&EcKnobs::ibfStuck>},
         {"take-late", 2, 2, "take-late BYTE MS", takeLate},
         {"no-answer", 1, 2, "no-answer ADDRESS|all [COUNT|forever] | no-answer off", noAnswer},
+        {"event-after-read", 2, 3, "event-after-read ADDRESS CODE [DATA]", eventAfterRead},
         {"pl-offset", 1, 1, "pl-offset OFFSET", powerLimitOffset},
         {"ctrl-stuck", 1, 1, "ctrl-stuck on|off", switchKnob<&EcKnobs::controlStuck>},
         {"cmd-busy", 1, 1, "cmd-busy COUNT|forever", countKnob<&EcKnobs::commandBusyReads, true>},

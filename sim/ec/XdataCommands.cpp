@@ -45,6 +45,8 @@ EcCommandProtocol::Step XdataCommands::dataByte(std::uint8_t value, EcOutput& ou
         if (answered)
             output.put(read);
         m_observation.xdata.add({false, m_state.address, read, answered});
+        if (answered)
+            raiseEventAfterRead(m_state.address);
         return Step::Done;
     }
     m_xdata.hostWrite(m_state.address, value);
@@ -60,6 +62,15 @@ bool XdataCommands::answers(std::uint16_t address)
     if (knob.remaining > 0 && --knob.remaining == 0)
         knob.active = false;
     return false;
+}
+
+void XdataCommands::raiseEventAfterRead(std::uint16_t address)
+{
+    EventAfterReadKnob& knob = m_knobs.eventAfterRead;
+    if (!knob.active || knob.address != address)
+        return;
+    knob.active = false;
+    m_xdata.queueEvent(knob.code, knob.data);
 }
 
 } // namespace vorn::ecsim

@@ -28,6 +28,7 @@ public:
 
 private:
     bool answers(std::uint16_t address);
+    void raiseEventAfterRead(std::uint16_t address);
 
     XdataCommandState& m_state;
     XdataSpace& m_xdata;

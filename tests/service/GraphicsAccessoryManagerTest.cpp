@@ -212,6 +212,36 @@ TEST_P(GraphicsCardFlows, RunsAsSpecified)
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsCardFlows, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+using GraphicsCardEventRace = GraphicsCardFixture;
+
+// The EC raises the dock's key between the service's read of an empty event
+// register and its next access: the event must survive for the next pass.
+TEST_F(GraphicsCardEventRace, EventRaisedJustAfterAnEmptyReadIsHandledNextPass)
+{
+    prepare(card(true), ec::ACCESSORY_GRAPHICS, {}, 1);
+    manager.gpuActiveStatusFlag = true;
+    manager.gpuActiveProcessDoneFlag = true;
+    devices->waitForPushBeforeDisable = true;
+    run(QStringLiteral("event-after-read 0x04A4 %1 %2")
+            .arg(ec::APP_EVENT_GPU_DISENGAGE)
+            .arg(ec::APP_EVENT_DATA_BY_KEY)
+            .toLatin1()
+            .constData());
+
+    manager.handleEcAppEvent();
+    EXPECT_EQ(ask("get 0x04A4"), std::to_string(ec::APP_EVENT_GPU_DISENGAGE));
+    EXPECT_TRUE(timeline().isEmpty());
+
+    devices->start = std::nullopt; // the flow's times count from its first step
+    manager.handleEcAppEvent();
+    EXPECT_TRUE(log.hasLine("GraphicsActive_log & GraphicsDisengaged_log: ecAppEvent is 0x11."));
+    EXPECT_EQ(timeline(), disengaged());
+    EXPECT_EQ(dialogFlags(), QStringList{kQuestion});
+    EXPECT_EQ(ask("get 0x04A4"), "0");
+    EXPECT_FALSE(manager.gpuActiveStatusFlag);
+    EXPECT_TRUE(ecLockFree());
+}
+
 using GraphicsCardResume = GraphicsCardFixture;
 
 // The engage after a resume waits 2000 ms in the main thread, then runs on a

@@ -194,6 +194,22 @@ TEST(HostInterface, NoAnswerForOneAddressCountsDownOrLastsForEver)
     EXPECT_EQ(model.observation().errors.total(), 0u);
 }
 
+// The event shows only after the read of its address has given its old value, and once.
+TEST(HostInterface, EventAfterReadIsRaisedOnceJustAfterThatRead)
+{
+    EcModel model;
+    test::HostSequence host(model);
+
+    run(model, "event-after-read 0x04A4 0x11 4");
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT_DATA), 0); // another address leaves it waiting
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT), 0);
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT), 0x11);
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT_DATA), 4);
+    ASSERT_EQ(host.writeXdata(ec::XEC_APP_EVENT, 0), 0);
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT), 0);
+    EXPECT_EQ(host.read(ec::XEC_APP_EVENT), 0);
+}
+
 TEST(HostInterface, ResetReturnsToPowerOn)
 {
     EcModel model;

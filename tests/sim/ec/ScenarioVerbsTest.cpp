@@ -52,6 +52,7 @@ TEST(ScenarioVerbs, BadInputIsRefusedAndChangesNothing)
         "set 0x04AB 5", "set 0x06A7 1", "get", "eeprom 0x33 0x100", "event 0", "pc battery",
         "pc charging 2", "pc voltage 1", "preset", "accessory 4 colour 1 2", "accessory 4 hue 1",
         "take-polls forever", "ibf-stuck maybe", "no-answer 0x050F -2", "pl-offset 300",
+        "event-after-read 0x04A4 0", "event-after-read 0x04A4",
         "eeprom-error 0x1FF", "trace x", "reset everything", "fly", "set 0x 1",
     };
     EcModel model;
