@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <mutex>
+#include <set>
+
 #include <unistd.h>
 
 namespace vorn::programs {
@@ -67,6 +70,21 @@ void endWithWhatItStarted(QProcess& process)
         process.kill();
         process.waitForFinished();
     }
+}
+
+void keepUntilEnded(QProcess& process)
+{
+    // Never destroyed: what is left running outlives us.
+    static auto* const guard = new std::mutex;
+    static auto* const left = new std::set<QProcess*>;
+    {
+        const std::lock_guard<std::mutex> hold(*guard);
+        left->insert(&process);
+    }
+    QObject::connect(&process, &QProcess::finished, &process, [&process] {
+        const std::lock_guard<std::mutex> hold(*guard);
+        left->erase(&process);
+    });
 }
 
 } // namespace vorn::programs

@@ -30,4 +30,9 @@ void runWithWhatItStarts(QProcess& process);
 // Ends the running program of runWithWhatItStarts and everything it started.
 void endWithWhatItStarted(QProcess& process);
 
+// A started process that is left to run on, its object deleted only once it
+// has ended: deleting it earlier would kill the program. Until then the
+// object is held where it can still be found, also when we end first.
+void keepUntilEnded(QProcess& process);
+
 } // namespace vorn::programs

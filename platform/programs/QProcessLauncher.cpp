@@ -20,6 +20,7 @@ void releaseWhenEnded(std::unique_ptr<QProcess> process)
 {
     QProcess* left = process.release();
     QObject::connect(left, &QProcess::finished, left, &QObject::deleteLater);
+    keepUntilEnded(*left);
     if (const QCoreApplication* application = QCoreApplication::instance())
         left->moveToThread(application->thread());
 }

@@ -118,6 +118,7 @@ int flashBios(const std::shared_ptr<BiosRun>& run, vorn::programs::FlasherLock& 
     if (!endedWithinBound(*run)) {
         qWarning() << "BIOS flash utility still runs after its time; it is left running, no other starts, and "
                       "its result is reported when it ends.";
+        vorn::programs::keepUntilEnded(process);
         auto* reader = new QTimer(&process);
         QObject::connect(reader, &QTimer::timeout, &process, [run] { takeOutput(*run); });
         reader->start(vorn::programs::OutputFile::readIntervalMs);
