@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <utility>
 
 namespace vorn::websim {
 
@@ -28,6 +29,7 @@ void AccountStore::load(const Fixture& fixture)
     m_sent.clear();
     m_issued.clear();
     m_allowed.clear();
+    m_nextCode.clear();
     const QJsonArray accounts = fixture.document(QStringLiteral("accounts")).value(QStringLiteral("accounts")).toArray();
     for (const QJsonValue& value : accounts) {
         const QJsonObject entry = value.toObject();
@@ -71,7 +73,9 @@ QString AccountStore::send(const QString& channel, const QString& target, const 
                            const QString& email)
 {
     // Four digits, as the code screens take them.
-    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'));
+    const QString code = m_nextCode.isEmpty()
+        ? QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'))
+        : std::exchange(m_nextCode, QString());
     const SentCode sent{channel, target, verificationType, email, code};
     m_sent.append(sent);
     m_issued.append({sent, false});

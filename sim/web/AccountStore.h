@@ -53,6 +53,9 @@ public:
     // match is used up and its sending returned.
     bool useCode(const QString& target, const QString& code, SentCode* matched);
     QList<SentCode> sent() const { return m_sent; }
+    // The code the next sending gives instead of a random one, so that a
+    // test can pick one that no other number of what it watches could match.
+    void setNextCode(const QString& code) { m_nextCode = code; }
 
     void grant(const QString& email, Grant grant);
     // Whether a passed check allowed this for the account; used up when so.
@@ -72,6 +75,7 @@ private:
     QList<SentCode> m_sent;
     QList<Issued> m_issued;
     QList<Allowed> m_allowed;
+    QString m_nextCode;
 };
 
 } // namespace vorn::websim

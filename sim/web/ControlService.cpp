@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace vorn::websim {
@@ -124,6 +125,14 @@ ControlService::ControlService(WebSim& sim, QByteArray secret) : m_secret(std::m
                                     {"email", sent.email},
                                     {"code", sent.code}});
         return json(list);
+    });
+    m_routes.add("POST", QStringLiteral("/codes/next"), [&sim](const HttpRequest& request, const QStringList&) {
+        const QString code = jsonObject(request.body).value(QStringLiteral("code")).toString();
+        static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        if (!fourDigits.match(code).hasMatch())
+            return failure(400, QStringLiteral("a code is four digits"));
+        sim.service().withState([&code](ServiceState& state) { state.accounts.setNextCode(code); });
+        return json(QJsonObject{});
     });
     m_routes.add("GET", QStringLiteral("/status"), [&sim](const HttpRequest&, const QStringList&) {
         return json(QJsonObject{{"port", sim.port()}, {"connections", sim.connectionsAccepted()}});

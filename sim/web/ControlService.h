@@ -15,6 +15,7 @@
 //   POST   /reset      the fixture as read, no tokens, scripts or records
 //   GET    /codes      verification codes "sent": [{"channel", "target",
 //                       "verificationType", "email", "code"}], oldest first
+//   POST   /codes/next {"code": four digits}: the code the next sending gives
 //   GET    /status     {"port", "connections"}
 
 #include "web/HttpMessage.h"

@@ -148,6 +148,7 @@ xdotool type --delay 40 "44"
 panel 205 108 # the number field
 xdotool type --delay 20 "7700900123"
 shot 05-new-phone
+next_code_unsaid || fail "the stand-in took no code"
 bottom_button 322 # Continue
 wait_until 1800 sms_sent || fail "no SMS code was sent for the new number"
 code=$(sent_code "44 7700900123" reset_phone_sms)
@@ -202,6 +203,6 @@ shot 11-signed-in-again
 for secret in "$old_password" "$new_password"; do
   never_said "$secret" || fail "a password reached the log"
 done
-never_said -w "$code" || fail "the SMS code reached the log"
+never_said_number "$code" || fail "the SMS code reached the log"
 
 step "Done"

@@ -386,13 +386,30 @@ said_line() {
 
 # Whether Vorn's log holds the text nowhere. A log grep cannot read fails as
 # one that holds it: grep ends with 2 then, not with 1.
-# With -w, the text only as a word of its own: a four-digit code stands by
-# chance inside the log's longer numbers and names (a serial, a size).
 never_said() {
-  local status=0 options=(-qF)
-  [ "$1" != -w ] || { options+=(-w); shift; }
-  grep "${options[@]}" -- "$1" "$vorn_log" || status=$?
+  local status=0
+  grep -qF -- "$1" "$vorn_log" || status=$?
   [ "$status" -eq 1 ]
+}
+
+# Whether Vorn's log holds the number nowhere as a number of its own, neither
+# plain nor in a form body's percent-escapes. A log that cannot be read fails
+# as one that holds it.
+never_said_number() {
+  python3 - "$1" "$vorn_log" <<'EOF'
+import re, sys, urllib.parse
+text = urllib.parse.unquote(open(sys.argv[2], errors="replace").read())
+sys.exit(1 if re.search(r"(?<![0-9])" + re.escape(sys.argv[1]) + r"(?![0-9])", text) else 0)
+EOF
+}
+
+# Has the service's next code be one that Vorn's log does not hold yet: a
+# four-digit code may stand there by chance (a driver version, a year, a
+# size), and a later find of this one then is the code's own.
+next_code_unsaid() {
+  local code
+  until code=$(printf '%04d' $((RANDOM % 10000))) && never_said_number "$code"; do :; done
+  websim_control /codes/next -X POST -H "Content-Type: application/json" --data "{\"code\":\"$code\"}" >/dev/null
 }
 
 times_said() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_TRUE(QJsonDocument::fromJson(control("GET", "/received").body).array().isEmpty());
     EXPECT_EQ(control("POST", "/scripts", {{"envelope", QJsonObject{}}}).status, 400) << "a script needs a path";
 
+    EXPECT_EQ(control("POST", "/codes/next", {{"code", "12345"}}).status, 400) << "a code is four digits";
+    ASSERT_EQ(control("POST", "/codes/next", {{"code", "0417"}}).status, 200);
     client.send(RawHttpClient::request(
         "POST", "/terminaluser/sendVerifyCodeEmail",
         "data=" + QUrl::toPercentEncoding(R"({"email":"new@example.com","verificationType":"register_email"})"),
@@ -69,8 +72,8 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     const QJsonArray codes = QJsonDocument::fromJson(control("GET", "/codes").body).array();
     ASSERT_EQ(codes.size(), 1);
     EXPECT_EQ(codes[0]["target"].toString(), "new@example.com");
-    const QByteArray code = codes[0]["code"].toString().toLatin1();
-    EXPECT_EQ(code.size(), 4);
+    const QString code = codes[0]["code"].toString();
+    EXPECT_EQ(code, "0417");
 
     ASSERT_TRUE(m_daemon.terminate());
     EXPECT_EQ(m_daemon.process().exitStatus(), QProcess::NormalExit);
@@ -79,7 +82,8 @@ TEST_F(WebSimDaemonTest, ServesTheFixtureIsScriptedThroughItsControlPortAndLogsN
     EXPECT_TRUE(log.contains("POST /app/upgrade/ec/check -> 200"));
     EXPECT_FALSE(log.contains("sample-service-password"));
     EXPECT_FALSE(log.contains(token));
-    EXPECT_FALSE(log.contains(code));
+    // As a number of its own, not a part of a longer one.
+    EXPECT_FALSE(QString::fromUtf8(log).contains(QRegularExpression("(^|\\D)" + code + "(\\D|$)")));
 }
 
 // What it received holds the users' passwords and tokens: only the run's
