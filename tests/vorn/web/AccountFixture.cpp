@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -31,10 +32,13 @@ void AccountFixture::TearDown()
     m_spies.clear();
     const QStringList lines = log->lines();
     for (const QString& text : std::as_const(m_secrets)) {
-        // Also as a form body carries it.
-        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
+        // Also as a form body carries it; a code only as a number of its own,
+        // not as four digits of a phone number or a size.
+        const QRegularExpression secret((QStringLiteral("(?<![0-9])") + QRegularExpression::escape(text) +
+                                         QStringLiteral("(?![0-9])")));
         for (const QString& line : lines)
-            EXPECT_FALSE(line.contains(text) || line.contains(encoded)) << "a secret in the log: " << line.toStdString();
+            EXPECT_FALSE(line.contains(secret) || QUrl::fromPercentEncoding(line.toUtf8()).contains(secret))
+                << "a secret in the log: " << line.toStdString();
     }
     log.reset();
     WebClientFixture::TearDown();
