@@ -92,7 +92,8 @@ TEST_F(AccountFlowsTest, RecoveryByEmailNeedsItsPassedCheck)
               QStringList{"userEmailOrPhoneIsRegisteredForFindPass"});
     answer([&] { client->sendVerifyCodeEmailRequestThread(adaEmail, 2); },
            "User_Login: Send email verify code successed.");
-    EXPECT_EQ(answer([&] { client->checkEmailVerificationCodeForFindPasswordRequestThread(adaEmail, "0000"); },
+    const QString wrong = code(adaEmail) == "0000" ? "0001" : "0000";
+    EXPECT_EQ(answer([&] { client->checkEmailVerificationCodeForFindPasswordRequestThread(adaEmail, wrong); },
                      "User_Login: check email verification code for find password with error result: -1"),
               QStringList{"userEmailOrPhoneVerifyCodeErrorForFindPass"});
     answer([&] { client->sendVerifyCodeEmailRequestThread(adaEmail, 2); },
