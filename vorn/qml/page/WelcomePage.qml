@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import "../component/fontRule.js" as FontRule
 import "windowSize.js" as WindowSize
 
@@ -25,8 +24,10 @@ Item {
         sourceSize.height: height
     }
 
-    // A blue tail runs round a pale ring: a conical gradient clipped to the
-    // ring turns once every 800 ms, with a dot at its head.
+    // A blue tail runs round a pale ring: the ring is stroked with a conical
+    // gradient that turns once every 800 ms, with a dot at its head. Drawn on
+    // a canvas, so that the first frame does not wait for the graphical
+    // effects' module and shaders.
     Item {
         id: busyRing
 
@@ -36,8 +37,6 @@ Item {
         height: 56
 
         Rectangle {
-            id: ringShape
-
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
@@ -48,12 +47,22 @@ Item {
         Item {
             anchors.fill: parent
 
-            ConicalGradient {
+            Canvas {
                 anchors.fill: parent
-                source: ringShape
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#F2F3F4" }
-                    GradientStop { position: 1.0; color: "#60B5E2" }
+                onPaint: {
+                    const context = getContext("2d")
+                    const middle = width / 2
+                    const ringWidth = 5
+                    // Counter-clockwise from 12 o'clock: blue at the head, pale at the tail's end.
+                    const gradient = context.createConicalGradient(middle, middle, Math.PI / 2)
+                    gradient.addColorStop(0.0, "#60B5E2")
+                    gradient.addColorStop(1.0, "#F2F3F4")
+                    context.reset()
+                    context.lineWidth = ringWidth
+                    context.strokeStyle = gradient
+                    context.beginPath()
+                    context.arc(middle, middle, middle - ringWidth / 2, 0, 2 * Math.PI)
+                    context.stroke()
                 }
             }
 
