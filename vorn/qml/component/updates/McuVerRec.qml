@@ -180,6 +180,21 @@ Item {
         mcuUpdateExpander.btnText = langSetting.updateNow
     }
 
+    // A version the service reports: the button can be used from then on.
+    function showReportedVersion(mcuVer) {
+        mcuUpdateExpander.hoverOn = true
+        mcuUpdateExpander.btnEnabled = true
+        mcuVersionText.text = mcuVer
+    }
+
+    // What a report before this card was made set (a FirmwareVersionRecord).
+    function showRecorded(record) {
+        if (record.reported)
+            showReportedVersion(record.version)
+        else if (record.asked)
+            mcuVersionText.text = record.version
+    }
+
     Connections {
         target: pipeClient
 
@@ -188,9 +203,7 @@ Item {
         }
         function onChangeMcuVerText(mcuVer) {
             console.log("onChangeMcuVerText mcuVer: " + mcuVer)
-            mcuUpdateExpander.hoverOn = true
-            mcuUpdateExpander.btnEnabled = true
-            mcuVersionText.text = mcuVer
+            card.showReportedVersion(mcuVer)
         }
         // The service would not enter the update mode: the updater reports
         // nothing then, so this is the update's failure.
