@@ -8,7 +8,7 @@ BenchCase {
     name: "AccessoryInfoCards"
 
     Component { id: dockComponent; DockDeviceInfoRec { x: 20; y: 20; record: DockInfoRecord {} } }
-    Component { id: graphicsComponent; GraphicsInfoRec { x: 20; y: 20; record: GraphicsInfoRecord {} } }
+    Component { id: graphicsComponent; GraphicsInfoRec { x: 20; y: 20; graphicsRecord: GraphicsInfoRecord {} } }
     Component { id: zunoComponent; ZunoDeviceInfoRec { x: 20; y: 20; record: ZunoInfoRecord {} } }
 
     function component(kind) {

@@ -40,13 +40,15 @@ BenchCase {
     function given(name) {
         const records = recordsOf(name)
         const cards = {
-            DockDeviceInfoRec: records.info, GraphicsInfoRec: records.info, ZunoDeviceInfoRec: records.info,
+            DockDeviceInfoRec: records.info, ZunoDeviceInfoRec: records.info,
             DockProductDetailRec: records.detail, GraphicsDetailRec: records.detail,
             ZunoProductDetailRec: records.detail, ProductDetailCard: records.detail,
             DockLedRec: records.led, GraphicsRGBRec: records.rgb,
         }
         if (name.startsWith("Vorn") && name.endsWith("Component"))
             return { pageRecords: records }
+        if (name === "GraphicsInfoRec")
+            return { graphicsRecord: records.info }
         return name in cards ? { record: cards[name] } : {}
     }
 

@@ -10,7 +10,7 @@ Item {
 
     // The page's records (DockPageRecords and the like): the cards find
     // their own in it.
-    property QtObject pageRecords
+    property PageRecords pageRecords
     property real titleWidth: 216
     // Where the column of cards ends, for the picture panel beside it.
     property real columnRight: 0

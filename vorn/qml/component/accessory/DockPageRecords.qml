@@ -1,9 +1,8 @@
 import QtQml
 
-// What the dock page shows that comes before the page is made: the main
-// window holds these from the start and makes the page at its first showing.
-QtObject {
-    readonly property PageRecord page: PageRecord {
+// What the dock page shows that comes before the page is made.
+PageRecords {
+    page: PageRecord {
         category: "DockData"
         titleKey: "dockText"
         builtInTitle: "Vorn Dock"
@@ -19,5 +18,4 @@ QtObject {
     readonly property DockInfoRecord info: DockInfoRecord {}
     readonly property DockDetailRecord detail: DockDetailRecord {}
     readonly property DockLedRecord led: DockLedRecord {}
-    readonly property FirmwareVersionRecord firmware: FirmwareVersionRecord {}
 }

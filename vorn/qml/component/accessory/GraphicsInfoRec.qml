@@ -1,10 +1,12 @@
 import QtQuick
 
 // The graphics-dock page's device information, for both generations of the
-// dock: name, model and the graphics card inside, from its record (a
-// GraphicsInfoRecord).
+// dock: name, model and the graphics card inside, from its record.
 AccessoryInfoCard {
-    readonly property var gpuModel: record.gpuModel
+    property GraphicsInfoRecord graphicsRecord
+    readonly property var gpuModel: graphicsRecord.gpuModel
+
+    record: graphicsRecord
 
     iconSource: "../Resources/inforgraphics.svg"
     labels: [langSetting.deviceName, langSetting.deviceModel, langSetting.gpuModel]

@@ -1,12 +1,11 @@
 import QtQml
 import "attachedGraphics.js" as AttachedGraphics
 
-// What the graphics-dock page shows that comes before the page is made: the
-// main window holds these from the start and makes the page at its first
-// showing. Both generations share the page; it takes the product data of the
-// generation that is attached.
-QtObject {
-    readonly property PageRecord page: PageRecord {
+// What the graphics-dock page shows that comes before the page is made. Both
+// generations share the page; it takes the product data of the generation
+// that is attached.
+PageRecords {
+    page: PageRecord {
         category: "GraphicsData"
         titleKey: "graphicsText"
         builtInTitle: "Vorn Graphics"
@@ -21,5 +20,4 @@ QtObject {
     readonly property GraphicsInfoRecord info: GraphicsInfoRecord {}
     readonly property GraphicsDetailRecord detail: GraphicsDetailRecord {}
     readonly property GraphicsRGBRecord rgb: GraphicsRGBRecord {}
-    readonly property FirmwareVersionRecord firmware: FirmwareVersionRecord {}
 }

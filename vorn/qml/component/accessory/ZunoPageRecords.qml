@@ -1,9 +1,9 @@
 import QtQml
 
 // What the Zuno page shows that comes from the product data and the
-// service: the main window holds these from the start.
-QtObject {
-    readonly property PageRecord page: PageRecord {
+// service.
+PageRecords {
+    page: PageRecord {
         category: "ZunoData"
         titleKey: "zunoText"
         builtInTitle: "Vorn Zuno"
@@ -19,5 +19,4 @@ QtObject {
 
     readonly property ZunoInfoRecord info: ZunoInfoRecord {}
     readonly property ZunoDetailRecord detail: ZunoDetailRecord {}
-    readonly property FirmwareVersionRecord firmware: FirmwareVersionRecord {}
 }
