@@ -79,7 +79,9 @@ MainWindowCase {
         vornWebClient.productInfoUpdateResult(2)
         data.report()
         pipeClient.changeMcuVerText("V7.1")
-        verify(part(host, data.page) === null, "attaching and reports make no page")
+        bench.useLanguage("Chinese")
+        appInfo.changeLanguageToQml()
+        verify(part(host, data.page) === null, "attaching, reports and a language switch make no page")
 
         mouseClick(part(host, data.tab))
         const page = part(host, data.page)
@@ -92,7 +94,9 @@ MainWindowCase {
         compare(data.reported(page), data.expected)
         const version = findChild(page, "mcuVersionText")
         compare(version.text, "V7.1")
-        verify(findChild(page, "mcuUpdateExpander").btnEnabled, "a reported version makes the button usable")
+        const firmware = findChild(page, "mcuUpdateExpander")
+        verify(firmware.btnEnabled, "a reported version makes the button usable")
+        compare(firmware.btnWidth, 90, "the button as wide as the language switched to wants")
 
         mouseClick(findChild(info, "header"))
         verify(info.expand)

@@ -1,7 +1,8 @@
 import QtQml
 
-// The accessory firmware version that the service reported last, for a
-// firmware card made after the report.
+// What a firmware card made later shows from before: the accessory firmware
+// version that the service reported last, and whether the user has switched
+// the language, which sizes the card's button.
 QtObject {
     id: record
 
@@ -10,6 +11,7 @@ QtObject {
     // A version report also makes the card's button usable.
     property bool reported: false
     property bool asked: false
+    property bool languageSwitched: false
 
     property Connections service: Connections {
         target: pipeClient
@@ -21,6 +23,13 @@ QtObject {
             record.version = mcuVer
             record.reported = true
             record.asked = true
+        }
+    }
+
+    property Connections language: Connections {
+        target: appInfo
+        function onChangeLanguageToQml() {
+            record.languageSwitched = true
         }
     }
 }

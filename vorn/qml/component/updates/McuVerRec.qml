@@ -187,12 +187,24 @@ Item {
         mcuVersionText.text = mcuVer
     }
 
-    // What a report before this card was made set (a FirmwareVersionRecord).
+    // The button's width for the language of the texts, after a switch.
+    function fitButtonToLanguage() {
+        const label = mcuLabel.text
+        if (label === "固件版本")
+            mcuUpdateExpander.btnWidth = 90
+        else if (label === "Firmware Version" || label === "ﾌｧｰﾑｳｪｱﾊﾞｰｼﾞｮﾝ" || label === "펌웨어 버전")
+            mcuUpdateExpander.btnWidth = 120
+    }
+
+    // What came before this card was made (a FirmwareVersionRecord): a
+    // version report, and a switch of the language, which sizes the button.
     function showRecorded(record) {
         if (record.reported)
             showReportedVersion(record.version)
         else if (record.asked)
             mcuVersionText.text = record.version
+        if (record.languageSwitched)
+            fitButtonToLanguage()
     }
 
     Connections {
@@ -303,10 +315,7 @@ Item {
         function onChangeLanguageToQml() {
             console.log(mcuUpdateExpander.btnText)
             mcuUpdateExpander.btnText = card.buttonTexts.inLanguage(mcuUpdateExpander.btnText, langSetting)
-            if (mcuLabel.text === "固件版本")
-                mcuUpdateExpander.btnWidth = 90
-            else if (["Firmware Version", "ﾌｧｰﾑｳｪｱﾊﾞｰｼﾞｮﾝ", "펌웨어 버전"].includes(mcuLabel.text))
-                mcuUpdateExpander.btnWidth = 120
+            card.fitButtonToLanguage()
         }
     }
 }
