@@ -79,6 +79,8 @@ MainWindowCase {
         vornWebClient.productInfoUpdateResult(2)
         data.report()
         pipeClient.changeMcuVerText("V7.1")
+        // The check that attaching the accessory starts finds an update.
+        vornWebClient.mcuUpdateResult(2)
         bench.useLanguage("Chinese")
         appInfo.changeLanguageToQml()
         verify(part(host, data.page) === null, "attaching, reports and a language switch make no page")
@@ -97,6 +99,7 @@ MainWindowCase {
         const firmware = findChild(page, "mcuUpdateExpander")
         verify(firmware.btnEnabled, "a reported version makes the button usable")
         compare(firmware.btnWidth, 90, "the button as wide as the language switched to wants")
+        compare([firmware.isUpdate, firmware.btnText], [true, langSetting.downLoad], "the update found is offered")
 
         mouseClick(findChild(info, "header"))
         verify(info.expand)

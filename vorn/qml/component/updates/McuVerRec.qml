@@ -180,33 +180,6 @@ Item {
         mcuUpdateExpander.btnText = langSetting.updateNow
     }
 
-    // A version the service reports: the button can be used from then on.
-    function showReportedVersion(mcuVer) {
-        mcuUpdateExpander.hoverOn = true
-        mcuUpdateExpander.btnEnabled = true
-        mcuVersionText.text = mcuVer
-    }
-
-    // The button's width for the language of the texts, after a switch.
-    function fitButtonToLanguage() {
-        const label = mcuLabel.text
-        if (label === "固件版本")
-            mcuUpdateExpander.btnWidth = 90
-        else if (label === "Firmware Version" || label === "ﾌｧｰﾑｳｪｱﾊﾞｰｼﾞｮﾝ" || label === "펌웨어 버전")
-            mcuUpdateExpander.btnWidth = 120
-    }
-
-    // What came before this card was made (a FirmwareVersionRecord): a
-    // version report, and a switch of the language, which sizes the button.
-    function showRecorded(record) {
-        if (record.reported)
-            showReportedVersion(record.version)
-        else if (record.asked)
-            mcuVersionText.text = record.version
-        if (record.languageSwitched)
-            fitButtonToLanguage()
-    }
-
     Connections {
         target: pipeClient
 
@@ -215,7 +188,9 @@ Item {
         }
         function onChangeMcuVerText(mcuVer) {
             console.log("onChangeMcuVerText mcuVer: " + mcuVer)
-            card.showReportedVersion(mcuVer)
+            mcuUpdateExpander.hoverOn = true
+            mcuUpdateExpander.btnEnabled = true
+            mcuVersionText.text = mcuVer
         }
         // The service would not enter the update mode: the updater reports
         // nothing then, so this is the update's failure.
@@ -315,7 +290,10 @@ Item {
         function onChangeLanguageToQml() {
             console.log(mcuUpdateExpander.btnText)
             mcuUpdateExpander.btnText = card.buttonTexts.inLanguage(mcuUpdateExpander.btnText, langSetting)
-            card.fitButtonToLanguage()
+            if (mcuLabel.text === "固件版本")
+                mcuUpdateExpander.btnWidth = 90
+            else if (["Firmware Version", "ﾌｧｰﾑｳｪｱﾊﾞｰｼﾞｮﾝ", "펌웨어 버전"].includes(mcuLabel.text))
+                mcuUpdateExpander.btnWidth = 120
         }
     }
 }
