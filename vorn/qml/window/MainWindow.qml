@@ -896,7 +896,6 @@ Item {
         buttonTextInput: langSetting.sureBtn
     }
 
-    // Made active at its first need and kept from then on.
     // An accessory page made at its first showing and then kept, so that
     // what it holds stays; what it shows from before is in its records.
     component DeferredPage: Loader {
@@ -911,6 +910,7 @@ Item {
         }
     }
 
+    // Made active at its first need and kept from then on.
     component Deferred: Loader {
         anchors.fill: parent
         active: false
