@@ -464,9 +464,15 @@ Item {
         onClicked: mainItem.closeUserMenu()
     }
 
+    // What the accessory pages show that comes before they are made.
+    DockPageRecords { id: dockPageRecords }
+    GraphicsPageRecords { id: graphicsPageRecords }
+    ZunoPageRecords { id: zunoPageRecords }
+
     StackLayout {
         id: deviceStack
 
+        objectName: "deviceStack"
         anchors.top: parent.top
         anchors.bottom: bottomBar.top
         width: parent.width
@@ -474,9 +480,22 @@ Item {
 
         // The pages fill their parent on their own; in here the stack sizes them.
         VornComponent { id: vornComponent; objectName: "vornComponent"; anchors.fill: undefined }
-        VornDockComponent { id: vornDockComponent; objectName: "vornDockComponent"; anchors.fill: undefined }
-        VornGraphicsComponent { id: vornGraphicsComponent; objectName: "vornGraphicsComponent"; anchors.fill: undefined }
-        VornZunoComponent { id: vornZunoComponent; objectName: "vornZunoComponent"; anchors.fill: undefined }
+        DeferredPage {
+            id: vornDockComponent
+            shown: deviceStack.currentIndex === 1
+            sourceComponent: VornDockComponent { objectName: "vornDockComponent"; pageRecords: dockPageRecords }
+        }
+        DeferredPage {
+            id: vornGraphicsComponent
+            shown: deviceStack.currentIndex === 2
+            sourceComponent: VornGraphicsComponent { objectName: "vornGraphicsComponent"; pageRecords: graphicsPageRecords }
+        }
+        VornZunoComponent {
+            id: vornZunoComponent
+            objectName: "vornZunoComponent"
+            anchors.fill: undefined
+            pageRecords: zunoPageRecords
+        }
     }
 
     Rectangle {
@@ -875,6 +894,20 @@ Item {
     component MessagePopup: CustomPopup {
         singleButton: true
         buttonTextInput: langSetting.sureBtn
+    }
+
+    // An accessory page made at its first showing and then kept, so that
+    // what it holds stays; what it shows from before is in its records.
+    component DeferredPage: Loader {
+        property bool shown: false
+
+        active: false
+        onShownChanged: if (shown) active = true
+
+        function need() {
+            active = true
+            return item
+        }
     }
 
     // Made active at its first need and kept from then on.

@@ -7,9 +7,9 @@ BenchCase {
     id: testCase
     name: "AccessoryInfoCards"
 
-    Component { id: dockComponent; DockDeviceInfoRec { x: 20; y: 20 } }
-    Component { id: graphicsComponent; GraphicsInfoRec { x: 20; y: 20 } }
-    Component { id: zunoComponent; ZunoDeviceInfoRec { x: 20; y: 20 } }
+    Component { id: dockComponent; DockDeviceInfoRec { x: 20; y: 20; record: DockInfoRecord {} } }
+    Component { id: graphicsComponent; GraphicsInfoRec { x: 20; y: 20; graphicsRecord: GraphicsInfoRecord {} } }
+    Component { id: zunoComponent; ZunoDeviceInfoRec { x: 20; y: 20; record: ZunoInfoRecord {} } }
 
     function component(kind) {
         return kind === "dock" ? dockComponent : kind === "graphics" ? graphicsComponent : zunoComponent
@@ -44,7 +44,7 @@ BenchCase {
         if (data.kind === "graphics")
             compare(card.gpuModel, "NVIDIA GeForce RTX 4060 8GB")
         if (data.kind === "zuno")
-            compare(card.zunoSNCode, "default")
+            compare(card.record.zunoSNCode, "default")
         compare(bench.count("deviceInfos.getGraphicsType"), data.kind === "graphics" ? 1 : 0)
         compare(bench.count("pipeClient.getMcuVersion"), 0)
     }
@@ -81,7 +81,7 @@ BenchCase {
         pipeClient.changeAccessoryType("graphicscirra")
         compare([card.mcuName, card.mcuModel], ["Vorn Graphics Cirra", "D5303"])
         compare(card.gpuModel, "NVIDIA GeForce RTX 5060 Ti 16GB")
-        verify(!card.checkGpuModelTimer.running, "a name with its memory size starts no poll")
+        verify(!card.record.checkGpuModelTimer.running, "a name with its memory size starts no poll")
         report(2, "5", "Vorn Graphics Cirra X", "D7")
         bench.answer("pipeClient.getConnectModelLink", "graphicscirra")
         report(2, "5", "Vorn Graphics Cirra X", "D7")
@@ -96,24 +96,24 @@ BenchCase {
         bench.answer("deviceInfos.getGraphicsType", "Unknown GPU")
         const card = createTemporaryObject(graphicsComponent, testCase)
         pipeClient.changeAccessoryType("graphics")
-        verify(card.checkGpuModelTimer.running)
-        compare(card.checkGpuModelTimer.interval, 2000)
-        for (let tick = 1; tick < card.maxGpuPolls; ++tick)
-            card.checkGpuModelTimer.triggered()
-        verify(card.checkGpuModelTimer.running)
-        card.checkGpuModelTimer.triggered()
-        verify(!card.checkGpuModelTimer.running, "the poll gives up after its last tick")
-        compare(bench.count("deviceInfos.getGraphicsType"), 1 + 1 + card.maxGpuPolls)
+        verify(card.record.checkGpuModelTimer.running)
+        compare(card.record.checkGpuModelTimer.interval, 2000)
+        for (let tick = 1; tick < card.record.maxGpuPolls; ++tick)
+            card.record.checkGpuModelTimer.triggered()
+        verify(card.record.checkGpuModelTimer.running)
+        card.record.checkGpuModelTimer.triggered()
+        verify(!card.record.checkGpuModelTimer.running, "the poll gives up after its last tick")
+        compare(bench.count("deviceInfos.getGraphicsType"), 1 + 1 + card.record.maxGpuPolls)
         pipeClient.changeAccessoryType("graphics")
-        verify(card.checkGpuModelTimer.running, "the next attach polls again")
+        verify(card.record.checkGpuModelTimer.running, "the next attach polls again")
         bench.answer("deviceInfos.getGraphicsType", "NVIDIA GeForce RTX 4060 8GB")
-        card.checkGpuModelTimer.triggered()
-        verify(!card.checkGpuModelTimer.running, "a name with its memory size ends the poll")
+        card.record.checkGpuModelTimer.triggered()
+        verify(!card.record.checkGpuModelTimer.running, "a name with its memory size ends the poll")
         pipeClient.changeAccessoryType("graphics")
         bench.answer("deviceInfos.getGraphicsType", "Unknown GPU")
         pipeClient.changeAccessoryType("graphics")
         pipeClient.changeAccessoryType("disconnected")
-        verify(!card.checkGpuModelTimer.running, "another accessory ends the poll")
+        verify(!card.record.checkGpuModelTimer.running, "another accessory ends the poll")
     }
 
     function test_zuno_attach_and_serial_number() {
@@ -123,7 +123,7 @@ BenchCase {
         pipeClient.changeAccessoryType("dock")
         compare(bench.count("pipeClient.getMcuVersion"), 2)
         pipeClient.getVornZunoSnCodeResultSignal("0123456789ABCD")
-        compare(card.zunoSNCode, "0123456789ABCD")
+        compare(card.record.zunoSNCode, "0123456789ABCD")
         compare(card.values, ["Vorn Zuno", "D5302"], "the serial number is shown nowhere")
     }
 

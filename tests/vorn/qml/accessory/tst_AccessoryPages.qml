@@ -24,9 +24,9 @@ BenchCase {
         }
     }
 
-    Component { id: dockPage; VornDockComponent {} }
-    Component { id: graphicsPage; VornGraphicsComponent {} }
-    Component { id: zunoPage; VornZunoComponent {} }
+    Component { id: dockPage; VornDockComponent { pageRecords: DockPageRecords {} } }
+    Component { id: graphicsPage; VornGraphicsComponent { pageRecords: GraphicsPageRecords {} } }
+    Component { id: zunoPage; VornZunoComponent { pageRecords: ZunoPageRecords {} } }
     Component { id: settingsComponent; Settings {} }
 
     // A picture on disk, as a downloaded one would be.

@@ -9,7 +9,7 @@ BenchCase {
 
     Component {
         id: cardComponent
-        DockLedRec { x: 20; y: 20 }
+        DockLedRec { x: 20; y: 20; record: DockLedRecord {} }
     }
 
     function make(link) {

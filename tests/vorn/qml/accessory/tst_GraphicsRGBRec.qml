@@ -9,7 +9,7 @@ BenchCase {
 
     Component {
         id: cardComponent
-        GraphicsRGBRec { x: 20; y: 20 }
+        GraphicsRGBRec { x: 20; y: 20; record: GraphicsRGBRecord {} }
     }
 
     function make(link) {

@@ -7,9 +7,9 @@ BenchCase {
     id: testCase
     name: "ProductDetailCards"
 
-    Component { id: dockComponent; DockProductDetailRec { x: 20; y: 20 } }
-    Component { id: graphicsComponent; GraphicsDetailRec { x: 20; y: 20 } }
-    Component { id: zunoComponent; ZunoProductDetailRec { x: 20; y: 20 } }
+    Component { id: dockComponent; DockProductDetailRec { x: 20; y: 20; record: DockDetailRecord {} } }
+    Component { id: graphicsComponent; GraphicsDetailRec { x: 20; y: 20; record: GraphicsDetailRecord {} } }
+    Component { id: zunoComponent; ZunoProductDetailRec { x: 20; y: 20; record: ZunoDetailRecord {} } }
 
     function component(kind) {
         return kind === "dock" ? dockComponent : kind === "graphics" ? graphicsComponent : zunoComponent

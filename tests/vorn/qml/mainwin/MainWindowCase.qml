@@ -34,13 +34,17 @@ BenchCase {
         return findChild(host, name)
     }
 
-    // The main window's loaders of what it creates at its first need.
+    // The main window's loaders of what it creates at its first need: its
+    // pop-ups and the accessory pages of its page stack.
     function deferred(host) {
         const loaders = []
-        for (let i = 0; i < host.main.children.length; ++i) {
-            const child = host.main.children[i]
-            if (child instanceof Loader && typeof child.need === "function")
-                loaders.push(child)
+        const owners = [host.main, findChild(host.main, "deviceStack")]
+        for (const owner of owners) {
+            for (let i = 0; i < owner.children.length; ++i) {
+                const child = owner.children[i]
+                if (child instanceof Loader && typeof child.need === "function")
+                    loaders.push(child)
+            }
         }
         return loaders
     }

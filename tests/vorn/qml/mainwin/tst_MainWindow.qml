@@ -17,7 +17,7 @@ MainWindowCase {
 
     function shownPage(host) {
         const pages = ["vornComponent", "vornDockComponent", "vornGraphicsComponent", "vornZunoComponent"]
-        return pages.filter(name => part(host, name).visible)
+        return pages.filter(name => part(host, name) !== null && part(host, name).visible)
     }
 
     // What a settings file holds in a group, read by a settings object of
@@ -45,6 +45,70 @@ MainWindowCase {
         compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
         for (const name of ["loginPopup", "wallpaperPopup", "mcuPopup", "userLoginPop"])
             verify(part(host, name), name + " made with the window")
+    }
+
+    // The accessory pages nobody has opened yet are made at their first
+    // showing, and then kept; what came for them before shows then.
+    function test_accessory_page_made_at_its_first_showing_data() {
+        return [
+            { tag: "dock", link: "dock", code: "1", tab: "dockBtn", page: "vornDockComponent",
+              report: () => pipeClient.dockLedStatusSignal("on"),
+              reported: page => [findChild(page, "cardSwitch").selected],
+              expected: [true] },
+            { tag: "graphics dock", link: "graphicscirra", code: "5", tab: "graphicsBtn", page: "vornGraphicsComponent",
+              report: () => pipeClient.graphicsRGBStatusSignal("green"),
+              reported: page => [findChild(page, "graphicsRGBSwitch").selected, findChild(page, "colorTabBar").currentIndex],
+              expected: [true, 3] },
+        ]
+    }
+
+    function test_accessory_page_made_at_its_first_showing(data) {
+        const host = createHost()
+        compare(["vornDockComponent", "vornGraphicsComponent"].filter(name => part(host, name) !== null), [],
+                "made before their first showing")
+        verify(part(host, "vornZunoComponent"), "the Zuno page is made with the window")
+        bench.answer("pipeClient.getConnectModelLink", data.link)
+        pipeClient.changeAccessoryType(data.link)
+        const picturePath = webPicture.toString().substring("file://".length)
+        bench.answer("productUpdateData.accessoryCode", data.code)
+        bench.answer("productUpdateData.accessoryAbbreviation", "Short One")
+        bench.answer("productUpdateData.accessoryName", "Accessory One")
+        bench.answer("productUpdateData.accessoryModel", "M1")
+        bench.answer("productUpdateData.accessoryDetailLink", "example.test/one")
+        bench.answer("productUpdateData.accessoryImagePath", picturePath)
+        vornWebClient.productInfoUpdateResult(2)
+        data.report()
+        pipeClient.changeMcuVerText("V7.1")
+        // The check that attaching the accessory starts finds an update.
+        vornWebClient.mcuUpdateResult(2)
+        bench.useLanguage("Chinese")
+        appInfo.changeLanguageToQml()
+        verify(part(host, data.page) === null, "attaching, reports and a language switch make no page")
+
+        mouseClick(part(host, data.tab))
+        const page = part(host, data.page)
+        verify(page, "made at the first showing")
+        compare(findChild(page, "pageTitle").text, "Short One")
+        compare(page.storedPicture, "file://" + picturePath)
+        const info = findChild(page, "deviceInfoCard")
+        compare([info.mcuName, info.mcuModel], ["Accessory One", "M1"])
+        compare(findChild(page, "productDetailCard").detailLink, "example.test/one")
+        compare(data.reported(page), data.expected)
+        const version = findChild(page, "mcuVersionText")
+        compare(version.text, "V7.1")
+        const firmware = findChild(page, "mcuUpdateExpander")
+        verify(firmware.btnEnabled, "a reported version makes the button usable")
+        compare(firmware.btnWidth, 90, "the button as wide as the language switched to wants")
+        compare([firmware.isUpdate, firmware.btnText], [true, langSetting.downLoad], "the update found is offered")
+
+        mouseClick(findChild(info, "header"))
+        verify(info.expand)
+        mouseClick(part(host, "vornBtn"))
+        pipeClient.changeMcuVerText("V7.2")
+        mouseClick(part(host, data.tab))
+        compare(part(host, data.page), page, "kept once made")
+        verify(info.expand, "and holds what it held")
+        compare(version.text, "V7.2", "and follows the service while hidden")
     }
 
     function test_first_start_writes_the_built_in_tabs() {
@@ -354,7 +418,7 @@ MainWindowCase {
         plain(findChild(part(host, "vornBtn"), "tabText"), markup("Vorn"))
         plain(findChild(part(host, "dockBtn"), "tabText"), markup("Dock"))
         plain(findChild(part(host, "vornComponent"), "vornText"), markup("Vorn"))
-        plain(findChild(part(host, "vornDockComponent"), "pageTitle"), markup("Dock"))
+        plain(findChild(created(host, "vornDockComponent"), "pageTitle"), markup("Dock"))
         const strip = findChild(part(host, "vornComponent"), "recommandRow")
         waitForItemPolished(strip)
         const circle = strip.children[0]

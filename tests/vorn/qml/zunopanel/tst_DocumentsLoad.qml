@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import "qrc:/VornBench"
+import "qrc:/Vorn/component"
 
 // Every document of the accessory pages and of the Zuno settings panel, made
 // from the program's resources on the bench's stand-ins, loads and is created
@@ -21,6 +22,36 @@ BenchCase {
         Item {}
     }
 
+    // What the main window holds for each accessory page, which the page
+    // and its cards read: the page's records are found by the name
+    // pageRecords, as inside a page.
+    DockPageRecords { id: dockRecords }
+    GraphicsPageRecords { id: graphicsRecords }
+    ZunoPageRecords { id: zunoRecords }
+    property QtObject pageRecords: null
+
+    // The records each document reads, by the page it belongs to.
+    function recordsOf(name) {
+        return name.startsWith("Graphics") || name === "VornGraphicsComponent" ? graphicsRecords
+             : name.startsWith("Zuno") || name === "VornZunoComponent" ? zunoRecords : dockRecords
+    }
+
+    // What a page sets on a card of its column.
+    function given(name) {
+        const records = recordsOf(name)
+        const cards = {
+            DockDeviceInfoRec: records.info, ZunoDeviceInfoRec: records.info,
+            DockProductDetailRec: records.detail, GraphicsDetailRec: records.detail,
+            ZunoProductDetailRec: records.detail, ProductDetailCard: records.detail,
+            DockLedRec: records.led, GraphicsRGBRec: records.rgb,
+        }
+        if (name.startsWith("Vorn") && name.endsWith("Component"))
+            return { pageRecords: records }
+        if (name === "GraphicsInfoRec")
+            return { graphicsRecord: records.info }
+        return name in cards ? { record: cards[name] } : {}
+    }
+
     Item {
         id: host
         width: 1100
@@ -31,6 +62,7 @@ BenchCase {
         return [
             // The accessory pages, their columns and cards.
             "VornDockComponent", "VornGraphicsComponent", "VornZunoComponent",
+            "DockPageRecords", "GraphicsPageRecords", "ZunoPageRecords",
             "DockMenuExpander", "GraphicsMenuExpander", "ZunoMenuExpander", "CardColumn", "ColumnMcuVerRec",
             "DockDeviceInfoRec", "GraphicsInfoRec", "ZunoDeviceInfoRec",
             "DockProductDetailRec", "GraphicsDetailRec", "ZunoProductDetailRec", "ProductDetailCard",
@@ -53,7 +85,8 @@ BenchCase {
     function test_create(data) {
         const component = Qt.createComponent("qrc:/Vorn/component/" + data.name + ".qml")
         compare(component.status, Component.Ready, component.errorString())
-        const document = component.createObject(host)
+        pageRecords = recordsOf(data.name)
+        const document = component.createObject(host, given(data.name))
         verify(document !== null, data.name)
         wait(50)
         document.destroy()

@@ -19,7 +19,7 @@ BenchCase {
             property alias page: page
             width: 1100
             height: 620
-            VornZunoComponent { id: page }
+            VornZunoComponent { id: page; pageRecords: ZunoPageRecords {} }
         }
     }
 

@@ -1,10 +1,13 @@
 import QtQuick
 
 // The firmware card in a card column, which stacks cards by their implicit
-// sizes: it reports the card's own size as its implicit size.
+// sizes: it takes in the card that the page's records hold and reports the
+// card's own size as its implicit size.
 Item {
-    implicitWidth: mcuVerRec.width
-    implicitHeight: mcuVerRec.height
+    readonly property Item card: pageRecords.firmwareCard
 
-    McuVerRec { id: mcuVerRec }
+    implicitWidth: card.width
+    implicitHeight: card.height
+
+    Component.onCompleted: card.parent = this
 }

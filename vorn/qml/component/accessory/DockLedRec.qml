@@ -1,11 +1,13 @@
 import QtQuick
 
-// The do-not-disturb setting of the dock's indicator light. It asks for the
-// setting whenever a dock is attached; a click sends the new state and locks
-// the switch until the service answers or the shared reset timer runs out.
+// The do-not-disturb setting of the dock's indicator light: it shows what its
+// record (a DockLedRecord) has from the service; a click sends the new state
+// and locks the switch until the service answers or the shared reset timer
+// runs out.
 SwitchCardBase {
     id: dockLedRec
 
+    property DockLedRecord record
     property bool setDockLedStatusFlag: true
     property bool previousDockLedSwitchSelected: false
 
@@ -20,15 +22,7 @@ SwitchCardBase {
         previousDockLedSwitchSelected = on
     }
 
-    Component.onCompleted: {
-        if (pipeClient.getConnectModelLink() === "dock") {
-            pipeClient.getDockLedStatus()
-            console.log("dock led rec completed with dock.")
-        } else {
-            showConfirmed(false)
-            console.log("dock led rec completed with no dock.")
-        }
-    }
+    Component.onCompleted: showConfirmed(record.reportedOn)
 
     onSwitchClicked: function(on) {
         console.log(on ? "Dock Led ON!" : "Dock Led OFF!")
@@ -39,20 +33,14 @@ SwitchCardBase {
     }
 
     Connections {
+        target: dockLedRec.record
+        function onReported(on) {
+            dockLedRec.showConfirmed(on)
+        }
+    }
+
+    Connections {
         target: pipeClient
-        function onChangeAccessoryType(changeType) {
-            console.log("change type is: " + changeType)
-            if (changeType === "dock")
-                pipeClient.getDockLedStatus()
-        }
-        function onDockLedStatusSignal(dockLedStatus) {
-            console.log("Dock led status is: " + dockLedStatus)
-            dockLedRec.showConfirmed(dockLedStatus === "on")
-            if (dockLedStatus === "on" || dockLedStatus === "off")
-                console.log("dock led status is " + dockLedStatus + " when dock connected.")
-            else
-                console.log("dock led status is unexpected status.")
-        }
         function onSetDockLedResultSignal(setDockLedResult) {
             console.log("Dock led setting result is: " + setDockLedResult)
             dockLedRec.setDockLedStatusFlag = true

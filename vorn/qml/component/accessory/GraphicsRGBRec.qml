@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The graphics dock's lighting: a switch turns the lamp on or off, and while
-// it is on a row of five colour tabs chooses its colour. Each change is one
+// it is on a row of five colour tabs chooses its colour. It shows what its
+// record (a GraphicsRGBRecord) has from the service. Each change is one
 // request to the service; switch and tabs stay locked until the answer or the
 // shared reset timer, and any answer but "successed" puts back the selection
 // the service confirmed last.
 Item {
     id: graphicsRGBCard
+
+    property GraphicsRGBRecord record
 
     property int recWidth: 436
     property int recHeight: 70
@@ -16,8 +19,7 @@ Item {
     property int previousGraphicsRGBSelected: -1
     property bool setGraphicsRGBFlag: true
 
-    // The colour words by tab index.
-    readonly property var colourWords: ["white", "blue", "yellow", "green", "red"]
+    readonly property var colourWords: record.colourWords
 
     width: recWidth
     height: expand ? recHeight + 90 + 7 : recHeight
@@ -30,37 +32,31 @@ Item {
         setGraphicsRGBFlag = false
     }
 
+    // A report of the service: on with the tab of its colour, or off (the
+    // tab stays).
+    function showReported(on, tab) {
+        graphicsRGBSwitch.selected = on
+        previousGraphicsRGBSwitchSeleted = on
+        if (tab >= 0) {
+            colorTabBar.currentIndex = tab
+            previousGraphicsRGBSelected = tab
+        }
+    }
+
     Component.onCompleted: {
-        const link = pipeClient.getConnectModelLink()
-        if (link === "graphics" || link === "graphicscirra") {
-            pipeClient.getGraphicsRGB()
-            console.log("graphics rgb rec completed with graphics.")
-        } else {
-            graphicsRGBSwitch.selected = false
-            previousGraphicsRGBSwitchSeleted = false
-            console.log("graphics rgb rec completed with no graphics.")
+        if (record.reportedOn !== undefined)
+            showReported(record.reportedOn, record.reportedTab)
+    }
+
+    Connections {
+        target: graphicsRGBCard.record
+        function onReported(tab) {
+            graphicsRGBCard.showReported(tab >= 0, tab)
         }
     }
 
     Connections {
         target: pipeClient
-        function onChangeAccessoryType(changeType) {
-            console.log("change type is: " + changeType)
-            if (changeType === "graphics" || changeType === "graphicscirra")
-                pipeClient.getGraphicsRGB()
-        }
-        function onGraphicsRGBStatusSignal(graphicsRGBStatus) {
-            console.log("Graphics rgb status is: " + graphicsRGBStatus)
-            const tab = graphicsRGBCard.colourWords.indexOf(graphicsRGBStatus)
-            graphicsRGBSwitch.selected = tab >= 0
-            graphicsRGBCard.previousGraphicsRGBSwitchSeleted = tab >= 0
-            if (tab >= 0) {
-                colorTabBar.currentIndex = tab
-                graphicsRGBCard.previousGraphicsRGBSelected = tab
-            }
-            const known = tab >= 0 || graphicsRGBStatus === "shutdown"
-            console.log("Graphics rgb status is " + (known ? graphicsRGBStatus : "unexpected") + " when graphics connected.")
-        }
         function onSetGraphicsRGBResultSignal(setGraphicsRGBResult) {
             console.log("Graphics rgb setting result is: " + setGraphicsRGBResult)
             graphicsRGBCard.setGraphicsRGBFlag = true

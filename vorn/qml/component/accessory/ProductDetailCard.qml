@@ -3,62 +3,24 @@ import "fontRule.js" as FontRule
 import "webAddress.js" as WebAddress
 
 // The "Product Details" row of an accessory page: a click on its link icon
-// opens the product's web page, the built-in one until the start-up product
-// data name the page of the card's accessory, and again after a failed fetch.
+// opens the product's web page, the one its record (a DetailRecord) holds.
 Item {
     id: card
 
     property int recWidth: 436
     property int recHeigh: 70
-    property var detailLink
-    property string builtInLink: ""
-    // The built-in links are settings of the installation.
-    readonly property SupportSettings links: SupportSettings {}
-    // The accessory's word in the log lines ("Dock") and their front.
-    property string accessoryWord: ""
-    property string logPrefix: ""
+    property DetailRecord record
+    readonly property var detailLink: record.detailLink
+    readonly property string builtInLink: record.builtInLink
 
     width: recWidth
     height: row.height
     implicitWidth: width
     implicitHeight: height
 
-    // Whether product data of this code are the card's own.
-    function acceptsCode(code) {
-        return false
-    }
-
-    function trace(line) {
-        console.log(logPrefix + line)
-    }
-
     // The click's log line.
     function clickLine() {
         return "Click accessory product detail website!"
-    }
-
-    Component.onCompleted: detailLink = builtInLink
-
-    Connections {
-        target: vornWebClient
-        function onProductInfoUpdateResult(updateResult) {
-            if (updateResult === 0) {
-                card.detailLink = card.builtInLink
-                card.trace("Accessory " + card.accessoryWord + " detail link update failed !")
-                return
-            }
-            if (updateResult !== 2)
-                return
-            const code = productUpdateData.accessoryCode()
-            const link = productUpdateData.accessoryDetailLink()
-            if (!card.acceptsCode(code))
-                return
-            // An empty link would open "https:///": the one in force stays.
-            if (link === "")
-                return
-            card.detailLink = link
-            card.trace("Accessory " + card.accessoryWord + " detail link update success at startup !")
-        }
     }
 
     Rectangle {

@@ -6,17 +6,7 @@ AccessoryPage {
 
     readonly property Item vornDockText: titleItem
 
-    category: "DockData"
-    titleKey: "dockText"
-    builtInTitle: "Vorn Dock"
-    builtInPicture: "../Resources/VornDock.webp"
-    completionLog: "VornDockComponent load---"
-    builtInWithoutPicture: true
     columnRight: dockMenuExpander.x + dockMenuExpander.width
-
-    function acceptsCode(code) {
-        return code === "1"
-    }
 
     DockMenuExpander {
         id: dockMenuExpander

@@ -7,17 +7,7 @@ AccessoryPage {
 
     readonly property Item vornGraphicsText: titleItem
 
-    category: "GraphicsData"
-    titleKey: "graphicsText"
-    builtInTitle: "Vorn Graphics"
-    builtInPicture: "../Resources/VornGraphics.webp"
-    completionLog: "VornGraphicsComponent load---"
     columnRight: graphicsMenuExpander.x + graphicsMenuExpander.width
-
-    function acceptsCode(code) {
-        const link = pipeClient.getConnectModelLink()
-        return (code === "2" && link === "graphics") || (code === "5" && link === "graphicscirra")
-    }
 
     GraphicsMenuExpander {
         id: graphicsMenuExpander

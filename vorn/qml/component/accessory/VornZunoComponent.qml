@@ -11,20 +11,9 @@ AccessoryPage {
     property bool zunoSettingVisable: false
     readonly property Item vornZunoText: titleItem
 
-    category: "ZunoData"
-    titleKey: "zunoText"
-    builtInTitle: "Vorn Zuno"
-    builtInPicture: "../Resources/vornZuno.webp"
-    completionLog: "VornZunoComponent load---"
     titleWidth: 0
     titleColor: zunoSettingVisable ? "#80333333" : "#333333"
     columnRight: switchMenuZunoSettingLayout.x + switchMenuZunoSettingLayout.width
-
-    function acceptsCode(code) {
-        return code === "4"
-    }
-
-    onLoaded: console.log("VornZunoComponent load---" + storedPicture)
 
     MouseArea {
         objectName: "titleArea"
