@@ -876,22 +876,4 @@ Item {
         singleButton: true
         buttonTextInput: langSetting.sureBtn
     }
-
-    // Made active at its first need and kept from then on.
-    component Deferred: Loader {
-        anchors.fill: parent
-        active: false
-
-        function need() {
-            active = true
-            return item
-        }
-        function open() {
-            need().open()
-        }
-        function close() {
-            if (active)
-                need().close()
-        }
-    }
 }
