@@ -57,6 +57,11 @@ TestCase {
         return findChild(root, name)
     }
 
+    // Whether a pop-up that may not be made yet is open.
+    function isOpen(popup) {
+        return popup !== null && popup.opened
+    }
+
     function needAll(item) {
         if (item instanceof Loader && typeof item.need === "function")
             item.need()

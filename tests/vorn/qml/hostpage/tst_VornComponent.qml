@@ -189,6 +189,14 @@ BenchCase {
         compare(find(page, "switchMenuDriverLayout").currentIndex, 0)
     }
 
+    // The cards' pop-ups are made at their first opening, not with the page.
+    function test_card_pop_ups_wait_for_their_first_opening() {
+        const page = place().page
+        const made = ["confirmDialog", "recommandPopup", "ecUpdateFailed", "biosUpdateEorrorPopup"]
+                         .filter(name => findChild(page, name) !== null)
+        compare(made, [], "made with the page")
+    }
+
     // Every text drawn under an item, however deep.
     function textsUnder(item) {
         let texts = item instanceof Text ? [item.text] : []

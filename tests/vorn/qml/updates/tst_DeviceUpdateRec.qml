@@ -25,9 +25,10 @@ UpdateScreensCase {
     function makeCard() {
         const card = createTemporaryObject(cardComponent, testCase, { x: 20, y: 20, expand: true })
         const part = name => findChild(card, name)
+        // The failure messages are made at their first opening.
         return { card: card, win: part("winRow"), ec: part("ecRow"), bios: part("biosRow"),
                  ecPopup: part("ecPopup"), biosPopup: part("biosPopup"),
-                 ecFailed: part("ecUpdateFailed"), biosError: part("biosUpdateEorrorPopup") }
+                 get ecFailed() { return part("ecUpdateFailed") }, get biosError() { return part("biosUpdateEorrorPopup") } }
     }
 
     function press(row) {
@@ -376,7 +377,7 @@ UpdateScreensCase {
         compare(t.bios.btnEnabled, data.result === 0)
         compare(t.bios.btnBack, data.result === 1 ? "#bbbfc3" : "#1e95d4")
         compare(t.card.isBiosUpdate, data.result === 0)
-        compare(t.biosError.visible, data.result === 0)
+        compare(t.biosError !== null && t.biosError.visible, data.result === 0)
         if (data.result === 0) {
             tryCompare(t.biosError, "opened", true)
             shoot(testCase, "DeviceUpdateRec-bios-error", 0)
