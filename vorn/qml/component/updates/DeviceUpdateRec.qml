@@ -237,18 +237,23 @@ Item {
         }
     }
 
-    CustomPopup {
+    // The failure messages are made at their first opening.
+    Deferred {
         id: ecUpdateFailed
-        objectName: "ecUpdateFailed"
-        titleTextInput: langSetting.updateFailed
-        textInput: langSetting.updateFailedText
-        singleButton: true
-        buttonTextInput: langSetting.sureBtn
+
+        sourceComponent: CustomPopup {
+            objectName: "ecUpdateFailed"
+            titleTextInput: langSetting.updateFailed
+            textInput: langSetting.updateFailedText
+            singleButton: true
+            buttonTextInput: langSetting.sureBtn
+        }
     }
 
-    BiosUpdateErrorPopup {
+    Deferred {
         id: biosUpdateEorrorPopup
-        objectName: "biosUpdateEorrorPopup"
+
+        sourceComponent: BiosUpdateErrorPopup { objectName: "biosUpdateEorrorPopup" }
     }
 
     // ---- Both firmware rows ----
