@@ -192,7 +192,7 @@ BenchCase {
     // The cards' pop-ups are made at their first opening, not with the page.
     function test_card_pop_ups_wait_for_their_first_opening() {
         const page = place().page
-        const made = ["confirmDialog", "recommandPopup", "ecUpdateFailed", "biosUpdateEorrorPopup"]
+        const made = ["confirmDialog", "recommandPopup", "ecUpdateFailed", "biosUpdateEorrorPopup", "ecPopup", "biosPopup"]
                          .filter(name => findChild(page, name) !== null)
         compare(made, [], "made with the page")
     }

@@ -25,9 +25,10 @@ UpdateScreensCase {
     function makeCard() {
         const card = createTemporaryObject(cardComponent, testCase, { x: 20, y: 20, expand: true })
         const part = name => findChild(card, name)
-        // The failure messages are made at their first opening.
+        // The pop-ups are made at their first opening, or at the first
+        // result that fills them.
         return { card: card, win: part("winRow"), ec: part("ecRow"), bios: part("biosRow"),
-                 ecPopup: part("ecPopup"), biosPopup: part("biosPopup"),
+                 get ecPopup() { return part("ecPopup") }, get biosPopup() { return part("biosPopup") },
                  get ecFailed() { return part("ecUpdateFailed") }, get biosError() { return part("biosUpdateEorrorPopup") } }
     }
 
