@@ -93,7 +93,6 @@ UpdateScreensCase {
     function test_check_results(data) {
         const t = makeCard()
         const row = data.kind === "ec" ? t.ec : t.bios
-        const popup = data.kind === "ec" ? t.ecPopup : t.biosPopup
         press(row)
         compare(bench.calls("vornWebClient"), ["vornWebClient." + data.kind + "UpdateRequestThread"])
         compare(row.btnEnabled, data.kind !== "ec", "only the EC check takes its button away")
@@ -113,7 +112,8 @@ UpdateScreensCase {
         verify(row.btnEnabled)
         compare(row.hoverOn, true)
         compare(data.kind === "ec" ? t.card.isEcUpdate : t.card.isBiosUpdate, data.back === "#1e95d4")
-        compare(popup.visible, data.opens === true)
+        const popup = data.kind === "ec" ? t.ecPopup : t.biosPopup
+        compare(popup !== null && popup.visible, data.opens === true)
         compare(noUpdatePopup.visible, data.none === true)
     }
 
@@ -329,7 +329,7 @@ UpdateScreensCase {
         compare(t.ec.versionLine, "Current EC version 1.05, with $&%2 new version available. Please download.")
         vornWebClient.changeEcUpdateText("")
         compare(t.ec.versionLine, "Current EC version 1.05, with  new version available. Please download.")
-        compare(t.ecPopup.versionInput, "Vorn EC ")
+        compare(created(t.card, "ecPopup").versionInput, "Vorn EC ")
     }
 
     function test_the_bios_flash_and_its_verdicts_data() {
