@@ -508,8 +508,8 @@ Item {
 
     // ---- Layout ----
 
-    // Made the first time the page is shown, then kept: the list, its
-    // checks and its pop-ups run from the start without it.
+    // Made the first time the page is shown, then kept: the list and its
+    // checks run from the start without it, and it shows what they hold.
     Loader {
         id: view
 
