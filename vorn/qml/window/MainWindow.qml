@@ -737,27 +737,33 @@ Item {
         }
     }
 
-    CustomUpdatePopup {
+    // Made at the first result that fills it (the firmware cards ask through
+    // need()) or at its first opening.
+    Deferred {
         id: mcuPopup
 
-        objectName: "mcuPopup"
-        deviceType: "mcu"
-        titleInput: langSetting.haveMcuVer
-        downLoadTitleInput: langSetting.isUpdateing
-        packageNameText: mcuFileName
-        versionInput: "Vorn " + (dockBtn.visible ? "Dock " : graphicsBtn.visible ? "Graphics "
-                                 : zunoBtn.visible ? "Zuno " : "") + "MCU " + mcuUpdateVer
-        onMcuDownLoadClick: {
-            vornWebClient.mcuUpdatePackagesDownLoad()
-            Flow.downloading(mcuPopup)
-        }
-        onMcuUpdateClick: {
-            Flow.updating(mcuPopup, langSetting.mcuUpdateing)
-            graphicsMcuUpdateGivenUp = false
-            if (mcuLinkType === "dock" || mcuLinkType === "zuno")
-                otaUpdater.requestMcuUpdate()
-            else if (mcuLinkType === "graphics" || mcuLinkType === "graphicscirra")
-                otaUpdater.requestGraphicsMcuUpdate()
+        sourceComponent: CustomUpdatePopup {
+            id: mcuOffer
+
+            objectName: "mcuPopup"
+            deviceType: "mcu"
+            titleInput: langSetting.haveMcuVer
+            downLoadTitleInput: langSetting.isUpdateing
+            packageNameText: mcuFileName
+            versionInput: "Vorn " + (dockBtn.visible ? "Dock " : graphicsBtn.visible ? "Graphics "
+                                     : zunoBtn.visible ? "Zuno " : "") + "MCU " + mcuUpdateVer
+            onMcuDownLoadClick: {
+                vornWebClient.mcuUpdatePackagesDownLoad()
+                Flow.downloading(mcuOffer)
+            }
+            onMcuUpdateClick: {
+                Flow.updating(mcuOffer, langSetting.mcuUpdateing)
+                graphicsMcuUpdateGivenUp = false
+                if (mcuLinkType === "dock" || mcuLinkType === "zuno")
+                    otaUpdater.requestMcuUpdate()
+                else if (mcuLinkType === "graphics" || mcuLinkType === "graphicscirra")
+                    otaUpdater.requestGraphicsMcuUpdate()
+            }
         }
     }
 
@@ -907,24 +913,6 @@ Item {
         function need() {
             active = true
             return item
-        }
-    }
-
-    // Made active at its first need and kept from then on.
-    component Deferred: Loader {
-        anchors.fill: parent
-        active: false
-
-        function need() {
-            active = true
-            return item
-        }
-        function open() {
-            need().open()
-        }
-        function close() {
-            if (active)
-                need().close()
         }
     }
 }

@@ -49,6 +49,27 @@ TestCase {
         compare(bench.leaks(), [], "a secret reached the log")
     }
 
+    // A part made at its first need (under a loader that offers need()):
+    // every such part under root is made first, as its first opening would,
+    // then the part is found by its name.
+    function created(root, name) {
+        needAll(root)
+        return findChild(root, name)
+    }
+
+    // Whether a pop-up that may not be made yet is open.
+    function isOpen(popup) {
+        return popup !== null && popup.opened
+    }
+
+    function needAll(item) {
+        if (item instanceof Loader && typeof item.need === "function")
+            item.need()
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i)
+            needAll(children[i])
+    }
+
     // An entry of a drop-down's open list, once the list has made it: a
     // loaded machine makes the entries a little after the list opens.
     function listEntry(dropdown, index) {

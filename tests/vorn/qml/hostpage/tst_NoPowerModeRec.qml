@@ -17,7 +17,7 @@ BenchCase {
         const card = createTemporaryObject(cardComponent, testCase)
         const box = card.children[0]
         const dropdown = box.children[3]
-        return { card: card, box: box, dropdown: dropdown, dialog: findChild(dropdown, "confirmDialog"),
+        return { card: card, box: box, dropdown: dropdown, get dialog() { return findChild(dropdown, "confirmDialog") },
                  description: box.children[2].children[1] }
     }
 
@@ -92,7 +92,7 @@ BenchCase {
         const c = make(2)
         pick(c.dropdown, 2)
         wait(50)
-        verify(!c.dialog.opened)
+        verify(!isOpen(c.dialog))
     }
 
     function test_reports_from_the_power_manager_data() {

@@ -33,7 +33,7 @@ BenchCase {
         const dropdown = card.children[0].children[2]
         if (!keepCalls)
             clearCalls()
-        return { card: card, dropdown: dropdown, dialog: findChild(dropdown, "confirmDialog") }
+        return { card: card, dropdown: dropdown, get dialog() { return findChild(dropdown, "confirmDialog") } }
     }
 
     property int calls0: 0
@@ -457,7 +457,7 @@ BenchCase {
         compare(sent(), [data.call, "pipeClient.settingFlagReset"], "no confirmation")
         compare(bench.args(data.call), [data.word])
         compare(c.dropdown.currentIndex, data.index)
-        verify(!c.dialog.opened)
+        verify(!isOpen(c.dialog))
         verify(!c.dropdown.enabled)
         pipeClient.settingFlagResetSignal()
         verify(c.dropdown.enabled, "the reset timer unlocks it when no answer comes")
@@ -501,7 +501,7 @@ BenchCase {
         compare(bench.args("pipeClient.setEcPowerMode"), ["low"])
         zunoFunctionSetting.powerChangedNext()
         compare(c.dropdown.currentIndex, 0, "the last entry steps to the first")
-        verify(!c.dialog.opened, "no question for the mode key")
+        verify(!isOpen(c.dialog), "no question for the mode key")
         compare(bench.args("pipeClient.setEcPowerMode"), ["high"], "also while locked")
         compare(bench.args("zunoFunctionSetting.updateWindowPopup"), ["high"])
         pipeClient.setEcPowerModeResultSignal("successed", "low")

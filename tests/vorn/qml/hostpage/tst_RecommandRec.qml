@@ -158,6 +158,7 @@ BenchCase {
         const strip = page().strip
         arrive({ model: "M1", sortNo: 1, code: data.code, name: "Dock One", description: "<b>Fast</b>", price: 120 })
         bench.useLanguage("Japanese")
+        compare(findChild(strip, "recommandPopup"), null, "made at its first opening")
         userOpened = true
         mouseClick(circle(strip, "M1"))
         compare(userOpened, false)
@@ -172,7 +173,9 @@ BenchCase {
         bench.answer("vornWebClient.getAllowQmlPostRecommandInfo", true)
         mouseClick(circle(strip, "M1"))
         compare(bench.count("vornWebClient.productInfoRequestThread"), 1, "no second request while one runs")
+        compare(findChild(strip, "recommandPopup"), popup, "the same pop-up, kept")
         tryCompare(popup, "opened", true)
+        compare(findChild(popup.contentItem, "popupTitle").text, "Dock One")
     }
 
     function test_fresh_data_updates_the_circle_and_the_clicked_product() {
@@ -241,7 +244,7 @@ BenchCase {
         root.width = 620
         compare(findChild(strip, "recommandMid").opacity, 0.5)
         mouseClick(circle(strip, "A"))
-        verify(!findChild(strip, "recommandPopup").visible, "a faded circle takes no click")
+        verify(!isOpen(findChild(strip, "recommandPopup")), "a faded circle takes no click")
         root.width = 700
         compare(findChild(strip, "recommandMid").opacity, 1)
         mouseClick(circle(strip, "A"))

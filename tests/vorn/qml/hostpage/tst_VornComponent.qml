@@ -189,6 +189,70 @@ BenchCase {
         compare(find(page, "switchMenuDriverLayout").currentIndex, 0)
     }
 
+    // The cards' pop-ups are made at their first opening, not with the page.
+    function test_card_pop_ups_wait_for_their_first_opening() {
+        const page = place().page
+        const made = ["confirmDialog", "recommandPopup", "ecUpdateFailed", "biosUpdateEorrorPopup", "ecPopup", "biosPopup"]
+                         .filter(name => findChild(page, name) !== null)
+        compare(made, [], "made with the page")
+    }
+
+    // Every text drawn under an item, however deep.
+    function textsUnder(item) {
+        let texts = item instanceof Text ? [item.text] : []
+        for (let i = 0; i < item.children.length; ++i)
+            texts = texts.concat(textsUnder(item.children[i]))
+        if (item.contentItem && item.contentItem !== item)
+            texts = texts.concat(textsUnder(item.contentItem))
+        return texts
+    }
+
+    // The driver page's view is made at its first showing, then kept; its
+    // list runs from the start, so that what arrived before shows at once.
+    function test_driver_page_made_at_its_first_showing() {
+        const page = place().page
+        for (const name of ["driverList", "updateDriverButton", "exitWindows", "driverErrorPopup"])
+            compare(findChild(page, name), null, name + " made before the driver page is shown")
+        compare(bench.count("Driverlist.getDriverVersionThread") + bench.count("Driverlist.getVornDriverVersionThread"), 19,
+                "every version is asked for at the start")
+        Driverlist.returnDriverVersion("Intel(R) Arc(TM) Graphics", "31.0.1")
+        vornWebClient.enableDriverUpdateButton()
+        vornWebClient.hasNewDeviceDriver("Intel Graphics Driver", "32.0.2")
+
+        mouseClick(find(page, "driverListRec"))
+        compare([page.driverUpdateVisable, find(page, "switchMenuDriverLayout").currentIndex], [true, 1])
+        const list = find(page, "driverList")
+        tryVerify(() => textsUnder(list).includes("Current 31.0.1"), 1000, "the version that came before")
+        verify(textsUnder(list).includes("New 32.0.2"), "the update that came before")
+        compare(find(page, "driverUpdateNumText").text, " 1 update available")
+        const button = find(list, "driverUpdateButton")
+        compare([button.text, String(button.color)], ["Update Now", "#1e95d4"])
+
+        mouseClick(find(page, "vornText"))
+        vornWebClient.noNewDeviceDriver("Intel Graphics Driver")
+        mouseClick(find(page, "driverListRec"))
+        compare(find(page, "driverList"), list, "the same view, kept")
+        tryVerify(() => textsUnder(list).includes("You're up to date"), 1000, "what came while it was hidden")
+        compare(find(page, "driverUpdateNumText").text, " 0 update available")
+    }
+
+    // A pop-up of the hidden driver page opens over the cards; its install
+    // choice brings the page, made only then, to the front.
+    function test_pop_up_of_the_hidden_driver_page() {
+        bench.answer("pipeClient.getConnectModelLink", "graphics")
+        bench.answer("Driverlist.checkForIntelAndBasicDisplayAdapter", true)
+        const page = place().page
+        Driverlist.returnDriverVersion("NVIDIA Geforce RTX 4060 Ti", "Not found")
+        const popup = find(page, "driverErrorPopup")
+        tryCompare(popup, "opened", true)
+        compare(findChild(page, "driverList"), null, "the page itself is not made for it")
+        popup.abrodDownLoad()
+        compare([page.driverUpdateVisable, find(page, "switchMenuDriverLayout").currentIndex], [true, 1])
+        verify(find(page, "driverList").visible)
+        compare(bench.args("vornWebClient.driverUpdateRequestThread"), ["NVIDIA Geforce RTX 4060 Ti", "Not found"])
+        tryCompare(popup, "visible", false)
+    }
+
     function test_whole_page_data() {
         return [{ tag: "English", language: "Armenian" }, { tag: "Chinese", language: "Chinese" }]
     }

@@ -34,29 +34,6 @@ BenchCase {
         return findChild(host, name)
     }
 
-    // The main window's loaders of what it creates at its first need: its
-    // pop-ups and the accessory pages of its page stack.
-    function deferred(host) {
-        const loaders = []
-        const owners = [host.main, findChild(host.main, "deviceStack")]
-        for (const owner of owners) {
-            for (let i = 0; i < owner.children.length; ++i) {
-                const child = owner.children[i]
-                if (child instanceof Loader && typeof child.need === "function")
-                    loaders.push(child)
-            }
-        }
-        return loaders
-    }
-
-    // A part that the main window creates at its first need: each such
-    // part is created first, as its first opening would.
-    function created(host, name) {
-        for (const loader of deferred(host))
-            loader.need()
-        return part(host, name)
-    }
-
     // A part of one tab button: the PC page has battery indicators of the
     // same names.
     function tabPart(host, tab, name) {

@@ -41,9 +41,9 @@ MainWindowCase {
                        "registerVerficationCodePopup", "setPasswrdPpup", "detailPop", "feedbackPopup",
                        "findPasswordPopup", "loginVerficationCodePopup", "resetPasswordPopup",
                        "mcuUpdateEorrorPopup", "downLoadPackageFailed", "noNetWorkPopup", "appNoUpdate",
-                       "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup"]
+                       "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup", "mcuPopup"]
         compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
-        for (const name of ["loginPopup", "wallpaperPopup", "mcuPopup", "userLoginPop"])
+        for (const name of ["loginPopup", "wallpaperPopup", "userLoginPop"])
             verify(part(host, name), name + " made with the window")
     }
 
@@ -217,7 +217,7 @@ MainWindowCase {
         verify(tabPart(host, "vornBtn", "vornEcBatteryLevelComponent").visible, "only zuno and disconnected switch the battery")
         mouseClick(part(host, "graphicsBtn"))
         compare(shownPage(host), ["vornGraphicsComponent"])
-        const mcuPopup = part(host, "mcuPopup")
+        const mcuPopup = created(host, "mcuPopup")
         mcuPopup.open()
         tryCompare(mcuPopup, "opened", true)
         pipeClient.changeAccessoryType("disconnected")

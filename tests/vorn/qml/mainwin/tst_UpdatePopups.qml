@@ -242,7 +242,7 @@ MainWindowCase {
         bench.publish("FIRSTMODELLINK", data.word)
         const host = createHost()
         host.main.mcuUpdateVer = "2.1"
-        const popup = part(host, "mcuPopup")
+        const popup = created(host, "mcuPopup")
         compare(popup.versionInput, data.line)
         popup.open()
         tryCompare(popup, "opened", true)
@@ -255,6 +255,30 @@ MainWindowCase {
         verify(popup.updateTimerStatus)
         compare(bench.calls("otaUpdater.request"), data.call === "" ? [] : [data.call])
         verify(popup.opened, "the accessory firmware card closes it on the result")
+    }
+
+    // The accessory firmware pop-up is made when a check first finds an
+    // update, and keeps what the results set while it is closed.
+    function test_mcu_popup_made_at_the_first_found_update() {
+        bench.publish("FIRSTMODELLINK", "dock")
+        bench.answer("vornWebClient.getMcuReleaseNotesEn", "Dock firmware notes")
+        const host = createHost()
+        compare(part(host, "mcuPopup"), null, "made with the window")
+        host.main.mcuUpdateVer = "2.1"
+        vornWebClient.mcuUpdateResult(2)
+        const popup = part(host, "mcuPopup")
+        verify(popup !== null && !popup.visible, "made by the result, not shown")
+        compare([popup.titleInput, popup.descriptionText, popup.versionInput],
+                ["MCU Update Available", "Dock firmware notes", "Vorn Dock MCU 2.1"])
+        popup.open()
+        tryCompare(popup, "opened", true)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        vornWebClient.showMcuFileSize("1.50MB")
+        popup.open()
+        tryCompare(popup, "opened", true)
+        compare(part(host, "mcuPopup"), popup, "the same pop-up, kept")
+        compare([popup.sizeText, popup.descriptionText], ["1.50MB", "Dock firmware notes"])
     }
 
     function test_graphics_dock_update_popup_data() {
@@ -310,7 +334,7 @@ MainWindowCase {
         compare(state(), shown)
         verify(failed.opened)
         // The next update's result counts again.
-        part(host, "mcuPopup").mcuUpdateClick()
+        created(host, "mcuPopup").mcuUpdateClick()
         otaUpdater.mcuUpdateResultNotify(1)
         verify(state() !== shown, "the next update's result was dropped")
     }

@@ -67,8 +67,10 @@ BenchCase {
     CustomPopup { id: noUpdate; singleButton: true; titleTextInput: langSetting.noUpdateText }
     CustomPopup { id: downloadFailed; singleButton: true; titleTextInput: langSetting.downLoadPackageFailed }
     CustomPopup { id: mcuError; singleButton: true; titleTextInput: langSetting.updateFail }
+    // The main window makes its pop-up at the first need; this one is there.
     CustomUpdatePopup {
         id: mcu
+        function need() { return mcu }
         deviceType: "mcu"
         versionInput: "Vorn Dock MCU " + mcuUpdateVer
         packageNameText: mcuFileName

@@ -25,9 +25,11 @@ UpdateScreensCase {
     function makeCard() {
         const card = createTemporaryObject(cardComponent, testCase, { x: 20, y: 20, expand: true })
         const part = name => findChild(card, name)
+        // The pop-ups are made at their first opening, or at the first
+        // result that fills them.
         return { card: card, win: part("winRow"), ec: part("ecRow"), bios: part("biosRow"),
-                 ecPopup: part("ecPopup"), biosPopup: part("biosPopup"),
-                 ecFailed: part("ecUpdateFailed"), biosError: part("biosUpdateEorrorPopup") }
+                 get ecPopup() { return part("ecPopup") }, get biosPopup() { return part("biosPopup") },
+                 get ecFailed() { return part("ecUpdateFailed") }, get biosError() { return part("biosUpdateEorrorPopup") } }
     }
 
     function press(row) {
@@ -91,7 +93,6 @@ UpdateScreensCase {
     function test_check_results(data) {
         const t = makeCard()
         const row = data.kind === "ec" ? t.ec : t.bios
-        const popup = data.kind === "ec" ? t.ecPopup : t.biosPopup
         press(row)
         compare(bench.calls("vornWebClient"), ["vornWebClient." + data.kind + "UpdateRequestThread"])
         compare(row.btnEnabled, data.kind !== "ec", "only the EC check takes its button away")
@@ -111,7 +112,8 @@ UpdateScreensCase {
         verify(row.btnEnabled)
         compare(row.hoverOn, true)
         compare(data.kind === "ec" ? t.card.isEcUpdate : t.card.isBiosUpdate, data.back === "#1e95d4")
-        compare(popup.visible, data.opens === true)
+        const popup = data.kind === "ec" ? t.ecPopup : t.biosPopup
+        compare(popup !== null && popup.visible, data.opens === true)
         compare(noUpdatePopup.visible, data.none === true)
     }
 
@@ -327,7 +329,7 @@ UpdateScreensCase {
         compare(t.ec.versionLine, "Current EC version 1.05, with $&%2 new version available. Please download.")
         vornWebClient.changeEcUpdateText("")
         compare(t.ec.versionLine, "Current EC version 1.05, with  new version available. Please download.")
-        compare(t.ecPopup.versionInput, "Vorn EC ")
+        compare(created(t.card, "ecPopup").versionInput, "Vorn EC ")
     }
 
     function test_the_bios_flash_and_its_verdicts_data() {
@@ -376,7 +378,7 @@ UpdateScreensCase {
         compare(t.bios.btnEnabled, data.result === 0)
         compare(t.bios.btnBack, data.result === 1 ? "#bbbfc3" : "#1e95d4")
         compare(t.card.isBiosUpdate, data.result === 0)
-        compare(t.biosError.visible, data.result === 0)
+        compare(t.biosError !== null && t.biosError.visible, data.result === 0)
         if (data.result === 0) {
             tryCompare(t.biosError, "opened", true)
             shoot(testCase, "DeviceUpdateRec-bios-error", 0)

@@ -52,6 +52,12 @@ UpdateScreensCase {
         return entries(page).map(e => e.name)
     }
 
+    // A pop-up of the page is made at its first opening.
+    function shown(page, name) {
+        const popup = findChild(page, name)
+        return popup !== null && popup.visible
+    }
+
     function test_catalogue_by_model_and_accessory_data() {
         const models = { "P6201": range(3, 10).concat([14, 15, 16]), "P6202": range(3, 10).concat([14, 15, 16]),
                          "P6203": range(3, 9).concat([11, 13, 14, 15, 16]),
@@ -140,8 +146,9 @@ UpdateScreensCase {
         vornWebClient.driverPkgDownloadSuccessed("Intel Graphics Driver")
         compare(allArgs("otaUpdater.driverUpdateThread"), [[10]])
         verify(entry(page, "Intel Graphics Driver").driverTimerRunning)
-        const exitWindows = findChild(page, "exitWindows")
+        compare(findChild(page, "exitWindows"), null, "made at its first opening")
         otaUpdater.driverUpdateComplete(10, 0)
+        const exitWindows = findChild(page, "exitWindows")
         const after = entry(page, "Intel Graphics Driver")
         compare([after.hasUpdate, after.checkingOrUpdatingStatus, after.downloadOrUpdatingStatus, after.driverNewVerText],
                 [false, false, false, ""])
@@ -184,11 +191,11 @@ UpdateScreensCase {
         compare(bench.count("vornWebClient.driverUpdatePackagesDownLoadThread"), 2)
         vornWebClient.driverPkgDownloadSuccessed("Intel HID Event Filter")
         otaUpdater.driverUpdateComplete(7, 0)
-        compare(findChild(page, "exitWindows").visible, false, "another driver still downloads")
+        compare(shown(page, "exitWindows"), false, "another driver still downloads")
         compare(finished, 0)
         vornWebClient.driverPkgDownloadSuccessed("Intel(R) Serial IO")
         otaUpdater.driverUpdateComplete(2, 1)
-        compare(findChild(page, "exitWindows").visible, false, "an install that failed asks for no restart")
+        compare(shown(page, "exitWindows"), false, "an install that failed asks for no restart")
         compare(finished, 1, "the batch ends when nothing is left downloading or installing")
     }
 
@@ -279,7 +286,7 @@ UpdateScreensCase {
             Driverlist.nvidiaDriverStatus(data.status)
         }
         for (const name of ["driverErrorPopup", "graphcsDeviceUnknownPopup", "driverPatchErrorPopup"])
-            compare(findChild(page, name).visible, name === data.popup, name)
+            compare(shown(page, name), name === data.popup, name)
         if (data.popup === "driverErrorPopup") {
             const popup = findChild(page, "driverErrorPopup")
             tryCompare(popup, "opened", true)

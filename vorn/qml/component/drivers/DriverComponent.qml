@@ -324,6 +324,7 @@ Item {
         }
         getAllDriversVersion()
         driverCheckTimer.start()
+        showView()
     }
 
     Timer {
@@ -507,107 +508,129 @@ Item {
 
     // ---- Layout ----
 
-    Image {
-        id: backButton
-        width: 32
-        height: 32
-        sourceSize.width: 32
-        sourceSize.height: 32
-        source: backArea.containsMouse ? "../Resources/driverBackSelected.svg" : "../Resources/driverBack.svg"
+    // Made the first time the page is shown, then kept: the list and its
+    // checks run from the start without it, and it shows what they hold.
+    Loader {
+        id: view
 
-        MouseArea {
-            id: backArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                driverUpdateVisable = false
-                switchMenuDriverLayout.currentIndex = 0
-            }
-        }
-    }
+        anchors.fill: parent
+        active: false
 
-    Text {
-        id: driverUpdateNumText
-        objectName: "driverUpdateNumText"
-        x: 39
-        y: 7
-        textFormat: Text.RichText
-        font.pixelSize: 14
-        font.weight: Font.Normal
-        font.family: driverPage.fontFamily
-        color: "#333333"
-        text: {
-            const total = driverPage.hasUpdateDriverNum
-            if (!driverPage.updatableOnly)
-                return (total <= 1 ? langSetting.driverUpdateTotalNumOne : langSetting.driverUpdateTotalNum)
-                           .replace("%1", total)
-            return (total <= 1 ? langSetting.driverUpdateTotalOrSelectedNumOne : langSetting.driverUpdateTotalOrSelectedNum)
-                       .replace(/%1|%2/g, m => m === "%1" ? driverPage.hasSelectedDriverNum : total)
-        }
-    }
+        sourceComponent: Item {
+            Image {
+                id: backButton
+                width: 32
+                height: 32
+                sourceSize.width: 32
+                sourceSize.height: 32
+                source: backArea.containsMouse ? "../Resources/driverBackSelected.svg" : "../Resources/driverBack.svg"
 
-    Image {
-        id: driverUpdateListSelectedBtn
-        objectName: "driverUpdateListSelectedBtn"
-        x: 13
-        y: 46
-        z: 1
-        width: 16
-        height: 16
-        sourceSize.width: 16
-        sourceSize.height: 16
-        visible: driverPage.updatableOnly
-        source: driverPage.hasSelectedDriverNum === driverPage.hasUpdateDriverNum ? "../Resources/choose_all.svg"
-              : driverPage.hasSelectedDriverNum === 0 ? "../Resources/choose_none.svg" : "../Resources/choose_part.svg"
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                userOpened = false
-                if (driverPage.hasSelectedDriverNum === driverPage.hasUpdateDriverNum) {
-                    console.log("DriverComponent: has pressed selected none button.")
-                    driverPage.selectedNoneDriverList()
-                } else {
-                    console.log("DriverComponent: has pressed selected all button.")
-                    driverPage.selectedAllDriverList()
+                MouseArea {
+                    id: backArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        driverUpdateVisable = false
+                        switchMenuDriverLayout.currentIndex = 0
+                    }
                 }
             }
+
+            Text {
+                id: driverUpdateNumText
+                objectName: "driverUpdateNumText"
+                x: 39
+                y: 7
+                textFormat: Text.RichText
+                font.pixelSize: 14
+                font.weight: Font.Normal
+                font.family: driverPage.fontFamily
+                color: "#333333"
+                text: {
+                    const total = driverPage.hasUpdateDriverNum
+                    if (!driverPage.updatableOnly)
+                        return (total <= 1 ? langSetting.driverUpdateTotalNumOne : langSetting.driverUpdateTotalNum)
+                                   .replace("%1", total)
+                    return (total <= 1 ? langSetting.driverUpdateTotalOrSelectedNumOne
+                                       : langSetting.driverUpdateTotalOrSelectedNum)
+                               .replace(/%1|%2/g, m => m === "%1" ? driverPage.hasSelectedDriverNum : total)
+                }
+            }
+
+            Image {
+                id: driverUpdateListSelectedBtn
+                objectName: "driverUpdateListSelectedBtn"
+                x: 13
+                y: 46
+                z: 1
+                width: 16
+                height: 16
+                sourceSize.width: 16
+                sourceSize.height: 16
+                visible: driverPage.updatableOnly
+                source: driverPage.hasSelectedDriverNum === driverPage.hasUpdateDriverNum
+                        ? "../Resources/choose_all.svg"
+                        : driverPage.hasSelectedDriverNum === 0 ? "../Resources/choose_none.svg"
+                                                                : "../Resources/choose_part.svg"
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        userOpened = false
+                        if (driverPage.hasSelectedDriverNum === driverPage.hasUpdateDriverNum) {
+                            console.log("DriverComponent: has pressed selected none button.")
+                            driverPage.selectedNoneDriverList()
+                        } else {
+                            console.log("DriverComponent: has pressed selected all button.")
+                            driverPage.selectedAllDriverList()
+                        }
+                    }
+                }
+            }
+
+            DriverButton {
+                id: updateDriverButton
+                objectName: "updateDriverButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 32
+                text: driverPage.updatableOnly ? langSetting.installDriverNow : langSetting.checkUpdate
+                backColor: driverPage.updatableOnly ? "#1E95D4" : "#FEFEFE"
+                labelColor: driverPage.updatableOnly ? "#FFFFFF" : "#333333"
+                clickable: driverPage.btnEnable
+                onClicked: {
+                    userOpened = false
+                    if (text === langSetting.checkUpdate)
+                        driverPage.checkDriverListUpdate()
+                    else if (text === langSetting.installDriverNow)
+                        driverPage.executeDriverListUpdate()
+                    else
+                        console.log("DriverComponent: click driver update button with error.")
+                }
+            }
+
+            ListView {
+                id: driverList
+                objectName: "driverList"
+                y: 40
+                width: parent.width
+                height: parent.height - 40
+                clip: true
+                model: driverUpdatesModel
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: DriverRow {}
+            }
         }
     }
 
-    DriverButton {
-        id: updateDriverButton
-        objectName: "updateDriverButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 32
-        text: driverPage.updatableOnly ? langSetting.installDriverNow : langSetting.checkUpdate
-        backColor: driverPage.updatableOnly ? "#1E95D4" : "#FEFEFE"
-        labelColor: driverPage.updatableOnly ? "#FFFFFF" : "#333333"
-        clickable: driverPage.btnEnable
-        onClicked: {
-            userOpened = false
-            if (text === langSetting.checkUpdate)
-                driverPage.checkDriverListUpdate()
-            else if (text === langSetting.installDriverNow)
-                driverPage.executeDriverListUpdate()
-            else
-                console.log("DriverComponent: click driver update button with error.")
-        }
+    function showView() {
+        if (visible)
+            view.active = true
     }
 
-    ListView {
-        id: driverList
-        objectName: "driverList"
-        y: 40
-        width: parent.width
-        height: parent.height - 40
-        clip: true
-        model: driverUpdatesModel
-        boundsBehavior: Flickable.StopAtBounds
-        delegate: DriverRow {}
-    }
+    onVisibleChanged: showView()
+
 
     component DriverButton: Rectangle {
         id: button
@@ -798,131 +821,151 @@ Item {
 
     // ---- Pop-ups ----
 
-    CustomPopup {
+    // Each made at its first opening, then kept.
+    Deferred {
         id: exitWindows
-        objectName: "exitWindows"
-        titleTextInput: langSetting.exitWindowsTitleTextInput
-        textInput: langSetting.exitWindowsTextInput
-        leftButtonVisible: true
-        rightButtonVisible: true
-        leftButtonText: langSetting.exitWindowsLeftBtnText
-        rightButtonText: langSetting.exitWindowsRightBtnText
-        onOpened: {
-            reopenExitTimer.stop()
-            console.log("DriverComponent: exitWindowsPopup open, stop reopen exit timer")
-        }
-        onAbrodDownLoad: {
-            otaUpdater.restartWindows()
-            close()
-        }
-        onClosePopup: {
-            close()
-            reopenExitTimer.start()
+
+        sourceComponent: CustomPopup {
+            objectName: "exitWindows"
+            titleTextInput: langSetting.exitWindowsTitleTextInput
+            textInput: langSetting.exitWindowsTextInput
+            leftButtonVisible: true
+            rightButtonVisible: true
+            leftButtonText: langSetting.exitWindowsLeftBtnText
+            rightButtonText: langSetting.exitWindowsRightBtnText
+            onOpened: {
+                reopenExitTimer.stop()
+                console.log("DriverComponent: exitWindowsPopup open, stop reopen exit timer")
+            }
+            onAbrodDownLoad: {
+                otaUpdater.restartWindows()
+                close()
+            }
+            onClosePopup: {
+                close()
+                reopenExitTimer.start()
+            }
         }
     }
 
-    CustomPopup {
+    Deferred {
         id: patchDoneWindows
-        objectName: "patchDoneWindows"
-        titleTextInput: langSetting.exitWindowsTitleTextInput
-        textInput: langSetting.patchDoneWindowsTextInput
-        singleButton: true
-        buttonTextInput: langSetting.exitWindowsLeftBtnText
-        onSingleBtnClicked: {
-            otaUpdater.restartWindows()
-            console.log("DriverComponent: click restart now in patchDoneWindows")
+
+        sourceComponent: CustomPopup {
+            objectName: "patchDoneWindows"
+            titleTextInput: langSetting.exitWindowsTitleTextInput
+            textInput: langSetting.patchDoneWindowsTextInput
+            singleButton: true
+            buttonTextInput: langSetting.exitWindowsLeftBtnText
+            onSingleBtnClicked: {
+                otaUpdater.restartWindows()
+                console.log("DriverComponent: click restart now in patchDoneWindows")
+            }
         }
     }
 
-    CustomPopup {
+    Deferred {
         id: graphcsDeviceUnknownPopup
-        objectName: "graphcsDeviceUnknownPopup"
-        titleTextInput: langSetting.exitWindowsTitleTextInput
-        textInput: langSetting.graphcsDeviceUnknownPopupTextInput
-        singleButton: true
-        buttonTextInput: langSetting.exitWindowsLeftBtnText
-        onSingleBtnClicked: {
-            otaUpdater.restartWindows()
-            console.log("DriverComponent: click restart now in graphcsDeviceUnknownPopup")
+
+        sourceComponent: CustomPopup {
+            objectName: "graphcsDeviceUnknownPopup"
+            titleTextInput: langSetting.exitWindowsTitleTextInput
+            textInput: langSetting.graphcsDeviceUnknownPopupTextInput
+            singleButton: true
+            buttonTextInput: langSetting.exitWindowsLeftBtnText
+            onSingleBtnClicked: {
+                otaUpdater.restartWindows()
+                console.log("DriverComponent: click restart now in graphcsDeviceUnknownPopup")
+            }
         }
     }
 
-    CustomPopup {
+    Deferred {
         id: driverErrorPopup
-        objectName: "driverErrorPopup"
-        titleTextInput: langSetting.driverErrorPopupTitleTextInput
-        textInput: langSetting.driverErrorPopupTextInput
-        leftButtonVisible: true
-        rightButtonVisible: true
-        leftButtonText: langSetting.driverErrorPopupRightBtnText
-        rightButtonText: langSetting.exitWindowsLeftBtnText
-        onOpened: driverPage.graphicsDriverErrorPopupStatus = true
-        onClosed: driverPage.graphicsDriverErrorPopupStatus = false
-        onAbrodDownLoad: {
-            switchMenuDriverLayout.currentIndex = 1
-            driverUpdateVisable = true
-            close()
-            driverPage.checkGraphicsDriverUpdate()
-            console.log("DriverComponent: click install now in driverErrorPopup")
-        }
-        onClosePopup: {
-            otaUpdater.restartWindows()
-            console.log("DriverComponent: click restart now in driverErrorPopup")
-            close()
+
+        sourceComponent: CustomPopup {
+            objectName: "driverErrorPopup"
+            titleTextInput: langSetting.driverErrorPopupTitleTextInput
+            textInput: langSetting.driverErrorPopupTextInput
+            leftButtonVisible: true
+            rightButtonVisible: true
+            leftButtonText: langSetting.driverErrorPopupRightBtnText
+            rightButtonText: langSetting.exitWindowsLeftBtnText
+            onOpened: driverPage.graphicsDriverErrorPopupStatus = true
+            onClosed: driverPage.graphicsDriverErrorPopupStatus = false
+            onAbrodDownLoad: {
+                switchMenuDriverLayout.currentIndex = 1
+                driverUpdateVisable = true
+                close()
+                driverPage.checkGraphicsDriverUpdate()
+                console.log("DriverComponent: click install now in driverErrorPopup")
+            }
+            onClosePopup: {
+                otaUpdater.restartWindows()
+                console.log("DriverComponent: click restart now in driverErrorPopup")
+                close()
+            }
         }
     }
 
-    CustomPopup {
+    Deferred {
         id: driverPatchErrorPopup
-        objectName: "driverPatchErrorPopup"
-        titleTextInput: langSetting.driverPatchErrorPopupTitleTextInput
-        textInput: langSetting.driverPatchErrorPopupTextInput
-        leftButtonVisible: true
-        rightButtonVisible: true
-        leftButtonText: langSetting.driverPatchInstallNow
-        rightButtonText: langSetting.driverPatchInstallLater
-        onOpened: {
-            reopenPatchTimer.stop()
-            console.log("DriverComponent: driverPatchErrorPopup open, stop reopen timer")
-        }
-        onAbrodDownLoad: {
-            close()
-            driverPatchInstallPopup.open()
-            otaUpdater.driverPatchUpdateThread(mcuLinkType === "graphicscirra" ? 20 : 16)
-            console.log("DriverComponent: click install patch now")
-        }
-        onClosePopup: {
-            close()
-            console.log("DriverComponent: click install patch latter")
-            console.log("DriverComponent: driverPatchErrorPopup close, start reopen timer")
-            reopenPatchTimer.start()
+
+        sourceComponent: CustomPopup {
+            objectName: "driverPatchErrorPopup"
+            titleTextInput: langSetting.driverPatchErrorPopupTitleTextInput
+            textInput: langSetting.driverPatchErrorPopupTextInput
+            leftButtonVisible: true
+            rightButtonVisible: true
+            leftButtonText: langSetting.driverPatchInstallNow
+            rightButtonText: langSetting.driverPatchInstallLater
+            onOpened: {
+                reopenPatchTimer.stop()
+                console.log("DriverComponent: driverPatchErrorPopup open, stop reopen timer")
+            }
+            onAbrodDownLoad: {
+                close()
+                driverPatchInstallPopup.open()
+                otaUpdater.driverPatchUpdateThread(mcuLinkType === "graphicscirra" ? 20 : 16)
+                console.log("DriverComponent: click install patch now")
+            }
+            onClosePopup: {
+                close()
+                console.log("DriverComponent: click install patch latter")
+                console.log("DriverComponent: driverPatchErrorPopup close, start reopen timer")
+                reopenPatchTimer.start()
+            }
         }
     }
 
-    CustomPopup {
+    Deferred {
         id: driverPatchInstallPopup
-        objectName: "driverPatchInstallPopup"
-        titleTextInput: langSetting.driverPatchErrorPopupTitleTextInput
-        textInput: langSetting.driverPatchInstalling
-        onOpened: driverPatchTimer.start()
-        onClosed: {
-            driverPatchTimer.stop()
-            driverPatchAnimatedRec.width = 0
-        }
 
-        Rectangle {
-            id: driverPatchAnimatedRec
-            y: 158
-            width: 1
-            height: 4
-            color: "#1E95D4"
-        }
+        sourceComponent: CustomPopup {
+            objectName: "driverPatchInstallPopup"
+            titleTextInput: langSetting.driverPatchErrorPopupTitleTextInput
+            textInput: langSetting.driverPatchInstalling
+            onOpened: driverPatchTimer.start()
+            onClosed: {
+                driverPatchTimer.stop()
+                driverPatchAnimatedRec.width = 0
+            }
 
-        Timer {
-            id: driverPatchTimer
-            interval: 1
-            repeat: true
-            onTriggered: driverPatchAnimatedRec.width = driverPatchAnimatedRec.width < 373 ? driverPatchAnimatedRec.width + 1 : 0
+            Rectangle {
+                id: driverPatchAnimatedRec
+                y: 158
+                width: 1
+                height: 4
+                color: "#1E95D4"
+            }
+
+            Timer {
+                id: driverPatchTimer
+                interval: 1
+                repeat: true
+                onTriggered: driverPatchAnimatedRec.width = driverPatchAnimatedRec.width < 373
+                                                            ? driverPatchAnimatedRec.width + 1 : 0
+            }
         }
     }
 }

@@ -57,7 +57,7 @@ DropdownBase {
     Connections {
         target: powerManager
         function onPowerSchemeBehaviorChanged(behaviorIndex) {
-            if (confirmDialog.visible) {
+            if (confirmDialog.itemVisible) {
                 powerDropdown.reportWaiting = true
                 powerDropdown.waitingReport = behaviorIndex
                 return
@@ -74,30 +74,33 @@ DropdownBase {
         }
     }
 
-    PowerConfirmDialog {
+    Deferred {
         id: confirmDialog
-        hint: langSetting.powerPopupText
-        onYesClicked: {
-            const index = powerDropdown.currentIndex
-            if (index >= 0 && index <= 2) {
-                if (powerManager.setPowerManager(index)) {
-                    console.log("has set no power behavior to " + index + ".")
-                } else {
-                    powerDropdown.currentIndex = powerDropdown.reportWaiting
-                        ? powerDropdown.shownIndex(powerDropdown.waitingReport) : powerDropdown.previousIndex
-                    console.log("set no power behavior failed, now currentTndex is " + powerDropdown.currentIndex + ".")
+
+        sourceComponent: PowerConfirmDialog {
+            hint: langSetting.powerPopupText
+            onYesClicked: {
+                const index = powerDropdown.currentIndex
+                if (index >= 0 && index <= 2) {
+                    if (powerManager.setPowerManager(index)) {
+                        console.log("has set no power behavior to " + index + ".")
+                    } else {
+                        powerDropdown.currentIndex = powerDropdown.reportWaiting
+                            ? powerDropdown.shownIndex(powerDropdown.waitingReport) : powerDropdown.previousIndex
+                        console.log("set no power behavior failed, now currentTndex is " + powerDropdown.currentIndex + ".")
+                    }
                 }
-            }
-            powerDropdown.reportWaiting = false
-            powerDropdown.previousIndex = powerDropdown.currentIndex
-            powerManager.setIndex(powerDropdown.currentIndex)
-        }
-        onNoClicked: {
-            if (powerDropdown.reportWaiting) {
                 powerDropdown.reportWaiting = false
-                powerDropdown.takeOver(powerDropdown.waitingReport)
-            } else {
-                powerDropdown.currentIndex = powerDropdown.previousIndex
+                powerDropdown.previousIndex = powerDropdown.currentIndex
+                powerManager.setIndex(powerDropdown.currentIndex)
+            }
+            onNoClicked: {
+                if (powerDropdown.reportWaiting) {
+                    powerDropdown.reportWaiting = false
+                    powerDropdown.takeOver(powerDropdown.waitingReport)
+                } else {
+                    powerDropdown.currentIndex = powerDropdown.previousIndex
+                }
             }
         }
     }

@@ -138,7 +138,7 @@ DropdownBase {
     function showConfirmed() {
         if (waitingRequests.length > 0)
             return
-        if (confirmDialog.visible) {
+        if (confirmDialog.itemVisible) {
             confirmedWaiting = true
             return
         }
@@ -256,23 +256,26 @@ DropdownBase {
         }
     }
 
-    PowerConfirmDialog {
+    Deferred {
         id: confirmDialog
-        hint: "调整性能模式，可能会有较大的风扇噪音和外壳温度!"
-        onYesClicked: {
-            // The pick is sent unless the service holds it already.
-            if (powerModeDropdown.confirmedWaiting)
-                powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
-            powerModeDropdown.confirmedWaiting = false
-            powerModeDropdown.setModeToEc()
-        }
-        onNoClicked: {
-            if (powerModeDropdown.confirmedWaiting) {
+
+        sourceComponent: PowerConfirmDialog {
+            hint: "调整性能模式，可能会有较大的风扇噪音和外壳温度!"
+            onYesClicked: {
+                // The pick is sent unless the service holds it already.
+                if (powerModeDropdown.confirmedWaiting)
+                    powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
                 powerModeDropdown.confirmedWaiting = false
-                powerModeDropdown.currentIndex = powerModeDropdown.fallbackIndex
-                powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
-            } else {
-                powerModeDropdown.currentIndex = powerModeDropdown.previousIndex
+                powerModeDropdown.setModeToEc()
+            }
+            onNoClicked: {
+                if (powerModeDropdown.confirmedWaiting) {
+                    powerModeDropdown.confirmedWaiting = false
+                    powerModeDropdown.currentIndex = powerModeDropdown.fallbackIndex
+                    powerModeDropdown.previousIndex = powerModeDropdown.fallbackIndex
+                } else {
+                    powerModeDropdown.currentIndex = powerModeDropdown.previousIndex
+                }
             }
         }
     }

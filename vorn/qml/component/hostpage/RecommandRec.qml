@@ -18,6 +18,12 @@ Rectangle {
     property var clickProduct
     property var recommendItems: []
     property string purchaseLink: ""
+    // What the detail pop-up shows, kept here: the pop-up is made at its
+    // first opening and may be closed when fresh data of its product come.
+    property string popupTitleText: ""
+    property string popupDescriptionText: ""
+    property string popupImageSource: ""
+    property string popupPriceText: ""
     // Title and row band fade out between page widths 680 and 560.
     readonly property real fade: Math.max(0, Math.min(1, normalize(680, 560, vornItem.width)))
 
@@ -96,10 +102,10 @@ Rectangle {
     }
 
     function showInPopup(title, description, imageSrc, price, link) {
-        popupTitle.text = title
-        popupDescription.text = description
-        popupImage.source = imageSrc
-        popupPrice.text = price
+        popupTitleText = title
+        popupDescriptionText = description
+        popupImageSource = imageSrc
+        popupPriceText = price
         purchaseLink = link
     }
 
@@ -334,157 +340,157 @@ Rectangle {
         }
     }
 
-    Popup {
+    Deferred {
         id: recommandPopup
 
-        objectName: "recommandPopup"
-        parent: Overlay.overlay
-        anchors.centerIn: Overlay.overlay
-        width: 600
-        height: 600
-        modal: true
+        sourceComponent: Popup {
+            objectName: "recommandPopup"
+            parent: Overlay.overlay
+            anchors.centerIn: Overlay.overlay
+            width: 600
+            height: 600
+            modal: true
 
-        Overlay.modal: Rectangle { color: "#77F2F3F4" }
+            Overlay.modal: Rectangle { color: "#77F2F3F4" }
 
-        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
-        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
+            enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
+            exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
 
-        background: Rectangle {
-            radius: 10
-            color: "#FCFBFB"
-            layer.enabled: true
-            layer.effect: DropShadow {
-                horizontalOffset: 1
-                verticalOffset: 1
-                radius: 8
-                color: "#80000000"
-            }
-        }
-
-        Image {
-            id: popupImage
-
-            objectName: "popupImage"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 45
-            width: 350
-            height: 290
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
-            cache: true
-            sourceSize.width: 350
-            sourceSize.height: 290
-            smooth: true
-        }
-
-        // Drawn above the picture; the text runs beyond its holder.
-        Item {
-            x: 71
-            y: 48
-            width: 84
-            height: 16
-            z: 1
-
-            Text {
-                id: popupTitle
-
-                objectName: "popupTitle"
-                textFormat: Text.PlainText
-                color: "#333333"
-                font.pixelSize: 14
-                font.family: FontRule.family(langSetting.loadDate)
-                maximumLineCount: 1
-            }
-        }
-
-        ScrollView {
-            x: 71
-            anchors.top: popupImage.bottom
-            width: 450
-            height: 140
-            clip: true
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
-
-            TextArea {
-                id: popupDescription
-
-                objectName: "popupDescription"
-                readOnly: true
-                background: null
-                textFormat: TextEdit.PlainText
-                wrapMode: TextEdit.WordWrap
-                color: "#7E7E7E"
-                font.pixelSize: 13
-                font.family: FontRule.family(langSetting.loadDate)
-            }
-        }
-
-        Item {
-            x: buyButton.x + buyButton.width - width
-            y: 487
-            width: 140
-            height: 24
-
-            Text {
-                id: popupPrice
-
-                objectName: "popupPrice"
-                anchors.fill: parent
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignRight
-                color: "#333333"
-                font.pixelSize: 14
-                font.family: FontRule.family(langSetting.loadDate)
-            }
-        }
-
-        Rectangle {
-            id: buyButton
-
-            objectName: "buyButton"
-            x: 430
-            y: 518
-            width: 90
-            height: 31
-            radius: 5
-            color: buyArea.containsMouse ? "#00A0F3" : "#1E95D4"
-
-            Text {
-                anchors.centerIn: parent
-                text: langSetting.buyBtn
-                color: "#FFFFFF"
-                font.pixelSize: 12
-                font.family: FontRule.family(langSetting.loadDate)
-            }
-
-            MouseArea {
-                id: buyArea
-
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    WebAddress.open(purchaseLink, support.productWebsite)
-                    recommandPopup.close()
+            background: Rectangle {
+                radius: 10
+                color: "#FCFBFB"
+                layer.enabled: true
+                layer.effect: DropShadow {
+                    horizontalOffset: 1
+                    verticalOffset: 1
+                    radius: 8
+                    color: "#80000000"
                 }
             }
-        }
 
-        Image {
-            objectName: "closeMark"
-            x: 562
-            y: 0
-            width: 11.43
-            height: 11.43
-            source: "../Resources/close.svg"
-            sourceSize.width: width
-            sourceSize.height: height
-            smooth: true
+            Image {
+                id: popupImage
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: recommandPopup.close()
+                objectName: "popupImage"
+                source: recommandRec.popupImageSource
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 45
+                width: 350
+                height: 290
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                cache: true
+                sourceSize.width: 350
+                sourceSize.height: 290
+                smooth: true
+            }
+
+            // Drawn above the picture; the text runs beyond its holder.
+            Item {
+                x: 71
+                y: 48
+                width: 84
+                height: 16
+                z: 1
+
+                Text {
+                    objectName: "popupTitle"
+                    text: recommandRec.popupTitleText
+                    textFormat: Text.PlainText
+                    color: "#333333"
+                    font.pixelSize: 14
+                    font.family: FontRule.family(langSetting.loadDate)
+                    maximumLineCount: 1
+                }
+            }
+
+            ScrollView {
+                x: 71
+                anchors.top: popupImage.bottom
+                width: 450
+                height: 140
+                clip: true
+                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                TextArea {
+                    objectName: "popupDescription"
+                    text: recommandRec.popupDescriptionText
+                    readOnly: true
+                    background: null
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.WordWrap
+                    color: "#7E7E7E"
+                    font.pixelSize: 13
+                    font.family: FontRule.family(langSetting.loadDate)
+                }
+            }
+
+            Item {
+                x: buyButton.x + buyButton.width - width
+                y: 487
+                width: 140
+                height: 24
+
+                Text {
+                    objectName: "popupPrice"
+                    text: recommandRec.popupPriceText
+                    anchors.fill: parent
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignRight
+                    color: "#333333"
+                    font.pixelSize: 14
+                    font.family: FontRule.family(langSetting.loadDate)
+                }
+            }
+
+            Rectangle {
+                id: buyButton
+
+                objectName: "buyButton"
+                x: 430
+                y: 518
+                width: 90
+                height: 31
+                radius: 5
+                color: buyArea.containsMouse ? "#00A0F3" : "#1E95D4"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: langSetting.buyBtn
+                    color: "#FFFFFF"
+                    font.pixelSize: 12
+                    font.family: FontRule.family(langSetting.loadDate)
+                }
+
+                MouseArea {
+                    id: buyArea
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        WebAddress.open(purchaseLink, support.productWebsite)
+                        recommandPopup.close()
+                    }
+                }
+            }
+
+            Image {
+                objectName: "closeMark"
+                x: 562
+                y: 0
+                width: 11.43
+                height: 11.43
+                source: "../Resources/close.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+                smooth: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: recommandPopup.close()
+                }
             }
         }
     }

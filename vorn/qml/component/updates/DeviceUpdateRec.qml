@@ -195,60 +195,75 @@ Item {
         color: "#E8E6E2"
     }
 
-    CustomUpdatePopup {
+    // The update pop-ups are made at their first opening or at the first
+    // result that fills them (need()), and kept.
+    Deferred {
         id: ecPopup
-        objectName: "ecPopup"
-        deviceType: "ec"
-        titleInput: langSetting.haveEcVer
-        versionInput: "Vorn EC " + card.ecUpdateVer
-        downLoadTitleInput: langSetting.isUpdateing
-        packageNameText: card.ecFileName
-        onEcDownLoadClick: {
-            vornWebClient.ecUpdatePackagesDownLoad()
-            Flow.downloading(ecPopup)
-        }
-        onEcUpdateClick: {
-            Flow.updating(ecPopup, langSetting.ecUpdateing)
-            console.log("click ec update button.")
-            card.updatingBeforeEcHandOver = card.isBiosOrEcUpdating
-            card.isBiosOrEcUpdating = true
-            otaUpdater.requestEcUpdate()
+
+        sourceComponent: CustomUpdatePopup {
+            id: ecOffer
+            objectName: "ecPopup"
+            deviceType: "ec"
+            titleInput: langSetting.haveEcVer
+            versionInput: "Vorn EC " + card.ecUpdateVer
+            downLoadTitleInput: langSetting.isUpdateing
+            packageNameText: card.ecFileName
+            onEcDownLoadClick: {
+                vornWebClient.ecUpdatePackagesDownLoad()
+                Flow.downloading(ecOffer)
+            }
+            onEcUpdateClick: {
+                Flow.updating(ecOffer, langSetting.ecUpdateing)
+                console.log("click ec update button.")
+                card.updatingBeforeEcHandOver = card.isBiosOrEcUpdating
+                card.isBiosOrEcUpdating = true
+                otaUpdater.requestEcUpdate()
+            }
         }
     }
 
-    CustomUpdatePopup {
+    Deferred {
         id: biosPopup
-        objectName: "biosPopup"
-        deviceType: "bios"
-        titleInput: langSetting.haveBiosVer
-        versionInput: "Vorn BIOS " + card.biosUpdateVer
-        downLoadTitleInput: langSetting.isUpdateing
-        packageNameText: card.biosFileName
-        onBiosDownLoadClick: {
-            vornWebClient.biosUpdatePackagesDownLoad()
-            Flow.downloading(biosPopup)
-        }
-        onBiosUpdateClick: {
-            Flow.updating(biosPopup, langSetting.biosUpdateing)
-            card.openBiosUpdateWindow()
-            console.log("click bios update button.")
-            card.isBiosOrEcUpdating = true
-            otaUpdater.biosUpdate()
+
+        sourceComponent: CustomUpdatePopup {
+            id: biosOffer
+            objectName: "biosPopup"
+            deviceType: "bios"
+            titleInput: langSetting.haveBiosVer
+            versionInput: "Vorn BIOS " + card.biosUpdateVer
+            downLoadTitleInput: langSetting.isUpdateing
+            packageNameText: card.biosFileName
+            onBiosDownLoadClick: {
+                vornWebClient.biosUpdatePackagesDownLoad()
+                Flow.downloading(biosOffer)
+            }
+            onBiosUpdateClick: {
+                Flow.updating(biosOffer, langSetting.biosUpdateing)
+                card.openBiosUpdateWindow()
+                console.log("click bios update button.")
+                card.isBiosOrEcUpdating = true
+                otaUpdater.biosUpdate()
+            }
         }
     }
 
-    CustomPopup {
+    // The failure messages are made at their first opening.
+    Deferred {
         id: ecUpdateFailed
-        objectName: "ecUpdateFailed"
-        titleTextInput: langSetting.updateFailed
-        textInput: langSetting.updateFailedText
-        singleButton: true
-        buttonTextInput: langSetting.sureBtn
+
+        sourceComponent: CustomPopup {
+            objectName: "ecUpdateFailed"
+            titleTextInput: langSetting.updateFailed
+            textInput: langSetting.updateFailedText
+            singleButton: true
+            buttonTextInput: langSetting.sureBtn
+        }
     }
 
-    BiosUpdateErrorPopup {
+    Deferred {
         id: biosUpdateEorrorPopup
-        objectName: "biosUpdateEorrorPopup"
+
+        sourceComponent: BiosUpdateErrorPopup { objectName: "biosUpdateEorrorPopup" }
     }
 
     // ---- Both firmware rows ----
@@ -289,7 +304,7 @@ Item {
         row.hoverOn = true
         if (found) {
             fillNotes()
-            Flow.found(popup, availableTitle)
+            Flow.found(popup.need(), availableTitle)
             if (result === 0)
                 popup.open()
         } else if (result === 1) {
@@ -304,7 +319,7 @@ Item {
             downLoadPackageFailed.open()
             return
         }
-        Flow.downloaded(popup, langSetting)
+        Flow.downloaded(popup.need(), langSetting)
         row.btnText = langSetting.updateNow
         row.versionLine = updateSentence
     }
@@ -341,17 +356,17 @@ Item {
 
     function offerEcUpdate() {
         getEcReleaseDescriptionAndNotes()
-        Flow.updateOffer(ecPopup, langSetting.haveEcVer, langSetting)
+        Flow.updateOffer(ecPopup.need(), langSetting.haveEcVer, langSetting)
         ecPopup.open()
     }
 
     function restoreEcUpdatePopupStatus() {
-        Flow.offer(ecPopup, langSetting.haveEcVer, langSetting)
+        Flow.offer(ecPopup.need(), langSetting.haveEcVer, langSetting)
     }
 
     function getEcReleaseDescriptionAndNotes() {
         console.log("getEcReleaseDescriptionAndNotes: " + currentLang)
-        Flow.fillNotes(ecPopup, vornWebClient, "Ec", currentLang)
+        Flow.fillNotes(ecPopup.need(), vornWebClient, "Ec", currentLang)
     }
 
     function ecCheckResult(result) {
@@ -376,10 +391,10 @@ Item {
             card.ecCheckResult(3)
         }
         function onShowEcProgress(ecProgressStr, ecProgressDouble, time) {
-            Flow.progress(ecPopup, ecProgressStr, ecProgressDouble, time)
+            Flow.progress(ecPopup.need(), ecProgressStr, ecProgressDouble, time)
         }
         function onShowEcFileSize(fileSize) {
-            ecPopup.sizeText = fileSize
+            ecPopup.need().sizeText = fileSize
         }
         function onEcDownLoadResult(result) {
             card.downloadResult(ecRow, ecPopup, result,
@@ -399,10 +414,10 @@ Item {
             card.biosCheckResult(3)
         }
         function onShowBiosProgress(biosProgressStr, biosProgressDouble, time) {
-            Flow.progress(biosPopup, biosProgressStr, biosProgressDouble, time)
+            Flow.progress(biosPopup.need(), biosProgressStr, biosProgressDouble, time)
         }
         function onShowBiosFileSize(fileSize) {
-            biosPopup.sizeText = fileSize
+            biosPopup.need().sizeText = fileSize
         }
         function onBiosDownLoadResult(result) {
             card.downloadResult(biosRow, biosPopup, result,
@@ -450,16 +465,16 @@ Item {
 
     function offerBiosUpdate() {
         getBiosReleaseDescriptionAndNotes()
-        Flow.updateOffer(biosPopup, langSetting.haveBiosVer, langSetting)
+        Flow.updateOffer(biosPopup.need(), langSetting.haveBiosVer, langSetting)
         biosPopup.open()
     }
 
     function restoreBiosUpdatePopupStatus() {
-        Flow.offer(biosPopup, langSetting.haveBiosVer, langSetting)
+        Flow.offer(biosPopup.need(), langSetting.haveBiosVer, langSetting)
     }
 
     function getBiosReleaseDescriptionAndNotes() {
-        Flow.fillNotes(biosPopup, vornWebClient, "Bios", currentLang)
+        Flow.fillNotes(biosPopup.need(), vornWebClient, "Bios", currentLang)
     }
 
     function biosCheckResult(result) {

@@ -4,8 +4,9 @@ import "updateFlow.js" as Flow
 
 // The firmware card of the accessory pages: the accessory's firmware
 // version, and its check, download and update through the main window's
-// mcuPopup. Each accessory page places one; all of them follow the same
-// signals, so they change in step. The state is the button's text.
+// mcuPopup, made at the first result that fills it (need()). Each accessory
+// page places one; all of them follow the same signals, so they change in
+// step. The state is the button's text.
 Item {
     id: card
 
@@ -147,17 +148,17 @@ Item {
             }
         } else if (text === langSetting.updateNow) {
             getReleaseDescriptionAndNotes()
-            Flow.updateOffer(mcuPopup, langSetting.haveMcuVer, langSetting)
+            Flow.updateOffer(mcuPopup.need(), langSetting.haveMcuVer, langSetting)
             mcuPopup.open()
         }
     }
 
     function restoreMcuUpdatePopupStatus() {
-        Flow.offer(mcuPopup, langSetting.haveMcuVer, langSetting)
+        Flow.offer(mcuPopup.need(), langSetting.haveMcuVer, langSetting)
     }
 
     function getReleaseDescriptionAndNotes() {
-        Flow.fillNotes(mcuPopup, vornWebClient, "Mcu", currentLang)
+        Flow.fillNotes(mcuPopup.need(), vornWebClient, "Mcu", currentLang)
     }
 
     function showCheck() {
@@ -174,7 +175,7 @@ Item {
         mcuUpdateExpander.hoverOn = true
         hasUpdate = true
         mcuUpdateExpander.titleVisible = true
-        mcuPopup.updateTimerStatus = false
+        mcuPopup.need().updateTimerStatus = false
         mcuUpdateEorrorPopup.open()
         mcuPopup.close()
         mcuUpdateExpander.btnText = langSetting.updateNow
@@ -223,7 +224,7 @@ Item {
                 mcuUpdateExpander.hoverOn = true
                 card.hasUpdate = true
                 card.getReleaseDescriptionAndNotes()
-                Flow.found(mcuPopup, langSetting.haveMcuVer)
+                Flow.found(mcuPopup.need(), langSetting.haveMcuVer)
                 if (result === 0)
                     mcuPopup.open()
             }
@@ -243,15 +244,15 @@ Item {
             console.log("has mcu update: " + mcuVer)
         }
         function onShowMcuProgress(mcuProgressStr, mcuProgressDouble, time) {
-            Flow.progress(mcuPopup, mcuProgressStr, mcuProgressDouble, time)
+            Flow.progress(mcuPopup.need(), mcuProgressStr, mcuProgressDouble, time)
         }
         function onShowMcuFileSize(fileSize) {
             console.log(fileSize)
-            mcuPopup.sizeText = fileSize
+            mcuPopup.need().sizeText = fileSize
         }
         function onMcuDownLoadResult(result) {
             if (result === 0) {
-                Flow.downloaded(mcuPopup, langSetting)
+                Flow.downloaded(mcuPopup.need(), langSetting)
                 mcuUpdateExpander.btnText = langSetting.updateNow
             } else {
                 mcuPopup.close()
@@ -278,7 +279,7 @@ Item {
                 mcuUpdateExpander.btnEnabled = false
                 card.showCheck()
                 mcuUpdateExpander.title = ""
-                mcuPopup.updateTimerStatus = false
+                mcuPopup.need().updateTimerStatus = false
                 mcuPopup.close()
             }
         }
