@@ -8,8 +8,9 @@
 #   run_killed.sh BUILD_DIR
 source "$(dirname "$0")/run_fixture.sh" "$1"
 
+# The last line of a run's start names the BIOS its EC holds.
 started() {
-  wait_for_console "$1" "VornService runs under scmd" || fail "run $1 did not start"
+  wait_for_console "$1" "The simulated PC's BIOS " || fail "run $1 did not start"
 }
 
 # The BIOS version set in the run's simulated EC, through its socket.
