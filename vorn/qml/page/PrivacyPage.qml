@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
+import "../component"
 import "../component/fontRule.js" as FontRule
 import "windowSize.js" as WindowSize
 
@@ -172,7 +172,7 @@ Item {
             radius: 10
             color: "#F2F3F4"
             layer.enabled: true
-            layer.effect: DropShadow {
+            layer.effect: ShadowEffect {
                 horizontalOffset: 1
                 verticalOffset: 1
                 radius: 8

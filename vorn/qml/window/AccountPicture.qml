@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import "../component"
 import "../component/fontRule.js" as FontRule
 
 // The round account picture: signed out the outline picture given, signed in
@@ -20,27 +20,16 @@ Rectangle {
     color: signedIn ? "#1E95D4" : "transparent"
 
     Image {
-        id: photo
-
+        objectName: "photo"
         anchors.fill: parent
-        visible: false
-        source: badge.signedIn && badge.hasPicture ? badge.picture : ""
+        visible: badge.signedIn && badge.hasPicture
+        source: visible ? badge.picture : ""
         cache: false
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: width
         sourceSize.height: height
-    }
-
-    OpacityMask {
-        objectName: "photo"
-        anchors.fill: parent
-        visible: badge.signedIn && badge.hasPicture
-        source: photo
-        maskSource: Rectangle {
-            width: badge.width
-            height: badge.height
-            radius: badge.radius
-        }
+        layer.enabled: true
+        layer.effect: RoundMaskEffect {}
     }
 
     Text {

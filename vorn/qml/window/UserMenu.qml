@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "../component"
 import "../component/fontRule.js" as FontRule
 
@@ -25,7 +24,7 @@ Popup {
         color: "#FFFFFF"
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             objectName: "menuShadow"
             horizontalOffset: 1
             verticalOffset: 1

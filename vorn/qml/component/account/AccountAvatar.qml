@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Dialogs
-import Qt5Compat.GraphicalEffects
 
 // The round account picture of the registration: the chosen picture, or the
 // name's first letter on the accent colour (or a default picture, where the
@@ -32,9 +31,7 @@ Item {
         color: avatar.fill
         layer.enabled: true
         layer.smooth: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle { width: avatar.width; height: avatar.height; radius: width / 2 }
-        }
+        layer.effect: RoundMaskEffect {}
 
         Image {
             id: accountCircle

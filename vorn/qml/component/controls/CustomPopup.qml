@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The modal message box: a title, a message and a footer band with one
@@ -44,7 +43,7 @@ Popup {
         border.color: "#8E8E8F"
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             horizontalOffset: 1
             verticalOffset: 1
             radius: 5

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The look that the drop-downs share: a white rounded box with a small arrow,
@@ -126,7 +125,7 @@ ComboBox {
             radius: 10
             border.width: 0
             layer.enabled: true
-            layer.effect: DropShadow {
+            layer.effect: ShadowEffect {
                 horizontalOffset: 1
                 verticalOffset: 1
                 radius: 5

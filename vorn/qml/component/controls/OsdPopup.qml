@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The on-screen display's message box: the picture and text of the window
@@ -23,7 +22,7 @@ Popup {
         color: "#F2F3F4"
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             color: "#60000000"
             radius: 20
             samples: 20

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The feedback form of a signed-in user: at most 500 UTF-16 units of free
@@ -49,7 +48,7 @@ Popup {
         color: "#F2F3F4"
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             horizontalOffset: 1
             verticalOffset: 1
             radius: 10

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "filePaths.js" as FilePaths
 import "fontRule.js" as FontRule
 import "serviceText.js" as ServiceText
@@ -217,7 +216,7 @@ Popup {
         radius: 10
         color: "#F2F3F4"
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             horizontalOffset: 1
             verticalOffset: 1
             radius: 10

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The confirmation of a power setting: a title, a hint and the buttons Yes
@@ -29,7 +28,7 @@ Popup {
         border.color: "#8E8E8F"
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             horizontalOffset: 1
             verticalOffset: 1
             radius: 5

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "filePaths.js" as FilePaths
 import "fontRule.js" as FontRule
 import "webAddress.js" as WebAddress
@@ -360,7 +359,7 @@ Rectangle {
                 radius: 10
                 color: "#FCFBFB"
                 layer.enabled: true
-                layer.effect: DropShadow {
+                layer.effect: ShadowEffect {
                     horizontalOffset: 1
                     verticalOffset: 1
                     radius: 8

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The frame of the account pop-ups: 350 wide, centred and modal over a pale
@@ -37,7 +36,7 @@ Popup {
         color: frame.backgroundColor
         radius: 10
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: ShadowEffect {
             horizontalOffset: 1
             verticalOffset: 1
             radius: 10

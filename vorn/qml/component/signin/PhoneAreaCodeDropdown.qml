@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import "fontRule.js" as FontRule
 
 // The calling-code field in front of every phone number: an editable "+"
@@ -156,7 +155,7 @@ ComboBox {
             color: "#FEFEFE"
             radius: 5
             layer.enabled: true
-            layer.effect: DropShadow {
+            layer.effect: ShadowEffect {
                 horizontalOffset: 1
                 verticalOffset: 1
                 radius: 5
