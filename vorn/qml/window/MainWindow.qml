@@ -490,11 +490,10 @@ Item {
             shown: deviceStack.currentIndex === 2
             sourceComponent: VornGraphicsComponent { objectName: "vornGraphicsComponent"; pageRecords: graphicsPageRecords }
         }
-        VornZunoComponent {
+        DeferredPage {
             id: vornZunoComponent
-            objectName: "vornZunoComponent"
-            anchors.fill: undefined
-            pageRecords: zunoPageRecords
+            shown: deviceStack.currentIndex === 3
+            sourceComponent: VornZunoComponent { objectName: "vornZunoComponent"; pageRecords: zunoPageRecords }
         }
     }
 

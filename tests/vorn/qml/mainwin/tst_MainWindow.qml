@@ -59,14 +59,46 @@ MainWindowCase {
               report: () => pipeClient.graphicsRGBStatusSignal("green"),
               reported: page => [findChild(page, "graphicsRGBSwitch").selected, findChild(page, "colorTabBar").currentIndex],
               expected: [true, 3] },
+            // The settings panel shows what the Zuno settings held when the
+            // window was made; the brightness and the PC's battery below the
+            // title follow the reports that came since.
+            { tag: "zuno", link: "zuno", code: "4", tab: "zunoBtn", page: "vornZunoComponent",
+              stored: { getModeKeyState: 2, getAppExePath: "/opt/editor/editor.exe", getCopilotKeyState: 1,
+                        getHotkeySuggestIndex: 3 },
+              report: () => {
+                  pipeClient.zunoLedLightSignal(70)
+                  powerManager.batteryLevelChanged(55)
+              },
+              reported: page => [findChild(page, "brightnessSlider").value,
+                                 findChild(page, "zunoBatteryLevel").children[1].text,
+                                 findChild(page, "idTitleDropdown").currentIndex,
+                                 findChild(page, "appRow").subText,
+                                 findChild(page, "copilotDropdown").currentIndex,
+                                 findChild(page, "idHotkeyDropdown").currentIndex],
+              expected: [70, "55%", 2, "/opt/editor/editor.exe", 1, 3] },
         ]
     }
 
+    // What the Zuno settings hold: answered as a row stores it, then
+    // changed, so that a page shows what was read when the window was made.
+    function storeZunoSettings(stored) {
+        for (const getter in stored)
+            bench.answer("zunoFunctionSetting." + getter, stored[getter])
+    }
+
+    function forgetZunoSettings(stored) {
+        for (const getter in stored)
+            bench.answer("zunoFunctionSetting." + getter, typeof stored[getter] === "string" ? "" : 0)
+    }
+
     function test_accessory_page_made_at_its_first_showing(data) {
+        storeZunoSettings(data.stored || {})
         const host = createHost()
-        compare(["vornDockComponent", "vornGraphicsComponent"].filter(name => part(host, name) !== null), [],
+        compare(["vornDockComponent", "vornGraphicsComponent", "vornZunoComponent"].filter(name => part(host, name) !== null), [],
                 "made before their first showing")
-        verify(part(host, "vornZunoComponent"), "the Zuno page is made with the window")
+        compare(Object.keys(data.stored || {}).filter(getter => bench.count("zunoFunctionSetting." + getter) === 0), [],
+                "the stored settings are read when the window is made")
+        forgetZunoSettings(data.stored || {})
         bench.answer("pipeClient.getConnectModelLink", data.link)
         pipeClient.changeAccessoryType(data.link)
         const picturePath = webPicture.toString().substring("file://".length)

@@ -44,6 +44,8 @@ BenchCase {
             DockProductDetailRec: records.detail, GraphicsDetailRec: records.detail,
             ZunoProductDetailRec: records.detail, ProductDetailCard: records.detail,
             DockLedRec: records.led, GraphicsRGBRec: records.rgb,
+            ZunoSettingExpModeRec: records.panel, ZunoModeHotkeySection: records.panel,
+            ZunoModeQuickStartSection: records.panel, ZunoSettingExpCopilotRec: records.panel,
         }
         if (name.startsWith("Vorn") && name.endsWith("Component"))
             return { pageRecords: records }
@@ -69,7 +71,7 @@ BenchCase {
             "DockLedRec", "GraphicsRGBRec", "GraphicsRGBSwitch", "ZunoFunctionSettingListRec",
             "ZunoLedRec", "ZunoCameraRec", "ZunoMicRec", "CustomOSD",
             // The Zuno settings panel.
-            "ZunoSettingExpander", "ZunoSettingExpModeRec", "ZunoModeHotkeySection", "ZunoModeQuickStartSection",
+            "ZunoSettingExpander", "ZunoPanelRecord", "ZunoSettingExpModeRec", "ZunoModeHotkeySection", "ZunoModeQuickStartSection",
             "ZunoSettingTextRow", "ZunoSettingExpModeAppPopup", "ZunoSettingExpCopilotRec",
             "ZunoSettingExpBrightnessRec", "ZunoSettingRowCard", "ZunoStateSwitch", "ZunoFunctionSettingRec",
             "ZunoFunctionCopilotDropdown", "ZunoFunctionHotkeyDropdown", "ZunoSettingExpKeyboardRec",

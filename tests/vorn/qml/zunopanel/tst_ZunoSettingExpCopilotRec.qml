@@ -7,7 +7,8 @@ BenchCase {
     id: testCase
     name: "ZunoSettingExpCopilotRec"
 
-    Component { id: cardComponent; ZunoSettingExpCopilotRec { x: 20; y: 120 } }
+    // The record that the page's records hold, read as the card is made.
+    Component { id: cardComponent; ZunoSettingExpCopilotRec { x: 20; y: 120; record: ZunoPanelRecord {} } }
 
     function makeCard(stored) {
         bench.answer("zunoFunctionSetting.getCopilotKeyState", stored)
@@ -34,7 +35,9 @@ BenchCase {
         compare([dropdown.width, dropdown.height, dropdown.x + dropdown.width], [128, 32, 406])
         compare(dropdown.currentIndex, data.stored)
         compare(dropdown.displayText, data.text)
-        compare(bench.calls(), ["zunoFunctionSetting.getCopilotKeyState"], "reading sends nothing")
+        // The card's record reads the panel's other settings as well.
+        compare(bench.calls().filter(call => !call.startsWith("zunoFunctionSetting.get")), [], "reading sends nothing")
+        compare(bench.count("zunoFunctionSetting.getCopilotKeyState"), 1, "the choice is read once")
     }
 
     function test_every_pick_is_handed_over() {

@@ -9,7 +9,8 @@ BenchCase {
     id: testCase
     name: "ZunoSettingExpModeRec"
 
-    Component { id: cardComponent; ZunoSettingExpModeRec { x: 20; y: 20 } }
+    // The record that the page's records hold, read as the card is made.
+    Component { id: cardComponent; ZunoSettingExpModeRec { x: 20; y: 20; record: ZunoPanelRecord {} } }
 
     // Stores what a scan of the installed applications would have found.
     readonly property var fiveApps: [

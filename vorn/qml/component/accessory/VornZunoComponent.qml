@@ -56,8 +56,9 @@ AccessoryPage {
         visible: vornZunoTab.zunoSettingVisable
     }
 
-    BatteryLevelComponent {
+    HeldItem {
         id: batteryLevelComponent
+        item: (vornZunoTab.pageRecords as ZunoPageRecords).battery
         x: vornZunoTab.vornZunoText.x + 1
         y: vornZunoTab.vornZunoText.y + 44
     }

@@ -10,6 +10,7 @@ import "fontRule.js" as FontRule
 Item {
     id: section
 
+    property ZunoPanelRecord record
     property bool shown: false
     property alias manualHotkeyText: idManualHotkeyText
     property alias hotkeyDropdown: idHotkeyDropdown
@@ -27,8 +28,12 @@ Item {
             if (idManualHotkeyText.focus)
                 idManualHotkeyText.focus = false
         }
-        function onHotkeyMenualChanged() {
-            idManualHotkeyText.text = zunoFunctionSetting.getHotkeyMenual()
+    }
+
+    Connections {
+        target: section.record
+        function onHotkeyMenualRead() {
+            idManualHotkeyText.text = section.record.hotkeyMenual
         }
     }
 
@@ -65,7 +70,7 @@ Item {
                     wrapMode: TextInput.NoWrap
                     verticalAlignment: TextInput.AlignVCenter
 
-                    Component.onCompleted: text = zunoFunctionSetting.getHotkeyMenual()
+                    Component.onCompleted: text = section.record.hotkeyMenual
 
                     // A recorded combination replaces a suggested shortcut.
                     onTextChanged: {
@@ -106,10 +111,7 @@ Item {
                     langSetting.xSSCBItem06, langSetting.xSSCBItem07, langSetting.xSSCBItem08,
                     langSetting.xSSCBItem09, langSetting.xSSCBItem10, langSetting.xSSCBItem11]
 
-                Component.onCompleted: {
-                    currentIndex = zunoFunctionSetting.getHotkeySuggestIndex()
-                    console.log("ZunoSettingExpModeRec idHotkeyDropdown onCompleted: " + currentIndex)
-                }
+                Component.onCompleted: currentIndex = section.record.hotkeySuggestIndex
 
                 onActivated: {
                     zunoFunctionSetting.setHotkeySuggestIndex(currentIndex)

@@ -9,6 +9,7 @@ import QtQuick.Dialogs
 Item {
     id: section
 
+    property ZunoPanelRecord record
     property bool shown: false
     property alias appSubText: appRow.subText
     property alias folderSubText: folderRow.subText
@@ -35,10 +36,7 @@ Item {
             label: langSetting.ZunoFunctionSelectApp
             subTextWrapMode: Text.WrapAnywhere
             subTextFormat: Text.PlainText
-            Component.onCompleted: {
-                subText = zunoFunctionSetting.getAppExePath()
-                console.log("ZunoSettingExpModeRec app: " + subText)
-            }
+            Component.onCompleted: subText = section.record.appPath
 
             SelectButton {
                 objectName: "appSelectButton"
@@ -52,10 +50,7 @@ Item {
             label: langSetting.ZunoFunctionSelectFolder
             subTextWrapMode: Text.WrapAnywhere
             subTextFormat: Text.PlainText
-            Component.onCompleted: {
-                subText = zunoFunctionSetting.getFolderToRegistry()
-                console.log("ZunoSettingExpModeRec folder: " + subText)
-            }
+            Component.onCompleted: subText = section.record.folderPath
 
             SelectButton {
                 objectName: "folderSelectButton"
@@ -70,10 +65,7 @@ Item {
             subTextWrapMode: Text.WrapAnywhere
             subTextFormat: Text.PlainText
             bottomLine: false
-            Component.onCompleted: {
-                subText = zunoFunctionSetting.getFileToRegistry()
-                console.log("ZunoSettingExpModeRec file: " + subText)
-            }
+            Component.onCompleted: subText = section.record.filePath
 
             SelectButton {
                 objectName: "fileSelectButton"

@@ -1,11 +1,13 @@
 import QtQuick
 
 // What the Right-Ctrl key does while a Zuno is attached: "Copilot" turns it
-// into Windows + C, "Right-Ctrl" leaves it alone. The stored choice is read
-// once; each pick is handed to the Zuno settings at once.
+// into Windows + C, "Right-Ctrl" leaves it alone. It shows the stored choice
+// that its record read at the start; each pick is handed to the Zuno
+// settings at once.
 ZunoSettingRowCard {
     id: card
 
+    property ZunoPanelRecord record
     property alias copilotDropdown: copilotDropdown
 
     iconSource: "../Resources/Zuno/ZunoSettingCopilot.svg"
@@ -20,10 +22,7 @@ ZunoSettingRowCard {
         anchors.rightMargin: 30
         model: ["Copilot", "Right-Ctrl"]
 
-        Component.onCompleted: {
-            currentIndex = zunoFunctionSetting.getCopilotKeyState()
-            console.log("ZunoSettingExpCopilotRec copilotDropdown onCompleted: " + currentIndex)
-        }
+        Component.onCompleted: currentIndex = card.record.copilotKeyState
 
         onActivated: {
             zunoFunctionSetting.setCopilotKeyState(currentIndex)

@@ -3,11 +3,13 @@ import QtQuick
 // What the Zuno mode key does: step the power mode, send a key combination
 // or open a target. The title's drop-down chooses the function and the area
 // below shows that function's section. Everything is stored by the Zuno
-// settings at once; the card reads the stored state when it is made and
-// after each choice (updateSubText).
+// settings at once; the card shows the stored state that its record read
+// at the start when it is made, and reads it again after each choice
+// (updateSubText).
 Item {
     id: card
 
+    property ZunoPanelRecord record
     property int recWidth: 436
     property int recHeigh: 70
     property bool isExpand: false
@@ -98,9 +100,8 @@ Item {
                 langSetting.ZunoFunctionModeCombox2]
 
             Component.onCompleted: {
-                currentIndex = zunoFunctionSetting.getModeKeyState()
+                currentIndex = card.record.modeKeyState
                 previousIndex = currentIndex
-                console.log("ZunoSettingExpModeRec idTitleDropdown onCompleted: " + currentIndex)
                 card.isExpand = true
             }
 
@@ -151,12 +152,14 @@ Item {
 
         ZunoModeHotkeySection {
             id: hotkeySection
+            record: card.record
             shown: idTitleDropdown.currentIndex === 1 && card.isExpand
             onPicked: card.updateSubText()
         }
 
         ZunoModeQuickStartSection {
             id: quickStartSection
+            record: card.record
             shown: idTitleDropdown.currentIndex === 2 && card.isExpand
             onChosen: card.updateSubText()
         }

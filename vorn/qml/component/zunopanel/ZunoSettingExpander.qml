@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // The Zuno settings column, the Zuno page's second view: the mode-key, the
-// Copilot-key and the brightness card.
+// Copilot-key and the brightness card. The page's records hold what the
+// first two show of the stored settings, and the brightness card itself.
 CardColumn {
     id: zunoSettingExpander
     objectName: "zunoSettingExpander"
@@ -10,16 +11,18 @@ CardColumn {
     ZunoSettingExpModeRec {
         id: zunoSettingExpModeRec
         objectName: "zunoSettingExpModeRec"
+        record: pageRecords.panel
         Layout.alignment: Qt.AlignLeft
     }
     ZunoSettingExpCopilotRec {
         id: zunoSettingExpCopilotRec
         objectName: "zunoSettingExpCopilotRec"
+        record: pageRecords.panel
         Layout.alignment: Qt.AlignLeft
     }
-    ZunoSettingExpBrightnessRec {
+    HeldItem {
         id: zunoSettingExpBrightnessRec
-        objectName: "zunoSettingExpBrightnessRec"
+        item: pageRecords.brightnessCard
         Layout.alignment: Qt.AlignLeft
     }
 }
