@@ -620,19 +620,27 @@ Item {
                 if (!userOpened) {
                     userOpened = true
                     userLoginPop.open()
-                    userLoginPop.autoRunState = appAutoRun.getAutoRunState()
+                    userLoginPop.need().autoRunState = appAutoRun.getAutoRunState()
                 } else {
                     mainItem.closeUserMenu()
                 }
             }
         }
 
-        UserMenu {
+        // Made at its first opening; its language drop-down's line of the
+        // start is written with the window, as when the menu was made with it.
+        QtObject {
+            Component.onCompleted: console.log("UserLoginDropdown load---")
+        }
+
+        Deferred {
             id: userLoginPop
 
-            objectName: "userLoginPop"
-            x: accountPicture.width - width
-            y: accountPicture.height + 5
+            sourceComponent: UserMenu {
+                objectName: "userLoginPop"
+                x: accountPicture.width - width
+                y: accountPicture.height + 5
+            }
         }
     }
 

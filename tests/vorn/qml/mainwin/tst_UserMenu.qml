@@ -165,6 +165,22 @@ MainWindowCase {
         compare(findChild(popup.contentItem, "inputField").text, "the fan is loud")
     }
 
+    // The menu is made at its first opening and kept. Its language
+    // drop-down's line is written at the start all the same, once, and the
+    // drop-down shows the start's language.
+    function test_menu_made_at_its_first_opening() {
+        bench.publish("LANG", "Japanese")
+        const host = createHost()
+        verify(!part(host, "menuRows"), "not made with the window")
+        compare(bench.logged("UserLoginDropdown load---"), 1, "the line of the start")
+        const menu = openMenu(host)
+        compare(bench.logged("UserLoginDropdown load---"), 1, "not written again at the first opening")
+        compare(part(menu.contentItem, "languageDropdown").currentIndex, 2)
+        host.main.closeUserMenu()
+        tryCompare(menu, "visible", false)
+        compare(openMenu(host), menu, "the same menu")
+    }
+
     function test_wallpaper_and_quit_rows() {
         const host = createHost()
         openMenu(host)
