@@ -697,8 +697,14 @@ Item {
 
         sourceComponent: CustomFeedbackPopup { objectName: "feedbackPopup" }
     }
-    // Asks for the wallpapers when it is created.
-    CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
+    // The wallpaper list lives from the start; the gallery that shows it is
+    // made at its first opening.
+    WallpaperRecord { id: wallpaperRecord; objectName: "wallpaperRecord" }
+    Deferred {
+        id: wallpaperPopup
+
+        sourceComponent: CustomWallpaperPopup { objectName: "wallpaperPopup"; record: wallpaperRecord }
+    }
 
     // The sign-in screens. The sign-in pop-up also signs the remembered
     // account in when it is created.

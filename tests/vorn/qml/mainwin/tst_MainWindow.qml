@@ -42,9 +42,9 @@ MainWindowCase {
                        "findPasswordPopup", "loginVerficationCodePopup", "resetPasswordPopup",
                        "mcuUpdateEorrorPopup", "downLoadPackageFailed", "noNetWorkPopup", "appNoUpdate",
                        "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup", "mcuPopup",
-                       "menuRows"]
+                       "menuRows", "wallpaperPopup"]
         compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
-        for (const name of ["loginPopup", "wallpaperPopup"])
+        for (const name of ["loginPopup", "wallpaperRecord"])
             verify(part(host, name), name + " made with the window")
     }
 
