@@ -244,7 +244,7 @@ Item {
     // stored password nor what the sign-in pop-up would prefill.
     function signOut() {
         userLoginSuccess = false
-        loginPopup.forgetAccount()
+        signInRecord.forgetAccount()
         closeUserMenu()
         userExitLoginPopup.close()
         console.log("Credentials_log: Credential deleted")
@@ -706,9 +706,15 @@ Item {
         sourceComponent: CustomWallpaperPopup { objectName: "wallpaperPopup"; record: wallpaperRecord }
     }
 
-    // The sign-in screens. The sign-in pop-up also signs the remembered
-    // account in when it is created.
-    CustomLoginPopup { id: loginPopup }
+    // The sign-in screens. The sign-in lives from the start (the remembered
+    // sign-in, the answers to every sign-in, the account to prefill); the
+    // sign-in pop-up is made at its first opening.
+    SignInRecord { id: signInRecord; objectName: "signInRecord" }
+    Deferred {
+        id: loginPopup
+
+        sourceComponent: CustomLoginPopup { record: signInRecord }
+    }
     // The password recovery's three steps read each other's state: they are
     // created together, under the names they know each other by.
     Deferred {

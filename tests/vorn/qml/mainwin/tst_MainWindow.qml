@@ -42,9 +42,9 @@ MainWindowCase {
                        "findPasswordPopup", "loginVerficationCodePopup", "resetPasswordPopup",
                        "mcuUpdateEorrorPopup", "downLoadPackageFailed", "noNetWorkPopup", "appNoUpdate",
                        "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup", "mcuPopup",
-                       "menuRows", "wallpaperPopup"]
+                       "menuRows", "wallpaperPopup", "loginPopup"]
         compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
-        for (const name of ["loginPopup", "wallpaperRecord"])
+        for (const name of ["wallpaperRecord", "signInRecord"])
             verify(part(host, name), name + " made with the window")
     }
 
