@@ -645,8 +645,8 @@ Item {
     }
 
     // What the user has not opened yet is created at its first opening and
-    // kept from then on, with what it holds; the pop-ups that do something
-    // at their creation are created with the window.
+    // kept from then on, with what it holds; what a pop-up must do from the
+    // start lives in a record of its own, made with the window.
     Deferred {
         id: userExitLoginPopup
 
