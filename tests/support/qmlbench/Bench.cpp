@@ -142,6 +142,11 @@ QStringList Bench::leaks() const
     return m_logSpy.leaks();
 }
 
+int Bench::logged(const QString& line) const
+{
+    return m_logSpy.count(line);
+}
+
 QString Bench::grab(QObject* target, const QString& name, int margin)
 {
     return m_gallery.grab(target, name, margin);

@@ -53,6 +53,8 @@ public:
 
     Q_INVOKABLE void secret(const QString& text);
     Q_INVOKABLE QStringList leaks() const;
+    // How many times the line was written since the test began.
+    Q_INVOKABLE int logged(const QString& line) const;
 
     Q_INVOKABLE QString grab(QObject* target, const QString& name, int margin = 0);
 

@@ -67,16 +67,24 @@ QStringList LogSpy::leaks() const
     return m_leaks;
 }
 
+int LogSpy::count(const QString& line) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_counts.value(line);
+}
+
 void LogSpy::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_secrets.clear();
     m_leaks.clear();
+    m_counts.clear();
 }
 
 void LogSpy::inspect(const QString& line)
 {
     QMutexLocker lock(&m_mutex);
+    ++m_counts[line];
     for (const QString& secret : std::as_const(m_secrets)) {
         if (line.contains(secret)) {
             m_leaks.append(line);

@@ -244,7 +244,7 @@ Item {
     // stored password nor what the sign-in pop-up would prefill.
     function signOut() {
         userLoginSuccess = false
-        loginPopup.forgetAccount()
+        signInRecord.forgetAccount()
         closeUserMenu()
         userExitLoginPopup.close()
         console.log("Credentials_log: Credential deleted")
@@ -619,25 +619,33 @@ Item {
                 if (!userOpened) {
                     userOpened = true
                     userLoginPop.open()
-                    userLoginPop.autoRunState = appAutoRun.getAutoRunState()
+                    userLoginPop.need().autoRunState = appAutoRun.getAutoRunState()
                 } else {
                     mainItem.closeUserMenu()
                 }
             }
         }
 
-        UserMenu {
+        // Made at its first opening; its language drop-down's line of the
+        // start is written with the window, as when the menu was made with it.
+        QtObject {
+            Component.onCompleted: console.log("UserLoginDropdown load---")
+        }
+
+        Deferred {
             id: userLoginPop
 
-            objectName: "userLoginPop"
-            x: accountPicture.width - width
-            y: accountPicture.height + 5
+            sourceComponent: UserMenu {
+                objectName: "userLoginPop"
+                x: accountPicture.width - width
+                y: accountPicture.height + 5
+            }
         }
     }
 
     // What the user has not opened yet is created at its first opening and
-    // kept from then on, with what it holds; the pop-ups that do something
-    // at their creation are created with the window.
+    // kept from then on, with what it holds; what a pop-up must do from the
+    // start lives in a record of its own, made with the window.
     Deferred {
         id: userExitLoginPopup
 
@@ -688,12 +696,24 @@ Item {
 
         sourceComponent: CustomFeedbackPopup { objectName: "feedbackPopup" }
     }
-    // Asks for the wallpapers when it is created.
-    CustomWallpaperPopup { id: wallpaperPopup; objectName: "wallpaperPopup" }
+    // The wallpaper list lives from the start; the gallery that shows it is
+    // made at its first opening.
+    WallpaperRecord { id: wallpaperRecord; objectName: "wallpaperRecord" }
+    Deferred {
+        id: wallpaperPopup
 
-    // The sign-in screens. The sign-in pop-up also signs the remembered
-    // account in when it is created.
-    CustomLoginPopup { id: loginPopup }
+        sourceComponent: CustomWallpaperPopup { objectName: "wallpaperPopup"; record: wallpaperRecord }
+    }
+
+    // The sign-in screens. The sign-in lives from the start (the remembered
+    // sign-in, the answers to every sign-in, the account to prefill); the
+    // sign-in pop-up is made at its first opening.
+    SignInRecord { id: signInRecord; objectName: "signInRecord" }
+    Deferred {
+        id: loginPopup
+
+        sourceComponent: CustomLoginPopup { record: signInRecord }
+    }
     // The password recovery's three steps read each other's state: they are
     // created together, under the names they know each other by.
     Deferred {

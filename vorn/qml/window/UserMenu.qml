@@ -161,6 +161,7 @@ Popup {
             textSource: langSetting.languageSetting
 
             UserLoginDropdown {
+                objectName: "languageDropdown"
                 anchors.right: parent.right
                 anchors.rightMargin: 13
                 anchors.verticalCenter: parent.verticalCenter

@@ -116,7 +116,7 @@ DetailsCase {
         clickExit()
         vornWebClient.userChangePhoneVerifyCodeCorrect()
         compare([host.loginCountryAreaCode, host.loginMobileNumber], ["+44", "7700900123"])
-        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
+        compare([host.signInRecord.logininfAreacode, host.signInRecord.logininfPhonenum], ["+44", "7700900123"])
         compare(popup.pageState, 4)
         compare(boxes().code, "")
         compare(exitButton().text, langSetting.finish)
@@ -145,7 +145,7 @@ DetailsCase {
         data.after()
         vornWebClient.userChangePhoneVerifyCodeCorrect()
         compare([host.loginCountryAreaCode, host.loginMobileNumber], ["+44", "7700900123"])
-        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["+44", "7700900123"])
+        compare([host.signInRecord.logininfAreacode, host.signInRecord.logininfPhonenum], ["+44", "7700900123"])
     }
 
     // Each number check is answered once, failures too, with its serial:
@@ -323,7 +323,7 @@ DetailsCase {
         compare(bench.count("vornWebClient.unbindPhoneRequestThread"), 2)
         vornWebClient.userUnbindPhoneSuccess()
         compare([host.loginMobileNumber, host.loginCountryAreaCode], ["", ""])
-        compare([host.loginPopup.logininfAreacode, host.loginPopup.logininfPhonenum], ["", ""])
+        compare([host.signInRecord.logininfAreacode, host.signInRecord.logininfPhonenum], ["", ""])
         compare(popup.pageState, 4)
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "qrc:/VornBench"
 import "qrc:/Vorn/component"
@@ -10,8 +11,25 @@ BenchCase {
     readonly property string folder: bench.installationFolder + "/function/Image/Wallpaper/"
 
     Component {
+        id: recordComponent
+        WallpaperRecord {}
+    }
+
+    Component {
         id: galleryComponent
         CustomWallpaperPopup {}
+    }
+
+    // The gallery of the test, which goes before its list, as in the
+    // main window.
+    property var shownGallery: null
+
+    function cleanup() {
+        if (shownGallery) {
+            shownGallery.destroy()
+            shownGallery = null
+            wait(0)
+        }
     }
 
     function thumbnail(guid) { return folder + "backgroundThumbnails/" + guid + ".webp" }
@@ -29,8 +47,14 @@ BenchCase {
         vornWebClient.backgroundThumbnailsDownloaded(guid, onDisk)
     }
 
-    function gallery() {
-        const popup = createTemporaryObject(galleryComponent, testCase)
+    // The list of the start, which the gallery shows once it is made.
+    function record() {
+        return createTemporaryObject(recordComponent, testCase)
+    }
+
+    function gallery(list) {
+        const popup = galleryComponent.createObject(testCase, { record: list || record() })
+        shownGallery = popup
         popup.open()
         tryCompare(popup, "opened", true)
         return popup
@@ -226,6 +250,33 @@ BenchCase {
         listed("b", true)
         popup.open()
         compare(guids(popup), ["b"])
+    }
+
+    // The list works before the gallery is made: a gallery made later shows
+    // what came, applies a picture whose download a click waits for with
+    // the fit chosen at its end, and shows its top when the tile moves there.
+    function test_gallery_made_after_the_list() {
+        const list = record()
+        compare(bench.calls("vornWebClient."), ["vornWebClient.backgroundThumbnailsListRequestThread"])
+        for (const guid of ["a", "b", "c", "d", "e"])
+            listed(guid, true)
+        listed("w", false)
+        vornWebClient.backgroundPictureDownloadPercent("w", 25)
+        const popup = gallery(list)
+        compare(guids(popup), ["a", "b", "c", "d", "e", "w"])
+        verify(findChild(tile(popup, "w"), "progressBar").visible)
+        const scroll = findChild(popup.contentItem, "wallpaperScrollView").ScrollBar.vertical
+        scroll.position = 1 - scroll.size
+        clickTile(popup, "w")
+        findChild(popup.contentItem, "wallpaperDropdown").currentIndex = 4
+        bench.answer("vornWebClient.checkBackgroundPictureExist", true)
+        savePicture("w", "#A0A0A0")
+        vornWebClient.backgroundPictureAutoDownloadStatus("w", true)
+        compare(bench.args("deviceInfos.setWallpaper"), [4, picture("w")])
+        verify(findChild(tile(popup, "w"), "selectionBorder").visible)
+        tryVerify(() => guids(popup)[0] === "w", 5000, "moved to the front after 2 s")
+        compare(scroll.position, 0, "the gallery shows its top")
+        compare(bench.count("vornWebClient.backgroundPictureAutoDownloadThread"), 1)
     }
 
     function test_gallery_picture_data() {

@@ -41,9 +41,10 @@ MainWindowCase {
                        "registerVerficationCodePopup", "setPasswrdPpup", "detailPop", "feedbackPopup",
                        "findPasswordPopup", "loginVerficationCodePopup", "resetPasswordPopup",
                        "mcuUpdateEorrorPopup", "downLoadPackageFailed", "noNetWorkPopup", "appNoUpdate",
-                       "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup", "mcuPopup"]
+                       "noUpdatePopup", "graphicsMcuUpdatePopup", "appUpdatePage", "appPopup", "mcuPopup",
+                       "menuRows", "wallpaperPopup", "loginPopup"]
         compare(later.filter(name => part(host, name) !== null), [], "made before their first need")
-        for (const name of ["loginPopup", "wallpaperPopup", "userLoginPop"])
+        for (const name of ["wallpaperRecord", "signInRecord"])
             verify(part(host, name), name + " made with the window")
     }
 

@@ -97,7 +97,7 @@ MainWindowCase {
     // drop-down stays chosen, and is still the one sent.
     function test_language_switch_keeps_the_chosen_code() {
         const host = createHost()
-        const login = findChild(host, "loginPopup")
+        const login = created(host, "loginPopup")
         login.open()
         login.loginMethod = 2
         tryCompare(login, "opened", true)

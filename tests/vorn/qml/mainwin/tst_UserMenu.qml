@@ -165,6 +165,56 @@ MainWindowCase {
         compare(findChild(popup.contentItem, "inputField").text, "the fan is loud")
     }
 
+    // The menu is made at its first opening and kept. Its language
+    // drop-down's line is written at the start all the same, once, and the
+    // drop-down shows the start's language.
+    function test_menu_made_at_its_first_opening() {
+        bench.publish("LANG", "Japanese")
+        const host = createHost()
+        verify(!part(host, "menuRows"), "not made with the window")
+        compare(bench.logged("UserLoginDropdown load---"), 1, "the line of the start")
+        const menu = openMenu(host)
+        compare(bench.logged("UserLoginDropdown load---"), 1, "not written again at the first opening")
+        compare(part(menu.contentItem, "languageDropdown").currentIndex, 2)
+        host.main.closeUserMenu()
+        tryCompare(menu, "visible", false)
+        compare(openMenu(host), menu, "the same menu")
+    }
+
+    // The wallpaper gallery is made at its first opening; its list is asked
+    // for at the start, and what arrives before the opening shows then.
+    function test_wallpaper_gallery_made_at_its_first_opening() {
+        const host = createHost()
+        verify(!part(host, "wallpaperPopup"), "not made with the window")
+        compare(bench.logged("User_Background: Custom wallpaper popup completed."), 1)
+        compare(bench.count("vornWebClient.backgroundThumbnailsListRequestThread"), 1)
+        const folder = installationFolder() + "/function/Image/Wallpaper/"
+        verify(bench.makePicture(folder + "backgroundThumbnails/w1.webp", 320, 192, "#5B8DB8"))
+        vornWebClient.backgroundThumbnailsDownloaded("w1", false)
+        vornWebClient.backgroundPictureDownloadPercent("w1", 50)
+        compare(bench.args("vornWebClient.backgroundPictureAutoDownloadThread"), ["w1"])
+        verify(!part(host, "wallpaperPopup"), "arrivals make no gallery")
+
+        openMenu(host)
+        mouseClick(part(host, "wallpaperRow"))
+        const gallery = part(host, "wallpaperPopup")
+        tryCompare(gallery, "opened", true)
+        const grid = findChild(gallery.contentItem, "imagesGrid")
+        grid.forceLayout()
+        const tile = findChild(grid, "tile-w1")
+        verify(tile, "the thumbnail that came before")
+        compare(findChild(tile, "progressBar").width, 120, "with its download's progress")
+        compare(bench.logged("User_Background: Custom wallpaper popup completed."), 1, "not written again")
+        compare(bench.count("vornWebClient.backgroundThumbnailsListRequestThread"), 1, "nor asked again")
+        gallery.close()
+        tryCompare(gallery, "visible", false)
+        openMenu(host)
+        mouseClick(part(host, "wallpaperRow"))
+        tryCompare(gallery, "opened", true)
+        compare(part(host, "wallpaperPopup"), gallery, "the same gallery")
+        gallery.close()
+    }
+
     function test_wallpaper_and_quit_rows() {
         const host = createHost()
         openMenu(host)

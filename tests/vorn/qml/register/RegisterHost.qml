@@ -5,7 +5,8 @@ import "qrc:/Vorn/window/phoneNumbers.js" as PhoneNumbers
 // What the main window gives the account pop-ups, for the pop-ups on their
 // own: the registration values, the country list, the phone-number rule,
 // the default picture and one instance of each pop-up, with the sign-in
-// pop-up as a stand-in that notes what is asked of it.
+// pop-up as a stand-in that notes what is asked of it, and the sign-in
+// record as one that holds the account to prefill.
 Item {
     id: mainItem
 
@@ -44,17 +45,23 @@ Item {
     Item {
         id: loginPopup
         property int loginMethod: 1
-        property bool logininfRememberFlag: false
-        property string logininfAreacode: ""
-        property string logininfPhonenum: ""
+        function need() { return loginPopup }
         function open() { mainItem.heard.push("loginPopup.open") }
         function displayEmailLogininf() { mainItem.heard.push("displayEmailLogininf") }
         function displayPhoneLoginInfo() { mainItem.heard.push("displayPhoneLoginInfo") }
         function setDefaultAreaCode() { mainItem.heard.push("setDefaultAreaCode") }
-        function signInByEmail(email, password) { vornWebClient.userLoginRequestThread(email, password) }
         onLoginMethodChanged: mainItem.heard.push("loginMethod:" + loginMethod)
     }
     property alias loginPopup: loginPopup
+
+    QtObject {
+        id: signInRecord
+        property bool logininfRememberFlag: false
+        property string logininfAreacode: ""
+        property string logininfPhonenum: ""
+        function signInByEmail(email, password) { vornWebClient.userLoginRequestThread(email, password) }
+    }
+    property alias signInRecord: signInRecord
 
     CustomLoginChoosePopup { id: loginChoosePopup }
     CustomRegisterPopup { id: registerPopup }

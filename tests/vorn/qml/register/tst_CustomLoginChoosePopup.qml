@@ -28,7 +28,7 @@ RegisterCase {
     function test_choices(data) {
         host.loginPopup.loginMethod = data.choice === "loginByMail" ? 2 : 1
         host.heard = []
-        host.loginPopup.logininfRememberFlag = data.remembered
+        host.signInRecord.logininfRememberFlag = data.remembered
         mouseClick(find(popup.contentItem, data.choice))
         compare(host.heard, data.heard)
         tryCompare(popup, "visible", false)

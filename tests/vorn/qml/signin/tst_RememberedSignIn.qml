@@ -36,6 +36,41 @@ SignInCase {
         compare(password.text, "", "the remembered password is never revealed")
     }
 
+    function test_sign_in_before_the_pop_up_is_made_data() {
+        return [
+            { tag: "signed in", answer: () => succeed({ email: "ada@example.com" }), signedIn: true },
+            { tag: "locked", answer: () => vornWebClient.userLoginAccountLocked(), signedIn: false },
+        ]
+    }
+
+    // The pop-up is made at its first opening. The stored sign-in runs from
+    // the start all the same, and its answer shows at the first opening: the
+    // remembered account to prefill, or the locked panel.
+    function test_sign_in_before_the_pop_up_is_made(data) {
+        bench.secret("kept-pass-9")
+        bench.answer("CredentialManager.credentialExists", true)
+        const host = createHost()
+        verify(!findChild(host, "loginPopup"), "not made with the window")
+        compare(bench.logged("Credentials_log: has checked remember me when last login."), 1)
+        compare(bench.args("CredentialManager.readCredentials"), ["VornCredentials"])
+        CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
+        compare(bench.args("vornWebClient.userLoginRequestThread"), ["ada@example.com", "kept-pass-9"])
+        data.answer()
+        compare(host.main.userLoginSuccess, data.signedIn)
+        compare(bench.count(data.signedIn ? "CredentialManager.saveCredentials" : "CredentialManager.deleteCredentials"), 1)
+        verify(!findChild(host, "loginPopup"), "answers make no pop-up")
+
+        const login = openLogin(host, 1)
+        compare(bench.count("CredentialManager.readCredentials"), 1, "no second sign-in at the first opening")
+        compare([fieldOf(login, "maxTryRec").visible, fieldOf(login, "loginRec").visible], [!data.signedIn, data.signedIn])
+        if (data.signedIn) {
+            login.displayEmailLogininf()
+            compare([fieldOf(login, "inputAccoount").text, fieldOf(login, "inputPassword").text],
+                    ["ada@example.com", "kept-pass-9"])
+            compare(fieldOf(login, "inputPassword").echoMode, TextInput.Password)
+        }
+    }
+
     // What each answer does to the stored sign-in, with one stored or none.
     function test_save_and_delete_matrix_data() {
         return [
@@ -79,8 +114,8 @@ SignInCase {
         compare(bench.count("CredentialManager.deleteCredentials"), data.deleted)
         if (data.answer === "success") {
             const remembered = data.remember && !data.keyringFails
-            compare(login.logininfRememberFlag, remembered)
-            compare([login.logininfEmail, login.logininfAreacode, login.logininfPhonenum, login.logininfPassword],
+            compare(login.record.logininfRememberFlag, remembered)
+            compare([login.record.logininfEmail, login.record.logininfAreacode, login.record.logininfPhonenum, login.record.logininfPassword],
                     remembered ? ["ada@example.com", "86", "13800000001", "typed-Pass1"] : ["", "", "", ""])
         }
     }
@@ -140,7 +175,7 @@ SignInCase {
         typeInto(fieldOf(login, "inputPassword"), "typed-Pass1")
         succeed({ email: "new@example.com" })
         compare(bench.args("CredentialManager.saveCredentials"), ["VornCredentials", "new@example.com", "reg-Pass22"])
-        compare(login.logininfPassword, "reg-Pass22")
+        compare(login.record.logininfPassword, "reg-Pass22")
     }
 
     // Two sign-ins in flight, the typed one refused: the stored sign-in's
@@ -177,8 +212,8 @@ SignInCase {
         bench.secret("kept-pass-9")
         const host = createHost()
         const login = openLogin(host, 1)
-        login.logininfEmail = "ada@example.com"
-        login.logininfPassword = "kept-pass-9"
+        login.record.logininfEmail = "ada@example.com"
+        login.record.logininfPassword = "kept-pass-9"
         login.displayEmailLogininf()
         const password = fieldOf(login, "inputPassword")
         mouseClick(password)
@@ -222,12 +257,12 @@ SignInCase {
         CredentialManager.rememberMeToLogin("ada@example.com", "kept-pass-9")
         succeed({ email: "ada@example.com" })
         const login = popup(host, "loginPopup")
-        verify(login.logininfRememberFlag)
+        verify(login.record.logininfRememberFlag)
         data.signOut(host)
         verify(!host.main.userLoginSuccess)
         compare(bench.args("CredentialManager.deleteCredentials"), ["VornCredentials"])
-        verify(!login.logininfRememberFlag)
-        compare([login.logininfEmail, login.logininfPassword], ["", ""])
+        verify(!login.record.logininfRememberFlag)
+        compare([login.record.logininfEmail, login.record.logininfPassword], ["", ""])
         openLogin(host, 1).displayEmailLogininf()
         compare(fieldOf(login, "inputPassword").text, "")
     }
@@ -258,9 +293,9 @@ SignInCase {
             bench.useLanguage("Chinese")
         const host = createHost()
         const login = openLogin(host, 2)
-        login.logininfAreacode = "86"
-        login.logininfPhonenum = data.phone
-        login.logininfPassword = "kept-Pass3"
+        login.record.logininfAreacode = "86"
+        login.record.logininfPhonenum = data.phone
+        login.record.logininfPassword = "kept-Pass3"
         // As the sign-in choice does.
         if (data.flag)
             login.displayPhoneLoginInfo()

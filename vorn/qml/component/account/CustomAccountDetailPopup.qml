@@ -376,8 +376,8 @@ AccountPopupFrame {
                 return
             loginCountryAreaCode = phone.areaCode
             loginMobileNumber = phone.number
-            loginPopup.logininfAreacode = phone.areaCode
-            loginPopup.logininfPhonenum = phone.number
+            signInRecord.logininfAreacode = phone.areaCode
+            signInRecord.logininfPhonenum = phone.number
             popup.pageState = 4
             codePage.verifyRec.clear()
             codePage.errorVerifyRec.visible = false
@@ -414,8 +414,8 @@ AccountPopupFrame {
                 return
             loginMobileNumber = ""
             loginCountryAreaCode = ""
-            loginPopup.logininfAreacode = ""
-            loginPopup.logininfPhonenum = ""
+            signInRecord.logininfAreacode = ""
+            signInRecord.logininfPhonenum = ""
             popup.pageState = 4
             codePage.errorVerifyRec.visible = false
         }

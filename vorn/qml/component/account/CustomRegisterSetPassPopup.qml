@@ -89,7 +89,7 @@ AccountPopupFrame {
             if (popup.opened)
                 popup.pageState = 2
             if (popup.sentEmail !== "")
-                loginPopup.signInByEmail(popup.sentEmail, popup.sentPassword)
+                signInRecord.signInByEmail(popup.sentEmail, popup.sentPassword)
             popup.forgetSent()
         }
 

@@ -23,10 +23,9 @@ DropdownBase {
     popupHeight: 36 * 4 + 2
     model: [langSetting.chinese, langSetting.english, langSetting.japenese, langSetting.korean]
 
-    Component.onCompleted: {
-        console.log("UserLoginDropdown load---")
-        getText()
-    }
+    // Its line of the start is the main window's: the user menu that holds
+    // the drop-down is made at its first opening.
+    Component.onCompleted: getText()
 
     function getText() {
         const entry = languageNames.indexOf(LANG)

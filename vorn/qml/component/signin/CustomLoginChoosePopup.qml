@@ -10,16 +10,17 @@ AccountPopupFrame {
     property bool loginBySmartphoneHovered: false
 
     function signIn(method) {
-        loginPopup.open()
-        loginPopup.loginMethod = method
+        const login = loginPopup.need()
+        login.open()
+        login.loginMethod = method
         popup.close()
         if (method === 1) {
-            if (loginPopup.logininfRememberFlag)
-                loginPopup.displayEmailLogininf()
-        } else if (loginPopup.logininfRememberFlag) {
-            loginPopup.displayPhoneLoginInfo()
+            if (signInRecord.logininfRememberFlag)
+                login.displayEmailLogininf()
+        } else if (signInRecord.logininfRememberFlag) {
+            login.displayPhoneLoginInfo()
         } else {
-            loginPopup.setDefaultAreaCode()
+            login.setDefaultAreaCode()
         }
     }
 

@@ -2,28 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import "emailRule.js" as EmailRule
-import "filePaths.js" as FilePaths
 
 // Sign-in by e-mail or by phone: the input is checked here, the service is
-// asked whether the account exists and only then to sign in; the account
-// reaches the main window. Its answers are handled while it is closed too,
-// for the remembered sign-in at start and the sign-in after a registration.
-// With "Remember me" the account is kept in the credential store and signs
-// in by itself at the next start.
+// asked whether the account exists and only then, through the sign-in
+// record, to sign in. The record lives from the start: it handles the
+// sign-in answers, also those that come before this pop-up is made (the
+// remembered sign-in at start, the sign-in after a registration), holds the
+// account to prefill and "Remember me", and tells the pop-up how a sign-in
+// ended.
 AccountPopupFrame {
     id: loginPop
 
+    required property SignInRecord record
     property int loginMethod: 1
     property bool passwordVisible: false
     property string phoneAreaCodeForLogin: ""
-
-    // What a successful sign-in with "Remember me" left, to prefill the
-    // pop-up in this run.
-    property bool logininfRememberFlag: false
-    property string logininfEmail: ""
-    property string logininfAreacode: ""
-    property string logininfPhonenum: ""
-    property string logininfPassword: ""
 
     // An existence check of this pop-up awaits its answer: answers that come
     // without one (after a closing) sign nobody in.
@@ -31,7 +24,6 @@ AccountPopupFrame {
     // A check or a sign-in of this pop-up runs: the button is grey and
     // Enter does nothing.
     property bool requestPending: false
-    property bool accountLocked: false
     // The password field holds the remembered password, or what is left of
     // it after edits: it is never shown in clear, and revealing it empties
     // the field. Only an emptied field takes a password of its own again.
@@ -41,25 +33,12 @@ AccountPopupFrame {
     // undo and redo, which could bring it back after the field was emptied,
     // do nothing meanwhile.
     property bool rememberedPasswordInHistory: false
-    // The sign-ins sent and not answered yet, whoever sent them (this pop-up,
-    // the remembered sign-in, the registration), each with its account and
-    // the password it carried: a success stores the password of its own
-    // sign-in, never what the field holds by then.
-    property var pendingSignIns: []
-    property int signInsInFlight: 0
 
     objectName: "loginPopup"
     height: 350
     titleLeft: 14
     titleWidth: 200
     titleText: langSetting.login
-
-    Component.onCompleted: {
-        if (CredentialManager.credentialExists("VornCredentials")) {
-            console.log("Credentials_log: has checked remember me when last login.")
-            CredentialManager.readCredentials("VornCredentials")
-        }
-    }
 
     onOpened: {
         requestPending = false
@@ -68,7 +47,7 @@ AccountPopupFrame {
     }
 
     onClosed: {
-        accountLocked = false
+        record.accountLocked = false
         inputAccoount.text = ""
         clearPassword()
         accountPhoneRec.reset()
@@ -124,21 +103,21 @@ AccountPopupFrame {
     }
 
     function displayEmailLogininf() {
-        inputAccoount.text = logininfEmail
+        inputAccoount.text = record.logininfEmail
         showRememberedPassword()
     }
 
     function displayPhoneLoginInfo() {
-        if (logininfPhonenum === "")
+        if (record.logininfPhonenum === "")
             return
-        accountPhoneRec.areaCodeRec.setAreaCode(logininfAreacode)
-        accountPhoneRec.inputPhoneNum.text = logininfPhonenum
+        accountPhoneRec.areaCodeRec.setAreaCode(record.logininfAreacode)
+        accountPhoneRec.inputPhoneNum.text = record.logininfPhonenum
         showRememberedPassword()
     }
 
     function showRememberedPassword() {
-        putPassword(logininfPassword)
-        rememberedPasswordShown = logininfPassword !== ""
+        putPassword(record.logininfPassword)
+        rememberedPasswordShown = record.logininfPassword !== ""
         if (rememberedPasswordShown)
             rememberedPasswordInHistory = true
     }
@@ -154,105 +133,9 @@ AccountPopupFrame {
         rememberedPasswordShown = false
     }
 
-    function signInByEmail(email, password) {
-        sendSignIn({ email: email, password: password })
-        vornWebClient.userLoginRequestThread(email, password)
-    }
-
-    function signInByPhone(areaCode, mobileNumber, password) {
-        sendSignIn({ areaCode: areaCode, mobileNumber: mobileNumber, password: password })
-        vornWebClient.userPhoneLoginRequestThread(areaCode, mobileNumber, password)
-    }
-
-    function sendSignIn(signIn) {
-        pendingSignIns = pendingSignIns.concat([signIn])
-        signInsInFlight += 1
-    }
-
-    // Whether a sign-in sent was for the account the service has signed in.
-    function signedInBy(signIn) {
-        if (signIn.email !== undefined)
-            return signIn.email.toLowerCase() === mainItem.loginEmail.toLowerCase()
-        return signIn.areaCode.replace(/\+/g, "") === mainItem.loginCountryAreaCode.replace(/\+/g, "")
-            && signIn.mobileNumber === mainItem.loginMobileNumber
-    }
-
-    // Each sign-in is answered once, and an answer does not say which
-    // sign-in it is for: the sign-ins are kept until none is outstanding.
-    function signInAnswered() {
-        signInsInFlight = Math.max(0, signInsInFlight - 1)
-        if (signInsInFlight === 0)
-            pendingSignIns = []
-    }
-
-    // The password sent with the sign-in that has just succeeded; empty when
-    // no sign-in kept was for that account, or several with different
-    // passwords were.
-    function takeSignInPassword() {
-        const matching = pendingSignIns.filter(signIn => signedInBy(signIn))
-        const password = matching.length > 0 && matching.every(signIn => signIn.password === matching[0].password)
-                         ? matching[0].password : ""
-        pendingSignIns = pendingSignIns.filter(signIn => !signedInBy(signIn))
-        signInAnswered()
-        return password
-    }
-
     function setDefaultAreaCode() {
         if (langSetting.verifyCodeError === "验证码错误")
             accountPhoneRec.areaCodeRec.setAreaCode("+86")
-    }
-
-    function saveLoginInf(password) {
-        logininfEmail = mainItem.loginEmail
-        logininfAreacode = mainItem.loginCountryAreaCode
-        logininfPhonenum = mainItem.loginMobileNumber
-        logininfPassword = password
-    }
-
-    function clearLoginInf() {
-        logininfEmail = ""
-        logininfAreacode = ""
-        logininfPhonenum = ""
-        logininfPassword = ""
-    }
-
-    function rememberSignIn(password) {
-        logininfRememberFlag = rememberCheckBox.checked
-        if (rememberCheckBox.checked) {
-            if (password !== "") {
-                console.log("Credentials_log: Credential saved when user login success with remember")
-                // A save the keyring did not take remembers nothing: the
-                // next start is signed out, and so is what this pop-up offers.
-                if (!CredentialManager.saveCredentials("VornCredentials", mainItem.loginEmail, password)) {
-                    logininfRememberFlag = false
-                    clearLoginInf()
-                    return
-                }
-            } else {
-                console.log("Credentials_log: no password known for this sign-in, nothing saved")
-            }
-            saveLoginInf(password)
-        } else {
-            if (CredentialManager.credentialExists("VornCredentials")) {
-                console.log("Credentials_log: Credential deleted when user login success but not to remember")
-                CredentialManager.deleteCredentials("VornCredentials")
-            }
-            clearLoginInf()
-        }
-    }
-
-    function removeCredential(line) {
-        if (CredentialManager.credentialExists("VornCredentials")) {
-            console.log(line)
-            CredentialManager.deleteCredentials("VornCredentials")
-        }
-    }
-
-    // Sign-out: nothing of the account stays to prefill the pop-up.
-    function forgetAccount() {
-        logininfRememberFlag = false
-        clearLoginInf()
-        clearPassword()
     }
 
     Connections {
@@ -264,7 +147,7 @@ AccountPopupFrame {
         }
         function onUserEmailIsRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
-                loginPop.signInByEmail(inputAccoount.text, inputPassword.text)
+                loginPop.record.signInByEmail(inputAccoount.text, inputPassword.text)
         }
         function onUserPhoneNotRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
@@ -272,89 +155,27 @@ AccountPopupFrame {
         }
         function onUserPhoneIsRegisteredForLogin() {
             if (loginPop.takeCheckAnswer())
-                loginPop.signInByPhone(loginPop.phoneAreaCodeForLogin, accountPhoneRec.inputPhoneNum.text,
-                                       inputPassword.text)
+                loginPop.record.signInByPhone(loginPop.phoneAreaCodeForLogin, accountPhoneRec.inputPhoneNum.text,
+                                              inputPassword.text)
         }
         function onUserEmailOrPhoneCheckFailedForLogin() {
             if (loginPop.takeCheckAnswer())
                 loginPop.refuse(langSetting.userLoginFailed)
         }
-        function onUserLoginUserName(userName) {
-            mainItem.loginUserName = userName
-            console.log("Login success with userName: " + userName)
-        }
-        function onUserLoginEmail(userEmail) {
-            mainItem.loginEmail = userEmail
-            console.log("Login success with userEmail: " + userEmail)
-            loginAccountImgFlag = false
-            loginAccountImgPath = ""
-            vornWebClient.getUserAccountImgRequestThread(userEmail)
-        }
-        function onUserLoginCountryAreaCode(userCountryAreaCode) {
-            mainItem.loginCountryAreaCode = userCountryAreaCode
-            console.log("Login success with userCountryAreaCode: " + userCountryAreaCode)
-        }
-        function onUserLoginMobileNumber(userMobileNumber) {
-            mainItem.loginMobileNumber = userMobileNumber
-            console.log("Login success with userMobileNumber: " + userMobileNumber)
-        }
-        function onUserLoginSuccess() {
-            mainItem.userLoginSuccess = true
-            loginPop.rememberSignIn(loginPop.takeSignInPassword())
-            loginPop.requestPending = false
-            loginPop.close()
-        }
-        function onUserLoginPasswordError() {
-            loginPop.signInAnswered()
-            loginPop.refuse(langSetting.usernameOrPasswordError)
-            loginPop.removeCredential("Credentials_log: Credential deleted when user password error")
-        }
-        function onUserLoginAccountLocked() {
-            loginPop.signInAnswered()
-            loginPop.accountLocked = true
-            loginPop.removeCredential("Credentials_log: Credential deleted when user account locked")
-        }
-        function onUserLoginFailed() {
-            loginPop.signInAnswered()
-            loginPop.refuse(langSetting.userLoginFailed)
-            loginPop.removeCredential("Credentials_log: Credential deleted when user login failed")
-        }
-        function onUserLoginGetAccountImgStatus(email, result) {
-            // A picture fetched for an account that is no longer the one
-            // signed in is not that account's.
-            if (email !== mainItem.loginEmail) {
-                console.log("account img answer for another account: " + email)
-                return
-            }
-            if (!result) {
-                console.log("Login success with get account img failed: " + email)
-                return
-            }
-            console.log("Login success with get account img success: " + email)
-            const name = vornWebClient.findImageFile()
-            if (name === "") {
-                console.log("Login success with get account img success and not exist: " + email)
-                loginAccountImgFlag = false
-                loginAccountImgPath = ""
-                return
-            }
-            console.log("Login success with get account img success and exist: " + email)
-            loginAccountImgPath = ""
-            loginAccountImgFlag = true
-            loginAccountImgPath = FilePaths.toUrl(fileSourcePath + "/function/Image/" + name)
-            userDetailChangeImgFlag = false
-            userDetailChangeImgPath = ""
-            console.log("Login success with get account img success and exist: " + loginAccountImgPath)
-        }
     }
 
     Connections {
-        target: CredentialManager
+        target: loginPop.record
 
-        function onRememberMeToLogin(username, password) {
-            console.log("Credentials read successfully. try to login auto")
-            mainItem.loginEmail = username
-            loginPop.signInByEmail(username, password)
+        function onSignedIn() {
+            loginPop.requestPending = false
+            loginPop.close()
+        }
+        function onRefused(message) {
+            loginPop.refuse(message)
+        }
+        function onForgotten() {
+            loginPop.clearPassword()
         }
     }
 
@@ -522,8 +343,9 @@ AccountPopupFrame {
         // Up to the forgotten-password link: a longer text ends in an ellipsis.
         width: Math.min(implicitWidth, forgetPassLink.x - x - 4)
         padding: 0
-        checked: true
+        checked: loginPop.record.rememberChecked
         text: langSetting.rememberUser
+        onCheckedChanged: loginPop.record.rememberChecked = checked
 
         indicator: Image {
             width: 15
@@ -562,7 +384,7 @@ AccountPopupFrame {
         objectName: "loginRec"
         y: 246
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: !loginPop.accountLocked
+        visible: !loginPop.record.accountLocked
         waiting: loginPop.requestPending
         mouseArea.enabled: !loginPop.requestPending
         fontFamily: loginPop.fontFamily
@@ -572,7 +394,7 @@ AccountPopupFrame {
 
     Column {
         objectName: "maxTryRec"
-        visible: loginPop.accountLocked
+        visible: loginPop.record.accountLocked
         y: 221
         width: 260
         height: 55

@@ -13,6 +13,11 @@ ComboBox {
 
     readonly property string fontFamily: FontRule.family(langSetting.loadDate)
 
+    // No row is current until one is chosen or set, also in a box made when
+    // the country list is already full, which would otherwise make the first
+    // row current while the field shows "+" alone.
+    currentIndex: -1
+
     // The first row whose code begins with code, or -1.
     function firstRowFor(code) {
         if (!model)
