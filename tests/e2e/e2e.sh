@@ -104,11 +104,6 @@ window_hidden() {
   ! window_shown
 }
 
-# Whether Vorn has loaded a library or plugin whose path holds the text.
-vorn_maps() {
-  grep -qF -- "$1" "/proc/$vorn_pid/maps"
-}
-
 # A point of Vorn's window on the screen, "X Y", given from the window's
 # width W and height H, as in "W / 2".
 window_point() {

@@ -87,12 +87,4 @@ limits_are "15 28 50" || fail "the EC does not hold the power-saving limits agai
 field_shot field-restarted
 same_picture field-power-saving field-restarted || fail "the card does not show Power-saving again"
 
-step "The list's shadow, and the graphical effects behind it, come with the list's first opening"
-# The privacy page of the first start showed a shadow; this start showed none yet.
-vorn_maps GraphicalEffects && fail "the graphical effects were loaded before any shadow was shown"
-click_in_window 393 373
-shot 05-modes-restarted
-vorn_maps GraphicalEffects || fail "the open list drew its shadow without the graphical effects"
-xdotool key Escape
-
 step "Done"

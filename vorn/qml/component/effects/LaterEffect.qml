@@ -24,6 +24,7 @@ Item {
     Loader {
         id: loader
 
+        objectName: "drawing"
         anchors.fill: parent
     }
 }
