@@ -11,7 +11,15 @@ BenchCase {
 
     Component {
         id: dropdownComponent
-        IndicatorDropdown { x: 20; y: 20 }
+        DropdownBase {
+            x: 20
+            y: 20
+            width: 120
+            height: 32
+            popupWidth: 120
+            popupHeight: 74
+            model: ["One", "Two"]
+        }
     }
 
     function test_shadow_drawn_from_the_first_opening() {
