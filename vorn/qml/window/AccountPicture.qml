@@ -23,7 +23,7 @@ Rectangle {
         objectName: "photo"
         anchors.fill: parent
         visible: badge.signedIn && badge.hasPicture
-        source: visible ? badge.picture : ""
+        source: badge.signedIn && badge.hasPicture ? badge.picture : ""
         cache: false
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: width
